@@ -1,0 +1,83 @@
+// The resistance and power program: its global records and the routines that
+// the driver, the series methods and the result writers share.
+//
+// Method protocol (every residual-resistance method follows it):
+//   1. set IER = 1 and call SPEEDS();
+//   2. fill the method rows of every column i = 1..10, at least row 8+q
+//      (q = row_offset()), which receives Cr x1000 at the Froude number
+//      RESTAB(4, i); rows 5..7+q that the method does not use keep their zero;
+//   3. call CREZ2(IER) as the last step and return.
+// A database series that fails sets IER = 2 and returns without CREZ2; the
+// driver then writes no result file. After a method that returns IER = 1 the
+// driver calls WRTREZ().
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "qv/shipdat.hpp"
+
+namespace qv::resistance {
+
+// Task record C(1..43) and sea-state record D(1..15), filled by PRWODD from
+// "ostdat.tmp"; the rest of the run only reads them. SHIPDAT(3) is C(3).
+extern qv::ShipDat SHIPDAT;
+extern qv::SeaDat SEADAT;
+
+// Series number C(24) truncated toward zero (set by PRWODD). The driver and
+// CALPRD use their own form, C(24) + 0.5 truncated (series_ns()).
+extern std::int32_t NSI;
+std::int32_t series_ns();
+
+// Result table T(24,10): row r a quantity, column i a speed of the grid; a
+// column is 24 consecutive values (row 1 first), handed to SEAMARG as the
+// speed record.
+struct ResTab {
+  std::array<float, 24 * 10> t{};
+  float& operator()(int r, int i) { return t[static_cast<std::size_t>((i - 1) * 24 + (r - 1))]; }
+  float operator()(int r, int i) const { return t[static_cast<std::size_t>((i - 1) * 24 + (r - 1))]; }
+  float* column(int i) { return &t[static_cast<std::size_t>((i - 1) * 24)]; }
+};
+extern ResTab RESTAB;
+
+// Applicability ranges R(8,3): parameter p = 1..8; k = 1 lower limit,
+// 2 upper limit, 3 actual value. Stored by columns.
+struct RangeTab {
+  std::array<float, 24> r{};
+  float& operator()(int p, int k) { return r[static_cast<std::size_t>((k - 1) * 8 + (p - 1))]; }
+  float operator()(int p, int k) const { return r[static_cast<std::size_t>((k - 1) * 8 + (p - 1))]; }
+};
+extern RangeTab RANGETAB;
+
+// Number of result-table rows of "ostres.tmp" (22, 23, 24 or 0), set by CALPRD.
+extern float NROWS;
+
+// Row offset q of the rows after the method rows: 0 for NROWS 22 (and 0),
+// 1 for 23, 2 for 24.
+int row_offset();
+
+// Database directory, the first record of "resist.cnf" from column 27
+// (series 1 to 4 only).
+extern std::array<char, 60> DBDIR;
+
+// Driver, reader, ranges.
+void RESMAIN();
+void MPCRPS(std::string_view fname);
+void PRWODD(std::int32_t& IER, std::string_view fname);
+void CALPRD();
+
+// Speed grid, totals, result files.
+void SPEEDS();
+void CREZ2(std::int32_t& IER);
+void WRTREZ();
+
+// Built-in series 5 to 19.
+void CRPS5(std::int32_t& IER);
+
+// Sets every global record of the program back to its start (all zero); for
+// tests that run several tasks in one process.
+void reset_globals();
+
+}  // namespace qv::resistance
