@@ -1,0 +1,25 @@
+// Equivalent ellipsoid: the added masses of the hull estimated from those of
+// the half ellipsoid of the same length, breadth and draught.
+#pragma once
+
+#include "qv/records.hpp"
+
+namespace qv::am {
+
+// The estimate: Lamb's coefficients, the mass and inertia of the half
+// ellipsoid below its middle plane and its added masses, single precision.
+struct EllEstimate {
+  float A0 = 0, B0 = 0, C0 = 0;
+  float M1 = 0, mt = 0, m = 0;
+  float Ixx = 0, Iyy = 0, Izz = 0;
+  float l11 = 0, l22 = 0, l33 = 0, l44 = 0, l55 = 0, l66 = 0;
+  float k11 = 0, k22 = 0, k33 = 0, k44 = 0, k55 = 0, k66 = 0;
+};
+
+// The estimate for semi-axes A (along the ship), B (across), C (down).
+EllEstimate ELLEST(float A, float B, float C);
+
+// Writes the estimate's console lines and result records 13 to 19 to `out`.
+void INT_ELL(float A, float B, float C, qv::RecordOut& out);
+
+}  // namespace qv::am

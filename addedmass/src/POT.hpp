@@ -1,0 +1,34 @@
+// Potentials of the six modes at the panel centroids, and the added masses
+// integrated from them.
+//
+// Driver's calls after T5AB (strengths in BC, `RNEAR` and `bot` as T5AB left
+// them):
+//
+//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, RNEAR, bot, PHI); else POTDW(pan, BC, RNEAR, PHI);
+//     for (int k = 1; k <= 6; ++k) {
+//       std::array<double, 6> FRC;
+//       ADDMAS(pan, k, PHI, set.RHO, FRC);
+//       for (int i = 1; i <= 6; ++i)
+//         LAM[i-1][k-1] = (i % 2 == k % 2) ? static_cast<float>(FRC[i-1] / 2.0) : 0.0f;
+//     }
+#pragma once
+
+#include <array>
+
+#include "hull.hpp"
+#include "solver.hpp"
+
+namespace qv::am {
+
+// Potentials in double precision: column k-1 is mode k, entry i-1 panel i.
+using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
+
+// Deep water: sources and their centre-plane images.
+void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, PhiTable& PHI);
+// Finite depth: also the bottom images and their centre-plane images.
+void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, const BotGeo& bot,
+           PhiTable& PHI);
+// Six sums of pressure times generalised normal for mode k (doubled).
+void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
+
+}  // namespace qv::am

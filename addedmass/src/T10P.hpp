@@ -1,0 +1,40 @@
+// Reports of the added-mass program: the input listing (T10PDB) and the
+// result file with the added-mass table (T10PRB). Both write through
+// channel 11, which the driver owns and hands to both:
+//
+//     qv::Unit ch11(11);
+//     float span = dx;                      // the driver's station spacing in,
+//     T10PDB(st, set, span, hull.T, ell.B, V, bot, ch11);   // the span out
+//     float RNEAR = span / (st.NS - 1);
+//     ...
+//     T10PRB(pan.F, LAM, set, ell, ch11);
+#pragma once
+
+#include <array>
+
+#include "hull.hpp"
+#include "qv/records.hpp"
+#include "solver.hpp"
+
+namespace qv::am {
+
+// Added masses: LAM[i-1][k-1] is the force in mode i due to motion in mode k.
+using Lam = std::array<std::array<float, 6>, 6>;
+
+// Stores SLOPE (degrees) into `bot`, sets SPAN to the distance between the
+// end stations, and, when IFLAG(3) is set, asks for a file name and writes
+// the listing of the input to it on channel 11 (left open). B is the
+// waterline half-breadth; the listing shows the breadth 2B.
+void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
+            BotGeo& bot, qv::Unit& ch11);
+
+// Scale of the table: the power of ten, 1 to 1e9, that brings the largest
+// entry in magnitude below 1e5.
+float T10SCL(const Lam& LAM);
+
+// Writes "OUTA." (or the file named on the console when IFLAG(4) is set):
+// title, table, panel count and scale, the equivalent ellipsoid, and the
+// settings line; shows the table on the console when IFLAG(4) = 1.
+void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11);
+
+}  // namespace qv::am

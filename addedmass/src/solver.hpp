@@ -1,0 +1,80 @@
+// Source-strength solver of the added-mass program: generalised normals, the
+// boundary conditions of the six rigid-body modes, and the Gauss-Seidel
+// sweeps for constant-strength sources on the panels of one side of the hull,
+// with the image of every panel in the centre plane and, at finite depth, its
+// images in a sloping bottom.
+//
+// Calls, in the driver's order (after the gap loop has made the panels):
+//
+//     RXN(pan);
+//     for (int k = 1; k <= 6; ++k) { SETMOD(k); BCMODE(pan, k, BC); }
+//     T5AB(pan, BC, set.EPS, set.DEPTH, hull.T, set.iflag(7), bot, RNEAR);
+//
+// `bot` is the bottom record that T10PDB filled with the slope in degrees;
+// `RNEAR` the station spacing of the driver. On return BC holds the
+// strengths, `bot` the bottom geometry and `RNEAR` the scaled near radius,
+// both as the potentials need them. T5AB refuses a case it cannot solve
+// (an admissible error not above 0, a bottom at or above the keel, an
+// iteration that does not converge in 999 sweeps or whose values stop being
+// finite numbers) with a console line and a plain stop: no result file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "hull.hpp"
+
+namespace qv::am {
+
+// Boundary conditions and strengths: column k-1 is mode k, entry i-1 panel i.
+using ModeColumns = std::array<std::array<float, MAXPAN>, 6>;
+
+// Bottom geometry: the slope (degrees on entry to T5AB, radians after), its
+// sines and cosines and the bottom's offsets 2H·sin(alpha), 2H·cos(alpha).
+struct BotGeo {
+  float ALPHA = 0.0f;
+  float SINA = 0.0f, COSA = 0.0f;
+  float SIN2A = 0.0f, COS2A = 0.0f;
+  float H2SINA = 0.0f, H2COSA = 0.0f;
+};
+
+// Sweeps at most: the sweep number of the console log has three digits.
+inline constexpr int MAXSWEEP = 999;
+
+// Mode vector of the current mode (column k of the 6×6 unit table).
+extern std::array<float, 6> MODVEC;
+
+// Moment components RN4, RN5, RN6 = centroid × unit normal of every panel.
+void RXN(PanelSet& pan);
+// MODVEC = column k of the unit table.
+void SETMOD(int k);
+// Column k of BC: twice the generalised normal along MODVEC.
+void BCMODE(const PanelSet& pan, int k, ModeColumns& BC);
+// Solves the strengths of the six modes; see above.
+void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, float T,
+          std::int32_t iflag7, BotGeo& bot, float& RNEAR);
+
+// ---------------------------------------------------------------------------
+// The pieces of T5AB, exposed for the tests and the benchmark.
+
+// The influence factors of every pair (i, j): K for the modes 1, 3, 5 and
+// K' for the modes 2, 4, 6, row i holding the factors of all sources j.
+struct Influence {
+  std::int32_t F = 0;
+  std::vector<float> K, KP;  // F×F, row-major: [(i-1)*F + (j-1)]
+  float k(int i, int j) const { return K[static_cast<std::size_t>((i - 1) * F + (j - 1))]; }
+  float kp(int i, int j) const { return KP[static_cast<std::size_t>((i - 1) * F + (j - 1))]; }
+};
+
+// The bottom record turned from degrees and filled for depth H.
+void BOTSET(BotGeo& bot, float DEPTH);
+// All factors; `deep` when DEPTH is exactly 1000, `rnear` already scaled.
+void INFLU(const PanelSet& pan, bool deep, float rnear, const BotGeo& bot, Influence& inf);
+// One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
+// [m-1][i-1]); returns the largest relative change in percent, NaN when a
+// strength stops being a finite number.
+using SigTable = std::array<std::array<float, MAXPAN>, 12>;
+float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
+
+}  // namespace qv::am
