@@ -25,6 +25,9 @@
 // float where it is stored.
 #pragma once
 
+#include <array>
+#include <cstddef>
+
 #include "qv/shipdat.hpp"
 
 namespace qv {
@@ -79,5 +82,64 @@ float DKSHAL(float S1, float C, const ShipDat& c, const SeaDat& d);
 bool wind_ship_type_valid(const SeaDat& d);
 // K when valid, else 0.
 int wind_ship_type(const SeaDat& d);
+
+// --- tables of the terms ------------------------------------------------------
+
+namespace seamargin_data {
+
+// Speed loss in waves, one row a length L (m): the loss at the wave
+// parameter hw = 0.5, 1, 1.5, 2.
+inline constexpr float kWaveHw[4] = {0.5f, 1.0f, 1.5f, 2.0f};
+inline constexpr float kWaveLoss[5][5] = {
+    //   L     hw 0.5   hw 1    hw 1.5  hw 2
+    {  50.0f, 0.215f, 0.489f, 0.761f, 0.984f},
+    { 100.0f, 0.1f,   0.269f, 0.446f, 0.628f},
+    { 150.0f, 0.046f, 0.141f, 0.246f, 0.369f},
+    { 200.0f, 0.015f, 0.085f, 0.146f, 0.225f},
+    { 250.0f, 0.0f,   0.048f, 0.1f,   0.175f},
+};
+
+// The same table as 20 rows (value, L, hw), run by run: for each L the four
+// hw values in ascending order.
+struct WaveRows {
+  std::array<float, 20> z{}, u{}, v{};
+};
+inline constexpr WaveRows kWaveRows = [] {
+  WaveRows w;
+  for (std::size_t r = 0; r < 5; ++r)
+    for (std::size_t h = 0; h < 4; ++h) {
+      w.z[4 * r + h] = kWaveLoss[r][h + 1];
+      w.u[4 * r + h] = kWaveLoss[r][0];
+      w.v[4 * r + h] = kWaveHw[h];
+    }
+  return w;
+}();
+
+// Factor of the block coefficient on the speed loss: Cb, factor.
+inline constexpr float kCbFactor[4][2] = {
+    {0.5f, 0.8f},
+    {0.6f, 0.862f},
+    {0.7f, 1.0f},
+    {0.8f, 1.254f},
+};
+
+// Factor of the wave heading |beta| (degrees, 0 = head sea) on the speed loss.
+inline constexpr float kHeadingFactor[19][2] = {
+    {  0.0f, 1.0f  }, { 10.0f, 1.025f}, { 20.0f, 1.031f}, { 30.0f, 0.994f},
+    { 40.0f, 0.943f}, { 50.0f, 0.869f}, { 60.0f, 0.788f}, { 70.0f, 0.705f},
+    { 80.0f, 0.608f}, { 90.0f, 0.508f}, {100.0f, 0.425f}, {110.0f, 0.354f},
+    {120.0f, 0.298f}, {130.0f, 0.246f}, {140.0f, 0.195f}, {150.0f, 0.154f},
+    {160.0f, 0.123f}, {170.0f, 0.092f}, {180.0f, 0.061f},
+};
+
+// Wind profile: argument 0.5*z1 + 0.4*z2, factor on the wind speed.
+inline constexpr float kWindProfile[14][2] = {
+    { 0.0f, 0.0f  }, { 2.0f, 0.692f}, { 4.0f, 0.777f}, { 6.0f, 0.828f},
+    { 8.0f, 0.864f}, {10.0f, 0.892f}, {12.0f, 0.918f}, {14.0f, 0.939f},
+    {16.0f, 0.954f}, {18.0f, 0.971f}, {20.0f, 0.985f}, {22.0f, 0.992f},
+    {24.0f, 1.0f  }, {26.0f, 1.0f  },
+};
+
+}  // namespace seamargin_data
 
 }  // namespace qv
