@@ -1,0 +1,82 @@
+// The built-in residual-resistance series 5 to 19 (CRPS5) and the pieces
+// they share: the relative-length regression, the displacement weight and
+// the conversion of a residual resistance into Cr x1000.
+//
+// Series with a relative-length regression give R/(rho g V) at nodes of the
+// volumetric Froude number FrV, each node value a polynomial in the relative
+// length psi = L / V^0.33333. Such a series is a table of PsiNode rows, the
+// degree of its polynomials and its per-speed console label (PsiSeries); one
+// routine serves them all.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace qv::resistance {
+
+// One node of a relative-length series: the FrV node and c0 ... c5 of
+// R/(rho g V) = c0 + c1 psi + ... + c5 psi^5 (absent coefficients are zero).
+struct PsiNode {
+  float f;
+  float c[6];
+};
+
+// A relative-length series: its nodes, the highest power of psi its
+// polynomials use, and the label of its console line per speed (empty: no
+// line).
+struct PsiSeries {
+  std::span<const PsiNode> nodes;
+  int degree;
+  std::string_view label;
+};
+
+// psi and its powers: p[0] = 1, p[1] = psi, p[j] = p[j-1] * psi (each a
+// float), up to p[degree].
+struct PsiPowers {
+  float p[6]{};
+  int degree = 0;
+};
+
+// Largest number of nodes of one curve of a relative-length series.
+inline constexpr int kMaxPsiNodes = 20;
+
+// psi = C(3) / C(9)^0.33333 and its powers up to `degree` (at most 5).
+PsiPowers psi_powers(int degree);
+
+// Node values A(k) = c0 + c1 psi + ... (each a float) and the abscissae F(k)
+// of the nodes of one curve; a and f hold at least nodes.size() values.
+void psi_node_values(std::span<const PsiNode> nodes, const PsiPowers& psi, float* a, float* f);
+
+// Displacement weight gD = C(9) * 9.81 * C(12), N.
+float displacement_weight();
+
+// Cr x1000 at speed i from a residual resistance R in N:
+// R / C(12) / T(3,i) / C(8) * 2000.
+float cr_from_resistance(float r, int i);
+
+// The speed loop of a relative-length curve of n nodes: for each speed
+// R = SFINEX1(n, a, f, T(4,i)) * gD, the console line (label, R/gD, R,
+// T(4,i)) when a label is given, and row 10 = Cr x1000.
+void psi_series_rows(int n, const float* a, const float* f, float gd, std::string_view label);
+
+// A whole relative-length series: psi, gD, its node values, its speed loop.
+void relative_length_series(const PsiSeries& series);
+
+// The series blocks: each fills row 10 of RESTAB for the ten speeds.
+void series5(int iv);
+void series6(int iv);
+void series7();
+void series8();
+void series9();
+
+// The block of series NSI (none for a number without one); fills row 10.
+// A series whose block is not yet built ends the run with the console line
+// of a method without code and no result files.
+void built_in_series_rows();
+
+// The built-in series routine: IER = 1, SPEEDS, the block of series NSI,
+// CREZ2(IER).
+void CRPS5(std::int32_t& IER);
+
+}  // namespace qv::resistance
