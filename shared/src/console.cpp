@@ -1,0 +1,138 @@
+// The console on Linux: line output and the banner's positioned texts on
+// standard output, the wait for Enter on standard input.
+
+#include "qv/console.hpp"
+
+#include <iconv.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace qv {
+
+namespace {
+
+// Code page 866 bytes as UTF-8, by the C library's converter.
+void append_utf8(std::string& out, std::string_view cp866) {
+  static iconv_t cd = iconv_open("UTF-8", "CP866");
+  bool ascii = true;
+  for (char c : cp866)
+    if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+  if (ascii || cd == reinterpret_cast<iconv_t>(-1)) {
+    out.append(cp866);
+    return;
+  }
+  std::string in(cp866);
+  char* src = in.data();
+  std::size_t left = in.size();
+  char buf[1024];
+  while (left > 0) {
+    char* dst = buf;
+    std::size_t room = sizeof buf;
+    const std::size_t r = iconv(cd, &src, &left, &dst, &room);
+    out.append(buf, static_cast<std::size_t>(dst - buf));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {  // cannot happen for CP866
+      out.append(src, left);
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+Console& Console::instance() {
+  static Console console;
+  return console;
+}
+
+Console::Console() : terminal_(::isatty(1) == 1) {}
+
+void Console::put_bytes(std::string_view bytes) {
+  if (terminal_)
+    append_utf8(buffer_, bytes);
+  else
+    buffer_.append(bytes);
+  if (buffer_.size() >= (1u << 15)) flush();
+}
+
+void Console::put_record(std::string_view record, const Where&) {
+  put_bytes(record);
+  buffer_.append("\r\n");
+}
+
+void Console::clear_screen() {
+  // Home, clear the screen and the scroll-back: the whole buffer is blank.
+  if (terminal_) buffer_.append("\x1b[H\x1b[2J\x1b[3J");
+}
+
+void Console::print_at(int row, int col, std::string_view text) {
+  const std::size_t dollar = text.find('$');
+  if (dollar != std::string_view::npos) text = text.substr(0, dollar);
+  if (!terminal_) return;
+  buffer_.append("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H");
+  put_bytes(text);
+}
+
+void Console::flush() {
+  if (test_out_) {
+    test_out_->append(buffer_);
+  } else {
+    std::size_t done = 0;
+    while (done < buffer_.size()) {
+      const ssize_t n = ::write(1, buffer_.data() + done, buffer_.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;  // the console's results are not examined
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  buffer_.clear();
+}
+
+bool Console::next_record(std::string_view& record) {
+  flush();
+  line_.clear();
+  if (test_input_) {
+    if (test_pos_ >= test_in_.size()) return false;
+    const std::size_t nl = test_in_.find('\n', test_pos_);
+    const std::size_t end = nl == std::string::npos ? test_in_.size() : nl;
+    line_.assign(test_in_, test_pos_, end - test_pos_);
+    test_pos_ = nl == std::string::npos ? test_in_.size() : nl + 1;
+  } else {
+    int c;
+    bool any = false;
+    while ((c = std::getchar()) != EOF) {
+      any = true;
+      if (c == '\n') break;
+      line_ += static_cast<char>(c);
+    }
+    if (!any) return false;
+  }
+  if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  record = line_;
+  return true;
+}
+
+void Console::redirect_for_test(std::string* out, std::string_view in, bool terminal) {
+  flush();
+  test_out_ = out;
+  test_in_ = in;
+  test_pos_ = 0;
+  test_input_ = true;
+  terminal_ = terminal;
+}
+
+void Console::restore() {
+  flush();
+  test_out_ = nullptr;
+  test_input_ = false;
+  terminal_ = ::isatty(1) == 1;
+}
+
+void CLRSCR() { con().clear_screen(); }
+
+void PRINTXY(int /*idummy*/, int row, int col, std::string_view text) { con().print_at(row, col, text); }
+
+}  // namespace qv

@@ -1,0 +1,25 @@
+// Reads two values from "probe.dat" (or, when it is missing, "probe.tsk"),
+// writes their sum to "probe.res" and deletes its input, as the suite's
+// programs do.
+#include "qv/cp866.hpp"
+#include "qv/shell.hpp"
+
+int main() {
+  using namespace qv::literals;
+  return qv::run_program("qv_shell_probe", qv::ListKind::Wide, [] {
+    qv::banner_positioned({{12, 2, "Probe$"}, {13, 2, "Пробная программа$"_866}}, 14);
+    const auto input = qv::select_input({"probe.dat", "probe.tsk"},
+                                        {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+    if (!input) return;
+    qv::Unit in(1);
+    in.open_existing(*input);
+    float a = 0, b = 0;
+    in.read({a, b});
+    qv::Unit out(2);
+    out.open_or_create("probe.res");
+    static const qv::Format f("(f10.3)");
+    out.write(f, {a + b});
+    in.close(qv::Disposition::Delete);
+    qv::con().write_free({"sum", a + b});
+  });
+}

@@ -1,0 +1,345 @@
+// Records: free-format reading, formatted writing, free-format writing and
+// the record files, in a scratch working directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "qv/cp866.hpp"
+#include "qv/records.hpp"
+#include "qv_testing.hpp"
+
+namespace {
+
+using qv::testing::crlf;
+using namespace qv::literals;
+
+// Each test runs in its own scratch working directory.
+class InScratch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = std::filesystem::current_path();
+    std::filesystem::current_path(dir_.path());
+  }
+  void TearDown() override { std::filesystem::current_path(old_); }
+  qv::testing::TempDir dir_;
+  std::filesystem::path old_;
+};
+
+// ---------------------------------------------------------------------------
+// Free-format reading.
+
+using Reading = InScratch;
+
+TEST_F(Reading, RestOfRecordIsDroppedAfterTheLastVariable) {
+  dir_.write("in.dat", "1 2 3\n4 5\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  float a = 0, b = 0, c = 0;
+  u.read({a, b});
+  u.read({c});
+  EXPECT_EQ(a, 1.0f);
+  EXPECT_EQ(b, 2.0f);
+  EXPECT_EQ(c, 4.0f);  // the 3 is lost
+}
+
+TEST_F(Reading, SlashEndsTheReadAndKeepsTheRest) {
+  dir_.write("in.dat", "5.0 /\n7\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  float a = 1, b = 2, c = 3;
+  u.read({a, b, c});
+  EXPECT_EQ(a, 5.0f);
+  EXPECT_EQ(b, 2.0f);
+  EXPECT_EQ(c, 3.0f);
+  u.read({c});
+  EXPECT_EQ(c, 7.0f);
+}
+
+TEST_F(Reading, RepeatsAndNulls) {
+  dir_.write("in.dat", "3*0\n1,,3\n2*\n,5\n2*1.5 , 9\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  std::array<float, 3> v{7, 7, 7};
+  u.read({std::span<float>(v)});
+  EXPECT_EQ(v, (std::array<float, 3>{0, 0, 0}));
+  v = {7, 7, 7};
+  u.read({std::span<float>(v)});
+  EXPECT_EQ(v, (std::array<float, 3>{1, 7, 3}));  // the empty place is a null
+  float a = 8, b = 8;
+  u.read({a, b});
+  EXPECT_EQ(a, 8.0f);  // r* alone: two nulls
+  EXPECT_EQ(b, 8.0f);
+  u.read({a, b});
+  EXPECT_EQ(a, 8.0f);  // a leading comma: a null first
+  EXPECT_EQ(b, 5.0f);
+  v = {0, 0, 0};
+  u.read({std::span<float>(v)});
+  EXPECT_EQ(v, (std::array<float, 3>{1.5f, 1.5f, 9}));
+}
+
+TEST_F(Reading, NumberForms) {
+  dir_.write("in.dat", "  1.5E2\t-2.5d-1, +3 ,.5 7. 1,5\r\n\n\n  42 -7\r\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  std::array<float, 7> v{};
+  std::int32_t i = 0, j = 0;
+  u.read({std::span<float>(v)});
+  EXPECT_EQ(v, (std::array<float, 7>{150, -0.25f, 3, 0.5f, 7, 1, 5}));  // 1,5 is two values
+  u.read({i, j});  // blank lines are passed over
+  EXPECT_EQ(i, 42);
+  EXPECT_EQ(j, -7);
+}
+
+TEST_F(Reading, CrLfAndLfReadAlike) {
+  dir_.write("a.dat", "1.25 2\r\n3\r\n");
+  dir_.write("b.dat", "1.25 2\n3\n");
+  for (const char* name : {"a.dat", "b.dat"}) {
+    qv::Unit u(1);
+    u.open_existing(name);
+    float a = 0, b = 0, c = 0;
+    u.read({a, b});
+    u.read({c});
+    EXPECT_EQ(a, 1.25f);
+    EXPECT_EQ(b, 2.0f);
+    EXPECT_EQ(c, 3.0f);
+  }
+}
+
+TEST_F(Reading, ReadOfNoVariablesConsumesOneRecord) {
+  dir_.write("in.dat", "1\n2\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  float a = 0;
+  u.read();
+  u.read({a});
+  EXPECT_EQ(a, 2.0f);
+}
+
+TEST_F(Reading, FailuresNameTheUnitFileAndReason) {
+  struct FailCase {
+    const char* content;
+    bool integer;
+    const char* reason;
+  };
+  const FailCase cases[] = {
+      {"1 2x 3\n", false, "bad real number in item 2 of list input"},
+      {"1 2.5\n", true, "bad integer number in item 2 of list input"},
+      {"1 2e3\n", true, "bad integer number in item 2 of list input"},
+      {"1\n", false, "end of file"},
+      {"1 1.5.2\n", false, "bad real number in item 2 of list input"},
+  };
+  for (const auto& c : cases) {
+    dir_.write("in.dat", c.content);
+    qv::Unit u(7);
+    u.open_existing("in.dat");
+    try {
+      if (c.integer) {
+        std::int32_t a, b;
+        u.read({a, b});
+      } else {
+        float a, b, d;
+        u.read({a, b, d});
+      }
+      ADD_FAILURE() << "no failure for " << c.content;
+    } catch (const qv::FileFailure& f) {
+      EXPECT_EQ(f.unit, 7);
+      EXPECT_EQ(f.file, "in.dat");
+      EXPECT_EQ(f.reason, c.reason);
+      EXPECT_NE(f.where.find("records_tests.cpp:"), std::string::npos);
+    }
+  }
+}
+
+TEST_F(Reading, TextsByFormat) {
+  dir_.write("in.dat", "HULL  SERIES 60 MODEL 4210\nab\nX12345678901234\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  std::array<char, 10> title{};
+  static const qv::Format skip6("(6x,a10)");
+  u.read_text(skip6, {qv::TextVar(title)});
+  EXPECT_EQ(std::string(title.data(), 10), "SERIES 60 ");
+  std::array<char, 4> chars{};
+  static const qv::Format each("(4A1)");
+  u.read_text(each, {qv::TextVar(chars, 1)});  // a short record reads as blanks
+  EXPECT_EQ(std::string(chars.data(), 4), "ab  ");
+  std::array<char, 1> flag{};
+  std::array<char, 5> name{};
+  static const qv::Format pair("(a1,a12)");
+  u.read_text(pair, {qv::TextVar(flag), qv::TextVar(name)});
+  EXPECT_EQ(flag[0], 'X');
+  EXPECT_EQ(std::string(name.data(), 5), "89012");  // w longer: the rightmost characters
+  EXPECT_EQ(qv::trimmed(title), "SERIES 60");
+}
+
+// ---------------------------------------------------------------------------
+// Formatted writing.
+
+class Capture : public qv::RecordOut {
+ public:
+  std::string text;
+
+ protected:
+  void put_record(std::string_view record, const qv::Where&) override {
+    text.append(record);
+    text += '\n';
+  }
+};
+
+std::string written(const qv::Format& f, qv::Items items) {
+  Capture c;
+  c.write(f, items);
+  return c.text;
+}
+
+TEST(FormattedWriting, RepeatsGroupsAndReversion) {
+  std::array<float, 24> v{};
+  for (int i = 0; i < 24; ++i) v[i] = static_cast<float>(i) + 0.5f;
+  const qv::Format three("(1X,3F15.3)");
+  const std::string out = written(three, {std::span<const float>(v)});
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 8);
+  EXPECT_EQ(out.substr(0, 47), std::string(" ") + "          0.500          1.500          2.500\n");
+
+  const qv::Format ten("(1X,10F15.3)");
+  const std::string one = written(ten, {std::span<const float>(v.data(), 10)});
+  EXPECT_EQ(std::count(one.begin(), one.end(), '\n'), 1);
+
+  // Reversion to the last group directly inside the outer parentheses.
+  const qv::Format grouped("(i9,2(f12.3,f9.3),f12.4,f9.4)");
+  EXPECT_EQ(written(grouped, {1, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f, 8.0f}),
+            "        1       1.000    2.000       3.000    4.000      5.0000   6.0000\n"
+            "       7.000    8.000\n");
+  const qv::Format reverts("(1x,'head',2(i3,i3))");
+  EXPECT_EQ(written(reverts, {1, 2, 3, 4, 5, 6}), " head  1  2  3  4\n  5  6\n");
+}
+
+TEST(FormattedWriting, TextsSlashesAndTheEndOfItems) {
+  EXPECT_EQ(written(qv::Format("(//20x,'TITLE')"), {}), "\n\n" + std::string(20, ' ') + "TITLE\n");
+  // Texts after the last item are written; the record ends at the next data descriptor.
+  EXPECT_EQ(written(qv::Format("('n=',i2,' m=',i2,' k=',i2)"), {1}), "n= 1 m=\n");
+  EXPECT_EQ(written(qv::Format("('a'/'b'//'c')"), {}), "a\nb\n\nc\n");
+  // Commas may be left out around texts and slashes; blanks are ignored.
+  EXPECT_EQ(written(qv::Format("(/10x,'A'/10x,      'B'2x,f6.1)"), {2.5f}),
+            "\n          A\n          B     2.5\n");
+  EXPECT_EQ(written(qv::Format("('it''s')"), {}), "it's\n");
+  EXPECT_EQ(written(qv::Format("(5f10.2)"), {}), "\n");  // no items: an empty record
+}
+
+TEST(FormattedWriting, CodePage866TextsPassThrough) {
+  const qv::Format f("(1X,'ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!')"_866);
+  EXPECT_EQ(written(f, {}), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\n");
+  const qv::Format box("('   │',I2,3(' │',f8.2,' │',f8.2),' │')"_866);
+  const std::string row = written(box, {1, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f});
+  EXPECT_EQ(row.substr(0, 4), "   \xB3");
+  EXPECT_EQ(row.size(), 4u + 2 + 6 * (2 + 8) + 2 + 1);
+}
+
+TEST(FreeFormatWriting, RecordLayout) {
+  qv::set_list_kind(qv::ListKind::Wide);
+  Capture c;
+  c.write_free({1.25f});
+  c.write_free({"L=", "B="});  // no blank between two texts
+  c.write_free({"N", 42, -3});
+  c.write_free({" "});  // the banner's blank line
+  qv::set_list_kind(qv::ListKind::Narrow);
+  c.write_free({"Errore N", 1.0f});
+  qv::set_list_kind(qv::ListKind::Wide);
+  EXPECT_EQ(c.text,
+            "   1.2500000    \n"
+            " L=B=\n"
+            " N          42          -3\n"
+            "  \n"
+            " Errore N   1.000000    \n");
+}
+
+// ---------------------------------------------------------------------------
+// Files.
+
+using Files = InScratch;
+
+TEST_F(Files, NamesMatchWithoutRegardToCaseAndATrailingDot) {
+  dir_.write("Ina", "1\n");
+  EXPECT_TRUE(qv::file_exists("INA."));
+  EXPECT_TRUE(qv::file_exists("ina  "));
+  EXPECT_FALSE(qv::file_exists("INB."));
+  qv::Unit u(1);
+  u.open_existing("INA.");
+  float a = 0;
+  u.read({a});
+  EXPECT_EQ(a, 1.0f);
+  u.close(qv::Disposition::Delete);
+  EXPECT_EQ(dir_.listing(), "");
+  // A created file bears the name given, less the final dot.
+  qv::Unit o(2);
+  o.open_or_create("OUTA.");
+  o.close();
+  EXPECT_EQ(dir_.listing(), "OUTA");
+  // An existing file of other case is the one written.
+  o.open_or_create("outa");
+  o.write_free({"x"});
+  o.close();
+  EXPECT_EQ(dir_.listing(), "OUTA");
+  EXPECT_EQ(dir_.read("OUTA"), " x\r\n");
+}
+
+TEST_F(Files, ExistingOrNewIsCutAfterTheLastRecordWritten) {
+  dir_.write("resist.dat", "old 1\r\nold 2\r\nold 3\r\nold 4\r\nold 5\r\nold 6\r\n");
+  {
+    qv::Unit u(3);
+    u.open_or_create("resist.dat");
+    EXPECT_EQ(dir_.read("resist.dat").size(), 42u);  // untouched until the first write
+    static const qv::Format f("(5f10.2)");
+    u.write(f, {1.0f, 2.0f});
+    u.write(f, {3.0f});
+  }  // closed (kept) at the end of the scope
+  EXPECT_EQ(dir_.read("resist.dat"), crlf("      1.00      2.00\n      3.00\n"));
+  // Opened and never written: the contents stay.
+  {
+    qv::Unit u(3);
+    u.open_or_create("resist.dat");
+  }
+  EXPECT_EQ(dir_.read("resist.dat"), crlf("      1.00      2.00\n      3.00\n"));
+  // A missing file is created empty at the open.
+  {
+    qv::Unit u(4);
+    u.open_or_create("new.res");
+    EXPECT_TRUE(dir_.exists("new.res"));
+  }
+  EXPECT_EQ(dir_.read("new.res"), "");
+}
+
+TEST_F(Files, OpenOfAMissingFileFails) {
+  qv::Unit u(10);
+  try {
+    u.open_existing("ostdat.tmp  ");
+    ADD_FAILURE() << "no failure";
+  } catch (const qv::FileFailure& f) {
+    EXPECT_EQ(f.unit, 10);
+    EXPECT_EQ(f.file, "ostdat.tmp");
+    EXPECT_EQ(f.reason, "cannot open file 'ostdat.tmp': No such file or directory");
+  }
+  EXPECT_FALSE(u.is_open());
+  u.close(qv::Disposition::Delete);  // closing a unit that is not open does nothing
+  EXPECT_EQ(dir_.listing(), "");
+}
+
+TEST_F(Files, RecordsWrittenBeforeAFailureStay) {
+  dir_.write("in.dat", "1\n");
+  try {
+    qv::Unit out(2);
+    out.open_or_create("out.res");
+    out.write_free({"first"});
+    qv::Unit in(1);
+    in.open_existing("in.dat");
+    float a, b;
+    in.read({a});
+    in.read({b});  // past the end
+  } catch (const qv::FileFailure&) {
+  }
+  EXPECT_EQ(dir_.read("out.res"), " first\r\n");
+  EXPECT_TRUE(dir_.exists("in.dat"));
+}
+
+}  // namespace
