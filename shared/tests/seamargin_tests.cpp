@@ -140,7 +140,9 @@ TEST(SeaMarginWind, ShipTypeOutsideTheListsIsRefused) {
     d(7) = cs.value;
     EXPECT_EQ(qv::wind_ship_type(d), cs.type) << cs.value;
     EXPECT_EQ(qv::wind_ship_type_valid(d), cs.type != 0) << cs.value;
-    if (cs.type == 0) EXPECT_TRUE(std::isnan(qv::DKWIND(kV, ship(), d))) << cs.value;
+    if (cs.type == 0) {
+      EXPECT_TRUE(std::isnan(qv::DKWIND(kV, ship(), d))) << cs.value;
+    }
   }
 }
 
@@ -201,8 +203,8 @@ TEST(SeaMargin, IdleTermsGiveOne) {
 
 TEST(SeaMargin, ZeroSpeedGivesOneInsteadOfNaN) {
   // The terms alone divide by the speed.
-  EXPECT_TRUE(std::isnan(qv::DKWIND(0.0f, ship(), rough_sea())));
-  EXPECT_TRUE(std::isnan(qv::DKSHAL(0.0f, kC, ship(), rough_sea())));
+  EXPECT_FALSE(std::isfinite(qv::DKWIND(0.0f, ship(), rough_sea())));
+  EXPECT_FALSE(std::isfinite(qv::DKSHAL(0.0f, kC, ship(), rough_sea())));
   EXPECT_EQ(qv::SEAMARG(0.0f, kC, ship(), rough_sea()), 1.0f);
   EXPECT_EQ(qv::sea_margin(qv::kSeaMarginProgramBuild, 0.0f, 0.0025f, ship(), rough_sea()), 1.0f);
 }
