@@ -1,0 +1,268 @@
+// HOLLENBH: calm-water resistance and effective power of a single-screw or
+// twin-screw displacement ship by Hollenbach's regression (K. U. Hollenbach,
+// "Estimating resistance and propulsion for single-screw and twin-screw
+// ships", Ship Technology Research 45, 1998): wetted surface by regression,
+// residuary resistance as a mean and a minimum regression value, friction by
+// the ITTC-1957 correlation line, at ten speeds up to 1.1 times the design
+// speed. Coefficients in HOLLCF.hpp.
+//
+// Departures from the method as first programmed, both refusing input that
+// would otherwise be computed from values that do not exist:
+//  * A screw count other than 0, 1 or 2 selects no coefficient set: the
+//    program says so on the console and ends (status 0) without a result
+//    file, keeping its input file.
+//  * A value without a preset (values 1 to 14 and Nthrust) that the record
+//    leaves null or cuts short with "/": the program names each such value
+//    on the console and ends the same way. A record that ends before all 21
+//    values are read is a read past the end of the file, as for any file.
+#include "HOLLENBH.hpp"
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "qv/cp866.hpp"
+#include "qv/shell.hpp"
+
+namespace hollenbach {
+
+namespace {
+
+using namespace qv::literals;
+
+constexpr float kG = 9.81f;                // m/s2
+constexpr float kKnotLowest = 0.514444f;   // m/s per knot for the lowest speed
+constexpr float kKnotGrid = 0.5144444f;    // m/s per knot for the speed grid
+
+constexpr int kInputUnit = 10;
+constexpr int kResultUnit = 11;
+
+// Powers, logarithms and square roots of the method are single precision:
+// the argument is a single-precision value, and so is the result.
+float power(double x, float y) {
+  return static_cast<float>(std::pow(static_cast<double>(static_cast<float>(x)), static_cast<double>(y)));
+}
+float log10_single(double x) { return static_cast<float>(std::log10(static_cast<double>(static_cast<float>(x)))); }
+float sqrt_single(double x) { return static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(x)))); }
+
+// Values of the record that have no preset; a NaN marks one not yet read
+// (a number in the record can never be a NaN).
+struct Required {
+  float HollenbachInput::*value;
+  int number;
+  const char* name;
+};
+constexpr Required kRequired[] = {
+    {&HollenbachInput::L, 1, "L"},      {&HollenbachInput::Lwl, 2, "Lwl"},
+    {&HollenbachInput::Los, 3, "Los"},  {&HollenbachInput::B, 4, "B"},
+    {&HollenbachInput::Tf, 5, "Tf"},    {&HollenbachInput::Ta, 6, "Ta"},
+    {&HollenbachInput::Cb, 7, "Cb"},    {&HollenbachInput::Sw, 8, "Sw"},
+    {&HollenbachInput::Dp, 9, "Dp"},    {&HollenbachInput::unused10, 10, nullptr},
+    {&HollenbachInput::unused11, 11, nullptr}, {&HollenbachInput::Vs, 12, "Vs"},
+    {&HollenbachInput::rho, 13, "rho"}, {&HollenbachInput::nu, 14, "nu"},
+    {&HollenbachInput::Nthrust, 21, "Nthrust"},
+};
+
+// The record before the read: presets for values 15 to 20, "unset" for the
+// others.
+HollenbachInput preset_record() {
+  const float unset = std::numeric_limits<float>::quiet_NaN();
+  HollenbachInput r{};
+  for (const Required& f : kRequired) r.*f.value = unset;
+  r.Nscrew = 1.0f;
+  r.Nballast = 0.0f;
+  r.Nbulb = 1.0f;
+  r.Nrud = 1.0f;
+  r.Nbrac = 0.0f;
+  r.Nboss = 0.0f;
+  return r;
+}
+
+// Names every value that the record left unset; true when there was one.
+bool report_unset(const HollenbachInput& r) {
+  bool any = false;
+  for (const Required& f : kRequired) {
+    if (!std::isnan(r.*f.value)) continue;
+    std::string text = "Input value " + std::to_string(f.number);
+    if (f.name) text += std::string(" (") + f.name + ")";
+    text += " is missing!!!";
+    qv::con().write_free({text});
+    any = true;
+  }
+  return any;
+}
+
+// Standard residuary-resistance curve: (b11 + b12 Fn + b13 Fn^2)
+// + (b21 + b22 Fn + b23 Fn^2) Cb + (b31 + b32 Fn + b33 Fn^2) Cb^2.
+float standard_curve(const std::array<float, 9>& b, float fn, float cb) {
+  const double f = fn, c = cb;
+  return static_cast<float>((b[0] + b[1] * f + b[2] * f * f) + (b[3] + b[4] * f + b[5] * f * f) * c +
+                            (b[6] + b[7] * f + b[8] * f * f) * c * c);
+}
+
+// Multiplies `acc` by the four hull-form factors shared by the mean and
+// the minimum regressions, in the order (T/B)^a1 (B/L)^a2 (Los/Lwl)^a3
+// (Lwl/L)^a4.
+double hull_form_factors(double acc, const float* a, const HollenbachInput& in, float T) {
+  acc *= power(static_cast<double>(T) / in.B, a[0]);
+  acc *= power(static_cast<double>(in.B) / in.L, a[1]);
+  acc *= power(static_cast<double>(in.Los) / in.Lwl, a[2]);
+  acc *= power(static_cast<double>(in.Lwl) / in.L, a[3]);
+  return acc;
+}
+
+}  // namespace
+
+float froude_length(float L, float Los) {
+  const float r = static_cast<float>(static_cast<double>(Los) / L);
+  if (r < 1.0f) return Los;
+  if (r < 1.1f) return static_cast<float>(L + (2.0f / 3.0f) * (static_cast<double>(Los) - L));
+  return static_cast<float>(1.0667f * static_cast<double>(L));
+}
+
+float lowest_speed(float fn_min, float g, float lfn) {
+  const double vlo = fn_min * static_cast<double>(sqrt_single(static_cast<double>(g) * lfn)) / kKnotLowest;
+  return static_cast<float>(std::trunc(vlo));
+}
+
+std::array<float, 10> speed_grid(float vlo, float vs) {
+  std::array<float, 10> vk{};
+  const float dv = static_cast<float>((static_cast<double>(vs) - vlo) / 8.0);
+  for (int i = 0; i < 9; ++i) vk[i] = static_cast<float>(vlo + static_cast<double>(i) * dv);
+  vk[9] = static_cast<float>(1.1f * static_cast<double>(vs));
+  return vk;
+}
+
+float wetted_k(const HollenbachSets& s, const HollenbachInput& in, float T) {
+  const auto& a = s.ws;
+  const double L = in.L, B = in.B, t = T;
+  return static_cast<float>(a[0] + a[1] * (in.Los / static_cast<double>(in.Lwl)) + a[2] * (in.Lwl / L) +
+                            a[3] * static_cast<double>(in.Cb) + a[4] * (B / t) + a[5] * (B / L) +
+                            a[6] * (L / t) + a[7] * ((static_cast<double>(in.Ta) - in.Tf) / L) +
+                            a[8] * (in.Dp / t) + a[9] * static_cast<double>(in.Nrud) +
+                            a[10] * static_cast<double>(in.Nbrac) + a[11] * static_cast<double>(in.Nboss));
+}
+
+void HOLLENBH() {
+  qv::banner_lines({"Quelvarion_Hollenbach v1.04",
+                    "This is software  for calculation of resistance and power prediction",
+                    "by method Hollenbach-1998.",
+                    "Input: holldata.dat, or tmp5.tsk from the front-end.",
+                    "Results: hollenba.res, ten speeds up to 1.1 times the design speed.",
+                    "Сопротивление и буксировочная мощность водоизмещающего судна."_866});
+
+  const auto input_name = qv::select_input(
+      {"holldata.dat", "tmp5.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
+  if (!input_name) return;
+
+  qv::Unit input(kInputUnit);
+  input.open_existing(*input_name);
+  HollenbachInput in = preset_record();
+  input.read({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.unused10, in.unused11, in.Vs,
+              in.rho, in.nu, in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
+  if (report_unset(in)) qv::stop();
+
+  auto& con = qv::con();
+  con.write_free({"L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs="});
+  con.write_free({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.Vs});
+  con.write_free({"Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust="});
+  con.write_free({in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
+
+  if (in.Nscrew != 0.0f && in.Nscrew != 1.0f && in.Nscrew != 2.0f) {
+    con.write_free({"Nscrew must be 0, 1 or 2!!! Nscrew=", in.Nscrew});
+    qv::stop();
+  }
+
+  const float rho = in.rho * 1000.0f;   // kg/m3
+  const float nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);  // m2/s
+  const float g = kG;
+  const float T = static_cast<float>((static_cast<double>(in.Tf) + in.Ta) / 2.0);
+  if (in.Nscrew == 0.0f) in.Nscrew = 1.0f;
+
+  const HollenbachSets s = HOLLCF_select(in.Nscrew, in.Nballast, in.Nbulb, in.Cb);
+  if (s.twin) con.write_free({s.bulb ? "with bulb" : "w/o bulb"});
+
+  const float lfn = froude_length(in.L, in.Los);
+  const float vlo = lowest_speed(s.fn_min, g, lfn);
+  const std::array<float, 10> vk = speed_grid(vlo, in.Vs);
+  std::array<float, 10> v{};
+  for (int i = 0; i < 10; ++i) v[i] = static_cast<float>(static_cast<double>(vk[i]) * kKnotGrid);
+
+  const float k = wetted_k(s, in, T);
+  const float s_total = static_cast<float>(k * static_cast<double>(in.L) * (static_cast<double>(in.B) + 2.0 * T));
+  con.write_free({"k,Stotal,Sw", k, s_total, in.Sw});
+
+  // Length factor and critical Froude number of the mean regression.
+  const float kL = static_cast<float>(s.e[0] * static_cast<double>(power(in.L, s.e[1])));
+  const double cb = in.Cb;
+  const float fn_krit = static_cast<float>(s.d[0] + s.d[1] * cb + s.d[2] * cb * cb);
+  const bool ballast_exponent = (in.Nballast == 1.0f && in.Nscrew == 1.0f);
+  // Area B T / 10 on which both residuary coefficients are based.
+  const double area_rr = static_cast<double>(in.B) * T / 10.0;
+  // Resistance in newtons from a coefficient on that area at speed V.
+  auto rr_newton = [&](float c, double V) {
+    return static_cast<float>(static_cast<double>(c) * rho / 2.0 * V * V * area_rr);
+  };
+
+  std::array<float, 10> fn_row{}, re_row{}, rf_row{}, rr_row{}, rt_row{}, pe_row{}, rrmin_row{};
+  for (int i = 0; i < 10; ++i) {
+    const double V = v[i];
+    // Friction, ITTC-1957 line.
+    const float re = static_cast<float>(in.L * V / nu);
+    const double lg = static_cast<double>(log10_single(re)) - 2.0;
+    const float cf = static_cast<float>(0.075f / (lg * lg));
+    const float rf = static_cast<float>(rho * static_cast<double>(cf) / 2.0 * V * V * s_total);
+
+    const float fn = static_cast<float>(V / sqrt_single(static_cast<double>(g) * lfn));
+    if (fn >= s.fn_max || fn <= s.fn_min)
+      con.write_free({"Число Fr="_866, fn, " вне диапазона "_866, s.fn_min, " ...", s.fn_max});
+
+    // Mean residuary resistance.
+    const double fn_ratio = static_cast<double>(fn) / fn_krit;
+    const float c1 = ballast_exponent ? static_cast<float>(10.0f * cb * (fn_ratio - 1.0))
+                                      : static_cast<float>(fn_ratio);
+    const float fn_power = power(fn_ratio, c1);
+    // The factor is at least 1; a power that is no number counts as 1.
+    const float cr_fnkrit = (std::isnan(fn_power) || fn_power < 1.0f) ? 1.0f : fn_power;
+    const float cr_std = standard_curve(s.b, fn, in.Cb);
+    double cr_acc = static_cast<double>(cr_std) * cr_fnkrit * kL;
+    cr_acc = hull_form_factors(cr_acc, s.a.data(), in, T);
+    cr_acc *= power(1.0 + (static_cast<double>(in.Ta) - in.Tf) / in.L, s.a[4]);
+    cr_acc *= power(static_cast<double>(in.Dp) / in.Ta, s.a[5]);
+    cr_acc *= power(1.0 + in.Nrud, s.a[6]);
+    cr_acc *= power(1.0 + in.Nbrac, s.a[7]);
+    cr_acc *= power(1.0 + in.Nboss, s.a[8]);
+    cr_acc *= power(1.0 + in.Nthrust, s.a[9]);
+    const float cr = static_cast<float>(cr_acc);
+    const float rr = rr_newton(cr, V);
+
+    // Minimum residuary resistance.
+    const float cr_std_min = standard_curve(s.bmin, fn, in.Cb);
+    const float cr_min = static_cast<float>(hull_form_factors(cr_std_min, s.amin.data(), in, T));
+    const float rr_min = rr_newton(cr_min, V);
+
+    con.write_free({cr_fnkrit, cr_std, cr});
+    con.write_free({fn_power, cr_std_min, cr_min});
+
+    const float rt = static_cast<float>(static_cast<double>(rf) + rr);
+    const float pe = static_cast<float>(static_cast<double>(rt) * V);
+    fn_row[i] = fn;
+    re_row[i] = static_cast<float>(static_cast<double>(re) * 1.0e-8f);
+    rf_row[i] = static_cast<float>(rf / 1000.0);
+    rr_row[i] = static_cast<float>(rr / 1000.0);
+    rt_row[i] = static_cast<float>(rt / 1000.0);
+    pe_row[i] = static_cast<float>(pe / 1000.0);
+    rrmin_row[i] = static_cast<float>(rr_min / 1000.0);
+  }
+
+  qv::Unit result(kResultUnit);
+  result.open_or_create("hollenba.res");
+  static const qv::Format row_format("(3g9.4,6g11.4)");
+  for (int i = 0; i < 10; ++i)
+    result.write(row_format,
+                 {vk[i], v[i], fn_row[i], re_row[i], rf_row[i], rr_row[i], rt_row[i], pe_row[i], rrmin_row[i]});
+  result.close();
+  input.close(qv::Disposition::Delete);
+}
+
+}  // namespace hollenbach
