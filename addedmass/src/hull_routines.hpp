@@ -1,0 +1,87 @@
+// Routines of the hull module: reading the task, the hull volume, the
+// re-spacing of the station contours and the panels of one side of the hull.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "hull.hpp"
+
+namespace qv::am {
+
+// The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
+// whole computation.
+void DON2();
+
+// Integral over x of the section areas of the contours (both sides of the
+// centre plane), by the trapezoidal rule across and along the hull.
+void HULVOL(const StationTable& st, float& A);
+
+// Points per contour for the requested panel count, within the panel limit,
+// and every station column re-spaced in place to Q entries (0 beyond).
+void RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT);
+
+// One contour of NIN entries re-spaced to NOUT entries at equal arc length.
+void M2(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::int32_t NOUT);
+
+// The two stations of gap G: their abscissae and their re-spaced contours.
+void STPAIR(const StationTable& st, std::int32_t G, std::int32_t Q, float& xa, float& xb,
+            Contour& CONA, Contour& CONB);
+
+// The panels of gap G appended to the panel set (F raised).
+void PANTRI(const StationTable& st, float xa, float xb, const Contour& CONA, const Contour& CONB,
+            std::int32_t Q, PanelSet& pan, std::int32_t G);
+void PANTRP(const StationTable& st, float xa, float xb, const Contour& CONA, const Contour& CONB,
+            std::int32_t Q, PanelSet& pan, std::int32_t G);
+void PANEND(float xa, float xb, const Contour& CONA, const Contour& CONB, std::int32_t Q,
+            PanelSet& pan, std::int32_t G);
+
+// The gap loop: every gap between neighbouring stations panelled in turn,
+// from the first station to the last. `span` is the length between the end
+// stations; stations closer than 1e-6 of it coincide and their inner gap
+// gets no panels.
+void PANGAP(const StationTable& st, std::int32_t Q, float PTYPE, float span, PanelSet& pan);
+
+// ---------------------------------------------------------------------------
+// Geometry of one quadrilateral of a gap, in single precision.
+
+struct V3 {
+  float x = 0.0f, y = 0.0f, z = 0.0f;
+};
+
+inline V3 operator-(V3 a, V3 b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline V3 cross(V3 u, V3 v) {
+  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+}
+inline float length(V3 a) {
+  const float s = a.x * a.x + a.y * a.y + a.z * a.z;
+  return static_cast<float>(std::sqrt(static_cast<double>(s)));
+}
+
+// `EVEN`(l) = l exactly when l is even.
+inline constexpr std::array<std::int32_t, 46> EVEN = {
+    0, 2,  0, 4,  0, 6,  0, 8,  0, 10, 0, 12, 0, 14, 0, 16, 0, 18, 0, 20, 0, 22, 0,
+    24, 0, 26, 0, 28, 0, 30, 0, 32, 0, 34, 0, 36, 0, 38, 0, 40, 0, 42, 0, 44, 0, 46};
+
+// The two triangles of segment k of gap G, corners in the order that gives
+// an outward normal N = u × v.
+struct TriPair {
+  std::array<V3, 4> P;       // the quadrilateral's corners P1 … P4
+  bool diag23;               // diagonal P2–P3 (else P1–P4)
+  std::array<V3, 3> t1, t2;  // corners of triangle 1 and triangle 2
+  V3 u1, v1, u2, v2;         // the coordinate differences of each
+};
+
+// Appends one triangular panel with corners c (in order) and normal vector N:
+// unit normal N/|N|, area |N|/2, centroid x given, y and z the corners' mean.
+void store_triangle(PanelSet& pan, const std::array<V3, 3>& c, V3 N, float cx);
+
+inline constexpr float THIRD = 1.0f / 3.0f;  // the single-precision 1/3
+inline constexpr float SIXTH = 1.0f / 6.0f;  // the single-precision 1/6
+
+TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std::int32_t k,
+               std::int32_t G, const StationTable& st);
+
+}  // namespace qv::am
