@@ -42,6 +42,25 @@ struct BotGeo {
 // Sweeps at most: the sweep number of the console log has three digits.
 inline constexpr int MAXSWEEP = 999;
 
+// Generalised normal l (1..6) of panel i: the unit normal, then its moments.
+inline float GNORM(const PanelSet& p, int l, int i) {
+  const auto n = static_cast<std::size_t>(i - 1);
+  switch (l) {
+    case 1: return p.PNX[n];
+    case 2: return p.PNY[n];
+    case 3: return p.PNZ[n];
+    case 4: return p.RN4[n];
+    case 5: return p.RN5[n];
+    default: return p.RN6[n];
+  }
+}
+
+// Image of the point (x, z) of the centre plane in the sloping bottom.
+inline void BOTIMG(const BotGeo& b, float x, float z, float& xb, float& zb) {
+  xb = static_cast<float>(static_cast<double>(b.COS2A) * x + static_cast<double>(b.SIN2A) * z + b.H2SINA);
+  zb = static_cast<float>(static_cast<double>(b.SIN2A) * x - static_cast<double>(b.COS2A) * z - b.H2COSA);
+}
+
 // Mode vector of the current mode (column k of the 6×6 unit table).
 extern std::array<float, 6> MODVEC;
 

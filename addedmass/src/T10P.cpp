@@ -1,0 +1,218 @@
+// Reports of the added-mass program: the listing of the input data and the
+// table of added masses with the equivalent-ellipsoid estimates.
+//
+// Departure: the scale of the table is chosen by the largest entry in
+// magnitude, so that a large negative entry fits its field like a positive
+// one.
+#include "T10P.hpp"
+
+#include <cmath>
+#include <string>
+
+#include "INT_ELL.hpp"
+#include "qv/console.hpp"
+#include "qv/cp866.hpp"
+
+namespace qv::am {
+
+using namespace qv::literals;
+
+namespace {
+
+inline float f(double x) { return static_cast<float>(x); }
+
+// The default file of channel 11 when no name has connected it.
+constexpr std::string_view CH11DEFAULT = "fort.11";
+
+// A file name typed on the console, read as twelve characters.
+std::string ask_name(std::string_view prompt, bool& first_blank) {
+  auto& con = qv::con();
+  con.write_free({prompt});
+  static const qv::Format a12("(a12)");
+  std::array<char, 12> name{};
+  name.fill(' ');
+  con.read_text(a12, {qv::TextVar(name)});
+  first_blank = name[0] == ' ';
+  return std::string(qv::trimmed(name));
+}
+
+}  // namespace
+
+void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
+            BotGeo& bot, qv::Unit& ch11) {
+  bot.ALPHA = set.SLOPE;
+  const int NS = st.NS;
+  SPAN = f(std::fabs(static_cast<double>(st.xst(NS)) - st.xst(1)));
+  const float B2 = f(2.0 * B);
+  if (set.iflag(3) == 0) return;
+
+  bool blank = false;
+  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
+  ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
+
+  static const qv::Format h1("(////31x,'Р A C Ч Е Т')"_866);
+  static const qv::Format h2("(//20x,'ГИДРОДИНAМИЧЕСКИХ ХAРAКТЕРИСТИК СУДНA')"_866);
+  static const qv::Format h3("(//28x,'ГЛAВНЫЕ РAЗМЕРЕНИЯ')"_866);
+  static const qv::Format h4("(/10x,'ДЛИНA,М',41x,g9.3)"_866);
+  static const qv::Format h5("(/10x,'ШИРИНA,М',40x,g9.3)"_866);
+  static const qv::Format h6("(/10x,'ОСAДКA,М',40x,g9.3)"_866);
+  static const qv::Format h7("(/10x,'ОБЪЕМ,М**3',32x,f11.2)"_866);
+  static const qv::Format h8("(////28x,'ИСХОДНЫЕ ДAННЫЕ')"_866);
+  static const qv::Format h9("(//10x,'КОЛ-ВО ШПAНГОУТОВ',33x,I3)"_866);
+  static const qv::Format h10("(/10x,'КОЛ-ВО ПЛОЩAДОК РAЗБИЕНИЯ',23x,I5)"_866);
+  static const qv::Format h11("(/10x,'ПРОЦЕНТ СУММИРУЕМЫХ ПЛОЩAДОК',22x,I3)"_866);
+  static const qv::Format h12(
+      "(/10x,'ДОПУСТИМAЯ ПОГРЕШНОСТЬ'/10x,                         'ИТЕРAЦИОННОГО ПРОЦЕССA'25x,f6.1)"_866);
+  static const qv::Format h13tri("(/10x,'ТИП ПЛОЩAДОК РAЗБИЕНИЯ',16x,'    ТРЕУГОЛЬНЫЕ')"_866);
+  static const qv::Format h13trp("(/10x,'ТИП ПЛОЩAДОК РAЗБИЕНИЯ',16x,'ТРAПЕЦЕИДAЛЬНЫЕ')"_866);
+  static const qv::Format h14("(/10x,'ПЛОТНОСТЬ ЖИДКОСТИ,КГ/M**3',20x,f7.1)"_866);
+  static const qv::Format h15("(/10x,'ГЛУБИНA ВОДЫ,M',32x,f7.1)"_866);
+  static const qv::Format h16("(/10x,'УГОЛ УКЛОНА ДНА (в ДП),ГРАД',19x,f7.1)"_866);
+  static const qv::Format h17("(///15x,'К О О Р Д И Н A Т Ы  Ш П A Н Г О У Т О В')"_866);
+
+  ch11.write(h1);
+  ch11.write(h2);
+  ch11.write(h3);
+  ch11.write(h4, {SPAN});
+  ch11.write(h5, {B2});
+  ch11.write(h6, {T});
+  ch11.write(h7, {V});
+  ch11.write(h8);
+  ch11.write(h9, {NS});
+  ch11.write(h10, {set.NPAN});
+  ch11.write(h11, {set.PCT});
+  ch11.write(h12, {set.EPS});
+  ch11.write(set.PTYPE == 1.0f ? h13tri : h13trp);
+  ch11.write(h14, {set.RHO});
+  ch11.write(h15, {set.DEPTH});
+  ch11.write(h16, {set.SLOPE});
+  ch11.write(h17);
+
+  static const qv::Format station("(/25x,'ШПAНГОУТ  N',I2,'  Х= ',f7.2,',M')"_866);
+  static const qv::Format top(
+      "('  ┌───┬────────┬────────┬───┬────────┬────────┬───┬────────┬────────┐')"_866);
+  static const qv::Format head(
+      "('  │ N │  Z,M   │  Y,M   │ N │  Z,M   │  Y,M   │ N │  Z,M   │  Y,M   │')"_866);
+  static const qv::Format rule(
+      "('  ├───┼────────┼────────┼───┼────────┼────────┼───┼────────┼────────┤')"_866);
+  static const qv::Format bottom(
+      "('  └───┴────────┴────────┴───┴────────┴────────┴───┴────────┴────────┘')"_866);
+  static const qv::Format one("('  │',I3,'│',f8.3,'│',f8.3,'│',2(3x,'│',8x,'│',8x,'│'))"_866);
+  static const qv::Format two("('  │',2(I3,'│',f8.3,'│',f8.3,'│'),3x,'│',8x,'│',8x,'│')"_866);
+  static const qv::Format three("('  │',3(I3,'│',f8.3,'│',f8.3,'│'))"_866);
+
+  // Entry k of column t, entries past the column's end holding no point.
+  auto entry = [&st](int k, int t) { return k > COLLEN ? NOPOINT : st.ofs(k, t); };
+  for (int t = 1; t <= NS; ++t) {
+    ch11.write(station, {t, st.xst(t)});
+    ch11.write(top);
+    ch11.write(head);
+    ch11.write(rule);
+    for (int k = 1; k <= st.npt(t); k += 6) {
+      const int n = (k - 1) / 2;
+      if (entry(k + 2, t) == NOPOINT && entry(k + 4, t) == NOPOINT) {
+        ch11.write(one, {n, st.ofs(k, t), st.ofs(k + 1, t)});
+      } else if (entry(k + 4, t) == NOPOINT) {
+        ch11.write(two, {n, st.ofs(k, t), st.ofs(k + 1, t), n + 1, st.ofs(k + 2, t), st.ofs(k + 3, t)});
+      } else {
+        ch11.write(three, {n, st.ofs(k, t), st.ofs(k + 1, t), n + 1, st.ofs(k + 2, t), st.ofs(k + 3, t),
+                           n + 2, st.ofs(k + 4, t), st.ofs(k + 5, t)});
+      }
+    }
+    ch11.write(bottom);
+  }
+}
+
+float T10SCL(const Lam& LAM) {
+  float vmax = 0.0f;
+  for (const auto& row : LAM)
+    for (float v : row) vmax = std::fmax(vmax, std::fabs(v));
+  float s = 1.0f, v = 10000.0f;
+  for (int n = 0; n < 9; ++n) {
+    v = f(10.0 * v);
+    if (v > vmax) break;
+    s = f(10.0 * s);
+  }
+  return s;
+}
+
+void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11) {
+  auto& con = qv::con();
+  const float s = T10SCL(LAM);
+  const int iflag4 = set.iflag(4);
+
+  if (iflag4 == 0) {
+    ch11.close();
+    ch11.open_or_create("OUTA.");
+  } else {
+    bool blank = false;
+    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
+    if (!blank) {
+      con.write_free({"ОТКРЫВАЮ ..."_866});
+      ch11.close();
+      ch11.open_or_create(name);
+    } else if (!ch11.is_open()) {
+      ch11.open_or_create(CH11DEFAULT);
+    }
+  }
+  const bool show = iflag4 == 1;
+  const std::string_view title(set.TITLE.data(), set.TITLE.size());
+
+  static const qv::Format c1("(////20x,'Р Е З У Л Ь Т A Т Ы   Р A С Ч Е Т A')"_866);
+  static const qv::Format c2("(//5x,'ПРИСОЕДИНЕННЫЕ МAССЫ СУДНА',a50)"_866);
+  static const qv::Format a50("(a50)");
+  static const qv::Format ctop("('   ┌───┬─────────┬─────────┬─────────┬─────────┬─────────┬─────────┐')"_866);
+  static const qv::Format chead("('   │ N │    1    │    2    │    3    │    4    │    5    │    6    │')"_866);
+  static const qv::Format crule("('   ├───┼─────────┼─────────┼─────────┼─────────┼─────────┼─────────┤')"_866);
+  static const qv::Format cbottom("('   └───┴─────────┴─────────┴─────────┴─────────┴─────────┴─────────┘')"_866);
+  static const qv::Format frule("('   +---+---------+---------+---------+---------+---------+---------+')");
+  static const qv::Format fhead("('   | N |    1    |    2    |    3    |    4    |    5    |    6    |')");
+  static const qv::Format crow("('   │',I2,3(' │',f8.2,' │',f8.2),' │')"_866);
+  static const qv::Format frow("('   |',I2,3(' |',f8.2,' |',f8.2),' |')");
+  static const qv::Format cpan(
+      "(//3x,'*  РAСЧЕТНОЕ ЧИСЛО ПЛОЩAДОК',                      /6x,'РAЗБИЕНИЯ НA ПОВЕРХНОСТИ',30x,i4)"_866);
+  static const qv::Format cscale("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866);
+  static const qv::Format fpan("(i4,1x,i8)");
+
+  if (show) {
+    con.write(c1);
+    con.write(c2, {title});
+  }
+  ch11.write(a50, {title});
+  if (show) {
+    con.write(ctop);
+    con.write(chead);
+    con.write(crule);
+  }
+  ch11.write(frule);
+  ch11.write(fhead);
+  ch11.write(frule);
+
+  for (int N = 1; N <= 6; ++N) {
+    std::array<float, 6> row{};
+    for (int c = 1; c <= 6; ++c) {
+      const auto n = static_cast<std::size_t>(N - 1), k = static_cast<std::size_t>(c - 1);
+      const float mean = c == N ? LAM[n][k] : f((static_cast<double>(LAM[n][k]) + LAM[k][n]) / 2.0);
+      row[k] = f(static_cast<double>(mean) / s);
+    }
+    if (show) con.write(crow, {N, std::span<const float>(row)});
+    ch11.write(frow, {N, std::span<const float>(row)});
+  }
+  if (show) con.write(cbottom);
+  ch11.write(frule);
+
+  const int F2 = 2 * F;
+  const int is = static_cast<int>(s);
+  if (show) {
+    con.write(cpan, {F2});
+    con.write(cscale, {is});
+  }
+  ch11.write(fpan, {F2, is});
+
+  INT_ELL(ell.A, ell.B, ell.C, ch11);
+
+  ch11.write_free({set.DEPTH, set.SLOPE, set.PASS1, set.PASS2, set.IPASS});
+  ch11.close();
+}
+
+}  // namespace qv::am
