@@ -43,20 +43,12 @@ namespace ish = isherwood;
 
 float f32(double v) { return static_cast<float>(v); }
 
-// Column col of a table of rows, as the contiguous list the interpolation reads.
-template <std::size_t Rows, std::size_t Cols>
-constexpr std::array<float, Rows> column(const float (&table)[Rows][Cols], std::size_t col) {
-  std::array<float, Rows> out{};
-  for (std::size_t r = 0; r < Rows; ++r) out[r] = table[r][col];
-  return out;
-}
-
-constexpr auto kCbArg = column(data::kCbFactor, 0);
-constexpr auto kCbVal = column(data::kCbFactor, 1);
-constexpr auto kHeadingArg = column(data::kHeadingFactor, 0);
-constexpr auto kHeadingVal = column(data::kHeadingFactor, 1);
-constexpr auto kProfileArg = column(data::kWindProfile, 0);
-constexpr auto kProfileVal = column(data::kWindProfile, 1);
+constexpr auto kCbArg = table_column(data::kCbFactor, 0);
+constexpr auto kCbVal = table_column(data::kCbFactor, 1);
+constexpr auto kHeadingArg = table_column(data::kHeadingFactor, 0);
+constexpr auto kHeadingVal = table_column(data::kHeadingFactor, 1);
+constexpr auto kProfileArg = table_column(data::kWindProfile, 0);
+constexpr auto kProfileVal = table_column(data::kWindProfile, 1);
 
 // Added resistance C (x^3 - 1) of a speed loss dv at the speed V, x = 1 + dv/V.
 float cube_term(double C, double dv, double V) {
@@ -64,18 +56,15 @@ float cube_term(double C, double dv, double V) {
   return f32(C * (x * x * x - 1.0));
 }
 
-// K = whole part of (D(7) + 0.5) toward zero, or 0 outside 1..11.
-int ship_type(const SeaDat& d) {
+}  // namespace
+
+int wind_ship_type(const SeaDat& d) {
   const double k = std::trunc(static_cast<double>(d(7)) + 0.5);
-  if (!(k >= 1.0 && k <= ish::kShipTypes)) return 0;  // NaN lands here too
+  if (!(k >= 1.0 && k <= ish::kShipTypes)) return 0;  // a NaN lands here too
   return static_cast<int>(k);
 }
 
-}  // namespace
-
-bool wind_ship_type_valid(const SeaDat& d) { return ship_type(d) != 0; }
-
-int wind_ship_type(const SeaDat& d) { return ship_type(d); }
+bool wind_ship_type_valid(const SeaDat& d) { return wind_ship_type(d) != 0; }
 
 float roughness_term(const SeaMarginBuild& build, const ShipDat& c, const SeaDat& d) {
   const double t = d(1);
@@ -102,7 +91,7 @@ float DKWAVE(float S1, float C, const ShipDat& c, const SeaDat& d) {
 }
 
 float wind_term(const SeaMarginBuild& build, float S1, const ShipDat& c, const SeaDat& d) {
-  const int K = ship_type(d);
+  const int K = wind_ship_type(d);
   if (K == 0) return std::numeric_limits<float>::quiet_NaN();
   const std::size_t k = static_cast<std::size_t>(K - 1);
 

@@ -22,6 +22,19 @@
 #include <array>
 #include <cstddef>
 
+namespace qv {
+
+// Column col of a table written row by row, as the contiguous list that the
+// interpolation reads.
+template <std::size_t Rows, std::size_t Cols>
+constexpr std::array<float, Rows> table_column(const float (&table)[Rows][Cols], std::size_t col) {
+  std::array<float, Rows> out{};
+  for (std::size_t r = 0; r < Rows; ++r) out[r] = table[r][col];
+  return out;
+}
+
+}  // namespace qv
+
 namespace qv::isherwood {
 
 inline constexpr int kAngles = 19;
@@ -67,31 +80,22 @@ inline constexpr float kShipType[kShipTypes][7] = {
     { 11.0f, 0.236f, 1.43f, 4.05f, 1.86f, 0.405f, 1.0f},
 };
 
-namespace detail {
-template <std::size_t Rows, std::size_t Cols>
-constexpr std::array<float, Rows> column(const float (&table)[Rows][Cols], std::size_t col) {
-  std::array<float, Rows> out{};
-  for (std::size_t r = 0; r < Rows; ++r) out[r] = table[r][col];
-  return out;
-}
-}  // namespace detail
-
 // The angle list, 0 .. 180 degrees.
-inline constexpr std::array<float, kAngles> kAngle = detail::column(kLongitudinal, 0);
+inline constexpr std::array<float, kAngles> kAngle = table_column(kLongitudinal, 0);
 
 // A[j] is the list Aj over the angle list, j = 0 .. 6.
 inline constexpr std::array<std::array<float, kAngles>, 7> kA = {
-    detail::column(kLongitudinal, 1), detail::column(kLongitudinal, 2),
-    detail::column(kLongitudinal, 3), detail::column(kLongitudinal, 4),
-    detail::column(kLongitudinal, 5), detail::column(kLongitudinal, 6),
-    detail::column(kLongitudinal, 7)};
+    table_column(kLongitudinal, 1), table_column(kLongitudinal, 2),
+    table_column(kLongitudinal, 3), table_column(kLongitudinal, 4),
+    table_column(kLongitudinal, 5), table_column(kLongitudinal, 6),
+    table_column(kLongitudinal, 7)};
 
 // P[j] is the list Pj over the ship types, j = 1 .. 6 (P[0] unused, zero);
 // entry K - 1 of a list belongs to ship type K.
 inline constexpr std::array<std::array<float, kShipTypes>, 7> kP = {
-    std::array<float, kShipTypes>{},  detail::column(kShipType, 1),
-    detail::column(kShipType, 2), detail::column(kShipType, 3),
-    detail::column(kShipType, 4), detail::column(kShipType, 5),
-    detail::column(kShipType, 6)};
+    std::array<float, kShipTypes>{},  table_column(kShipType, 1),
+    table_column(kShipType, 2), table_column(kShipType, 3),
+    table_column(kShipType, 4), table_column(kShipType, 5),
+    table_column(kShipType, 6)};
 
 }  // namespace qv::isherwood

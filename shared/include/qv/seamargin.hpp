@@ -22,7 +22,12 @@
 // from the same terms with its build values, and shares DKWAVE unchanged.
 //
 // Every value is a float; each formula is evaluated in double and rounded to
-// float where it is stored.
+// float where it is stored. Stored (rounded) values: the four terms and Ke;
+// roughness k', k'^0.333333 and b; wave speed loss (table x Cb factor x
+// heading factor); wind-profile argument, Wz, V, V^2 + Wz^2, 2 V Wz, the angle
+// in radians, Vr, Cx0 (once), Cx (after each added product), AT; shallow-water
+// V, f, g, fm and the divisor D. The speed loss of the shallow-water term and
+// the speed ratio x of the wave and shallow-water terms stay in double.
 #pragma once
 
 #include <array>
