@@ -31,6 +31,15 @@ extern qv::SeaDat SEADAT;
 extern std::int32_t NSI;
 std::int32_t series_ns();
 
+// A real truncated toward zero to a 32-bit integer (held at the ends of the
+// integer range; NaN gives 0).
+std::int32_t whole_part(double v);
+
+// True for a series number the program serves: a whole number 0 to 19.
+// Any other (negative, above 19, or with a fraction) is refused with the
+// console lines of an unknown series and no result file.
+bool series_number_valid(float c24);
+
 // Result table T(24,10): row r a quantity, column i a speed of the grid; a
 // column is 24 consecutive values (row 1 first), handed to SEAMARG as the
 // speed record.

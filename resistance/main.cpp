@@ -1,0 +1,9 @@
+// Quelvarion: calm-water resistance and effective power of a displacement
+// ship by residual-resistance series, with friction, allowances and the sea
+// margin over ten speeds.
+#include "qv/shell.hpp"
+#include "resistance.hpp"
+
+int main() {
+  return qv::run_program("Quelvarion", qv::ListKind::Wide, [] { qv::resistance::RESMAIN(); });
+}
