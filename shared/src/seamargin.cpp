@@ -81,7 +81,7 @@ float roughness_term(const SeaMarginBuild& build, const ShipDat& c, const SeaDat
 
 float DKWAVE(float S1, float C, const ShipDat& c, const SeaDat& d) {
   const float hw = d(3);
-  if (!(hw >= 1.0f)) return 0.0f;
+  if (hw < 1.0f) return 0.0f;
   const float loss = TABINT2(20, data::kWaveRows.z.data(), data::kWaveRows.u.data(),
                              data::kWaveRows.v.data(), c(3), hw);
   const float fcb = SFINEX1(4, kCbVal.data(), kCbArg.data(), c(10));
