@@ -18,9 +18,9 @@
 #include "CRPS5.hpp"
 
 #include <cmath>
-#include <limits>
 
 #include "qv/console.hpp"
+#include "qv/cp866.hpp"
 #include "qv/interp.hpp"
 #include "resistance.hpp"
 #include "series5_tables.hpp"
@@ -30,6 +30,8 @@
 
 namespace qv::resistance {
 
+using namespace qv::literals;
+
 namespace {
 
 inline float C(int i) { return SHIPDAT(i); }
@@ -38,17 +40,6 @@ inline float& T(int r, int i) { return RESTAB(r, i); }
 // Row of the residual-resistance coefficient of the built-in series (8+q
 // with q = 2).
 constexpr int kCrRow = 10;
-
-// x + 0.5 truncated toward zero, as a 32-bit integer; values beyond its range
-// (and an undefined value) give the nearest end of the range, which selects
-// the same series variant as any other value past the last one.
-std::int32_t nearest_int(float x) {
-  const double v = static_cast<double>(x) + 0.5;
-  if (std::isnan(v)) return 0;
-  if (v >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
-  if (v <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(v);
-}
 
 }  // namespace
 
@@ -178,22 +169,33 @@ void series9() { relative_length_series(kSeries9Def); }
 // ---------------------------------------------------------------------------
 // The frame.
 
-void built_in_series_rows() {
-  const std::int32_t iv = nearest_int(C(25));
+bool built_in_series_rows() {
+  const std::int32_t iv = whole_part(static_cast<double>(C(25)) + 0.5);
   switch (NSI) {
     case 5: series5(iv); break;
     case 6: series6(iv); break;
     case 7: series7(); break;
     case 8: series8(); break;
     case 9: series9(); break;
-    default: break;  // no block: the residual row keeps its zero
+    default:
+      if (NSI >= 10 && NSI <= 19) {
+        // A built-in series whose tables this build does not carry yet.
+        static const Format kNotYet("(1X,'СЕРИЯ',I3,' ПОКА НЕ РЕАЛИЗОВАНА')"_866);
+        con().write(kNotYet, {NSI});
+        return false;
+      }
+      break;  // no block: the residual row keeps its zero
   }
+  return true;
 }
 
 void CRPS5(std::int32_t& IER) {
   IER = 1;
   SPEEDS();
-  built_in_series_rows();
+  if (!built_in_series_rows()) {
+    IER = 2;  // no result file
+    return;
+  }
   CREZ2(IER);
 }
 

@@ -71,12 +71,12 @@ void series8();
 void series9();
 
 // The block of series NSI (none for a number without one); fills row 10.
-// A series whose block is not yet built ends the run with the console line
-// of a method without code and no result files.
-void built_in_series_rows();
+// False for a built-in series whose tables this build does not carry yet:
+// its console line is written and the row is left alone.
+bool built_in_series_rows();
 
 // The built-in series routine: IER = 1, SPEEDS, the block of series NSI,
-// CREZ2(IER).
+// CREZ2(IER). IER = 2 (no result files) for a series not built yet.
 void CRPS5(std::int32_t& IER);
 
 }  // namespace qv::resistance
