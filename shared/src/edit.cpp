@@ -34,10 +34,12 @@ ListKind g_list_kind = ListKind::Wide;
 
 // 2-adic valuation of a finite nonzero double: |x| = odd * 2^v.
 int two_adic(double ax) {
-  int e = 0;
-  const double m = std::frexp(ax, &e);                                   // ax = m * 2^e
-  const auto mant = static_cast<std::uint64_t>(std::ldexp(m, 53));       // exact
-  return std::countr_zero(mant) + e - 53;
+  const auto bits = std::bit_cast<std::uint64_t>(ax);
+  const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+  std::uint64_t mant = bits & ((std::uint64_t{1} << 52) - 1);
+  if (biased == 0) return std::countr_zero(mant) - 1074;  // subnormal
+  mant |= std::uint64_t{1} << 52;
+  return std::countr_zero(mant) + biased - 1075;
 }
 
 // Significant digits of a positive finite value: |x| = d1.d2...dn * 10^exp.
