@@ -618,12 +618,18 @@ void Unit::open_existing(std::string_view name, const Where& where) {
   close();
   name_ = strip_name(name);
   path_ = resolve_name(name);
-  std::ifstream f(path_, std::ios::binary);
   struct stat st;
-  if (!f || ::stat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-    const int err = errno ? errno : ENOENT;
-    fail(where, number_, name_, "cannot open file '" + name_ + "': " + std::strerror(err));
+  int err = 0;
+  if (::stat(path_.c_str(), &st) != 0)
+    err = errno;
+  else if (!S_ISREG(st.st_mode))
+    err = EISDIR;
+  std::ifstream f;
+  if (err == 0) {
+    f.open(path_, std::ios::binary);
+    if (!f) err = EACCES;
   }
+  if (err != 0) fail(where, number_, name_, "cannot open file '" + name_ + "': " + std::strerror(err));
   std::ostringstream s;
   s << f.rdbuf();
   content_ = s.str();
