@@ -1,0 +1,43 @@
+// Station tables for the hull tests, built as the reader leaves them.
+#pragma once
+
+#include <initializer_list>
+#include <utility>
+
+#include "hull.hpp"
+
+namespace qv::am::testing {
+
+// NS stations over a length L (x from −L/2 to L/2), every station the same
+// contour of (z, y) points; `point_first`/`point_last` turn an end station
+// into a single point at (z, y) = (0, 0).
+inline StationTable prism(int NS, float L, std::initializer_list<std::pair<float, float>> contour,
+                          bool point_first = false, bool point_last = false) {
+  StationTable st;
+  st.NS = NS;
+  for (auto& col : st.OFS) col.fill(NOPOINT);
+  for (int t = 1; t <= NS; ++t) {
+    st.xst(t) = static_cast<float>((t - 1) * static_cast<double>(L) / (NS - 1) - L / 2.0);
+    const bool point = (t == 1 && point_first) || (t == NS && point_last);
+    if (point) {
+      st.npt(t) = 2;
+      st.ofs(1, t) = 0.0f;
+      st.ofs(2, t) = 0.0f;
+      continue;
+    }
+    int k = 0;
+    for (const auto& [z, y] : contour) {
+      st.ofs(++k, t) = z;
+      st.ofs(++k, t) = y;
+    }
+    st.npt(t) = k;
+  }
+  return st;
+}
+
+// A box section of half-breadth b and draught T, keel to waterline.
+inline StationTable box(int NS, float L, float b, float T) {
+  return prism(NS, L, {{-T, 0.0f}, {-T, b}, {0.0f, b}});
+}
+
+}  // namespace qv::am::testing
