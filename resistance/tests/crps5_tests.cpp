@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "CRPS5.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv_testing.hpp"
 #include "resistance.hpp"
 #include "series5_tables.hpp"
 #include "series8_tables.hpp"
@@ -323,6 +325,29 @@ TEST_F(BuiltInSeries, SeriesNotBuiltYet) {
   EXPECT_FALSE(built_in_series_rows());
   EXPECT_EQ(console(), " СЕРИЯ 19 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
   EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
+}
+
+// One task a series, run end to end: "ostres.tmp" and the console trace
+// lines equal the golden files (the residual rows and trace values worked
+// out by hand), and the task file is gone.
+TEST(BuiltInSeriesRun, TaskToResultFile) {
+  struct Case {
+    std::string_view name;
+    bool console;  // a golden console file (else no console line)
+  };
+  const Case cases[] = {{"series5_variant1", false}, {"series5_variant2", true}, {"series6", false},
+                        {"series7", false},          {"series8", true},          {"series9", true}};
+  const std::filesystem::path data(QV_TEST_DATA);
+  for (const Case& c : cases) {
+    const std::string stem = "crps5_" + std::string(c.name);
+    testing::TempDir dir;
+    dir.write("ostdat.tmp", testing::read_file(data / (stem + ".ostdat.tmp")));
+    const testing::RunResult run = testing::run_program("Quelvarion", dir);
+    EXPECT_EQ(run.status, 0) << c.name << run.err;
+    EXPECT_EQ(dir.read("ostres.tmp"), testing::read_file(data / (stem + ".ostres.tmp"))) << c.name;
+    EXPECT_EQ(run.out, c.console ? testing::read_file(data / (stem + ".console.txt")) : "") << c.name;
+    EXPECT_FALSE(dir.exists("ostdat.tmp")) << c.name;
+  }
 }
 
 }  // namespace
