@@ -6,8 +6,8 @@
 // the ITTC-1957 correlation line, at ten speeds up to 1.1 times the design
 // speed. Coefficients in HOLLCF.hpp.
 //
-// Departures from the method as first programmed, both refusing input that
-// would otherwise be computed from values that do not exist:
+// Departures: two kinds of record are refused instead of being computed
+// from values that do not exist:
 //  * A screw count other than 0, 1 or 2 selects no coefficient set: the
 //    program says so on the console and ends (status 0) without a result
 //    file, keeping its input file.
