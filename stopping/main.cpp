@@ -1,0 +1,6 @@
+// Quelvarion_RVRS: acceleration, free-braking and reversing manoeuvres of a
+// ship by time simulation.
+#include "RVRSCOM.hpp"
+#include "qv/shell.hpp"
+
+int main() { return qv::run_program("Quelvarion_RVRS", qv::ListKind::Wide, [] { rvrs::REVERS(); }); }

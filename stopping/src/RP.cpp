@@ -1,0 +1,86 @@
+// Right-hand side of the surge and shaft equations of a ship with one
+// propeller, for acceleration, free braking and reversing:
+//   m dV/dt = Th - R(V),   2 pi J dn/dt = Qe - Qp,
+// with the thrust and torque from four-quadrant open-water characteristics
+// CT*(beta), CQ*(beta) over the hydrodynamic pitch angle
+// beta = atan(vA / (0.7 pi n D)), as introduced for the Wageningen B-screw
+// series by van Lammeren, van Manen and Oosterveld (1969). The curves are
+// those of the B4-70 screw at six pitch ratios (see PROPCURVES.hpp),
+// interpolated across the pitch ratio.
+//
+// Departures from the plain model: none in the equations; the pitch angle of
+// the state V = 0, n = 0 (both speeds zero) is taken as 0, where thrust and
+// torque vanish anyway.
+#include <cmath>
+
+#include "PROPCURVES.hpp"
+#include "RVRSCOM.hpp"
+#include "qv/interp.hpp"
+
+namespace rvrs {
+
+float pitch_angle(float vA, double U) {
+  // Two-argument arc tangent over the four quadrants of (V, n); the factor is
+  // the program's 57.29 degrees per radian.
+  return static_cast<float>(double(57.29f) * std::atan2(double(vA), U));
+}
+
+void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
+  const double V = Y[0];
+  const double n = Y[1];
+  const double Ro = DAN(5), Dp = DAN(6), w = DAN(7), t = DAN(8), n_nom = DAN(9);
+  const double Psn = DAN(10), cv = DAN(11);
+  const float mode = DAN3(1);
+
+  const float vA = static_cast<float>((1.0 - w) * V);
+  const double U = double(2.1991148f) * n * Dp;  // 0.7 pi n Dp
+  const float beta = pitch_angle(vA, U);
+
+  float cq_series[6];
+  float ct_series[6];
+  for (int k = 0; k < 6; ++k) {
+    const int np = kTorquePoints[k];
+    cq_series[k] = qv::SFINEX1(np, Q.at(kTorqueStart[k] + np), Q.at(kTorqueStart[k]), beta);
+  }
+  for (int k = 0; k < 6; ++k) {
+    const int np = kThrustPoints[k];
+    ct_series[k] = qv::SFINEX1(np, T.at(kThrustStart[k] + np), T.at(kThrustStart[k]), beta);
+  }
+
+  // Across the series in ascending pitch ratio: series 6, 5, ..., 1.
+  float pitch[6], cq_up[6], ct_up[6];
+  for (int j = 0; j < 6; ++j) {
+    const int k = 5 - j;
+    pitch[j] = A(101 + k);
+    cq_up[j] = cq_series[k];
+    ct_up[j] = ct_series[k];
+  }
+  const float cq10 = qv::SFINEX1(6, cq_up, pitch, DAN(14));
+  const float ct = qv::SFINEX1(6, ct_up, pitch, DAN(14));
+
+  const double R = double(qv::SFINEX1(6, DAN2.at(7), DAN2.at(1), Y[0])) * DAN3(2);
+
+  const double W = Ro * double(3.1415925f) * double(0.125f) * Dp * Dp * (double(vA) * vA + U * U);
+  RES(1) = static_cast<float>((1.0 - t) * cv * ct * W * DAN3(3));
+
+  double Qe = 0.0;
+  if (mode != 2.0f) Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * DAN3(4);
+
+  if (mode == 3.0f) {
+    if (n > DAN(18)) {
+      Qe = 0.0;  // engine stopped while the screw still turns faster than A1
+    } else {
+      if (DAN3(4) == 1.0f) {
+        Y[1] = -DAN(19);  // engine put astern at a quarter of the nominal revolutions
+        DAN3(5) = -1.0f;
+      }
+      DAN3(4) = -1.0f;
+    }
+  }
+
+  RES(2) = static_cast<float>(double(0.1f) * cq10 * W * Dp * DAN3(5));
+  DY[0] = static_cast<float>((double(RES(1)) - R) / INITRES(7));
+  DY[1] = static_cast<float>((Qe - double(RES(2))) / (double(6.283185f) * INITRES(5)));
+}
+
+}  // namespace rvrs
