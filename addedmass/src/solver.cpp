@@ -223,6 +223,10 @@ void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, float T, s
   static Influence inf;
   INFLU(p, deep, RNEAR, bot, inf);
 
+  ITERATE(inf, BC, EPS, iflag7);
+}
+
+void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7) {
   static SigTable SIG;
   for (std::size_t m = 0; m < 6; ++m) SIG[m] = BC[m];
 

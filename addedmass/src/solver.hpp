@@ -95,5 +95,9 @@ void INFLU(const PanelSet& pan, bool deep, float rnear, const BotGeo& bot, Influ
 // strength stops being a finite number.
 using SigTable = std::array<std::array<float, MAXPAN>, 12>;
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
+// The sweeps from the boundary conditions as first guess until the largest
+// change is within EPS percent; BC then holds the strengths. A failure to
+// converge ends the run as T5AB says.
+void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7);
 
 }  // namespace qv::am

@@ -1,0 +1,131 @@
+// Shared helpers of the solver, report and ellipsoid tests: console capture,
+// a working directory for the test, and panel sets built by hand or from a
+// station table.
+#pragma once
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "POT.hpp"
+#include "hull_routines.hpp"
+#include "qv/console.hpp"
+#include "qv/records.hpp"
+#include "qv_testing.hpp"
+#include "solver.hpp"
+
+namespace qv::am::testing {
+
+// Console output captured into a string, input taken from `in`.
+class ConsoleCapture {
+ public:
+  explicit ConsoleCapture(std::string_view in = "") {
+    qv::set_list_kind(qv::ListKind::Wide);
+    qv::con().redirect_for_test(&out_, in, false);
+  }
+  ~ConsoleCapture() { qv::con().restore(); }
+  const std::string& text() {
+    qv::con().flush();
+    return out_;
+  }
+
+ private:
+  std::string out_;
+};
+
+// The test runs in a scratch working directory.
+class InTempDir {
+ public:
+  InTempDir() : old_(std::filesystem::current_path()) { std::filesystem::current_path(dir_.path()); }
+  ~InTempDir() { std::filesystem::current_path(old_); }
+  const qv::testing::TempDir& dir() const { return dir_; }
+
+ private:
+  qv::testing::TempDir dir_;
+  std::filesystem::path old_;
+};
+
+// Appends a flat panel with centroid c, unit normal n and area a; its normal
+// vector is n scaled by 2a, as a triangle's cross product would be.
+inline void add_panel(PanelSet& p, float cx, float cy, float cz, float nx, float ny, float nz, float a) {
+  const auto i = static_cast<std::size_t>(p.F++);
+  p.PCX[i] = cx; p.PCY[i] = cy; p.PCZ[i] = cz;
+  p.PNX[i] = nx; p.PNY[i] = ny; p.PNZ[i] = nz;
+  p.PVX[i] = 2 * a * nx; p.PVY[i] = 2 * a * ny; p.PVZ[i] = 2 * a * nz;
+  p.PAREA[i] = a;
+}
+
+// A whole ellipsoid of semi-axes a (x), b (y), c (z) as a station table, the
+// double body of the half below z = 0: single-point end stations, every
+// other station a half ellipse from the keel (z = −c_x) round the side to
+// the top (z = +c_x) in m points.
+inline std::unique_ptr<StationTable> ellipsoid_table(double a, double b, double c, int NS, int m) {
+  auto st = std::make_unique<StationTable>();
+  st->NS = NS;
+  for (auto& col : st->OFS) col.fill(NOPOINT);
+  for (int t = 1; t <= NS; ++t) {
+    const double x = -a + 2.0 * a * (t - 1) / (NS - 1);
+    st->xst(t) = static_cast<float>(x);
+    if (t == 1 || t == NS) {
+      st->npt(t) = 2;
+      st->ofs(1, t) = 0.0f;
+      st->ofs(2, t) = 0.0f;
+      continue;
+    }
+    const double s = std::sqrt(1.0 - (x / a) * (x / a));
+    st->npt(t) = 2 * m;
+    for (int j = 1; j <= m; ++j) {
+      const double th = M_PI * (j - 1) / (m - 1);
+      st->ofs(2 * j - 1, t) = static_cast<float>(-c * s * std::cos(th));
+      st->ofs(2 * j, t) = static_cast<float>(b * s * std::sin(th));
+    }
+  }
+  return st;
+}
+
+// The panels of a station table, as the driver makes them; RNEAR the
+// station spacing.
+inline std::unique_ptr<PanelSet> panels_of(StationTable& st, int NPAN, float& RNEAR) {
+  auto pan = std::make_unique<PanelSet>();
+  const float span = std::fabs(st.xst(st.NS) - st.xst(1));
+  RNEAR = span / static_cast<float>(st.NS - 1);
+  std::int32_t Q = 0;
+  RESPAC(st, NPAN, Q, 1.0f, 800);
+  PANGAP(st, Q, 1.0f, span, *pan);
+  return pan;
+}
+
+// Generalised normals, boundary conditions, strengths, potentials and the
+// added masses lam[i-1][k-1] = FRC(i)/2 of mode k (all parities).
+struct Solution {
+  ModeColumns BC{}, SIGMA{};
+  std::array<std::array<double, 6>, 6> lam{};
+};
+
+inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, float DEPTH, float T,
+                                       float RHO, float SLOPE = 0.0f) {
+  auto s = std::make_unique<Solution>();
+  RXN(pan);
+  for (int k = 1; k <= 6; ++k) {
+    SETMOD(k);
+    BCMODE(pan, k, s->BC);
+  }
+  s->SIGMA = s->BC;
+  BotGeo bot;
+  bot.ALPHA = SLOPE;
+  T5AB(pan, s->SIGMA, EPS, DEPTH, T, 0, bot, RNEAR);
+  auto PHI = std::make_unique<PhiTable>();
+  if (DEPTH < 1000.0f)
+    POTFD(pan, s->SIGMA, RNEAR, bot, *PHI);
+  else
+    POTDW(pan, s->SIGMA, RNEAR, *PHI);
+  for (int k = 1; k <= 6; ++k) {
+    std::array<double, 6> FRC{};
+    ADDMAS(pan, k, *PHI, RHO, FRC);
+    for (int i = 1; i <= 6; ++i) s->lam[i - 1][k - 1] = FRC[i - 1] / 2.0;
+  }
+  return s;
+}
+
+}  // namespace qv::am::testing
