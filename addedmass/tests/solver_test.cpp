@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "POT.hpp"
-#include "lamb.hpp"
+#include "ellipsoid_lamb.hpp"
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 #include "solver.hpp"
