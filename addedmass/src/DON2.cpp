@@ -1,6 +1,7 @@
 // Driver of the added-mass program: reads the task file "INA.", builds the
 // station table, writes the hull points to "OUT.geo", deletes "INA.",
-// computes the volume and runs the panelling, the solver and the reports.
+// computes the volume and runs the listing, the panelling, the solver, the
+// potentials, the added masses and the report, in this order.
 //
 // Method: the hull described by equally spaced stations, each a contour of
 // half-breadths at equally spaced waterlines (the offsets table of ship
@@ -17,10 +18,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "POT.hpp"
+#include "T10P.hpp"
 #include "hull_routines.hpp"
 #include "qv/console.hpp"
 #include "qv/records.hpp"
 #include "qv/shell.hpp"
+#include "solver.hpp"
 
 namespace qv::am {
 
@@ -145,17 +149,53 @@ void DON2() {
   // 13. Waterline half-breadth of the ellipsoid.
   ell.B = st->ofs(2 * M, NS / 2);
 
-  // 14.–15. The span between the end stations and the near radius.
-  const float span = std::abs(st->xst(NS) - st->xst(1));
-  const float RNEAR = static_cast<float>(static_cast<double>(span) / (NS - 1));
-  (void)RNEAR;
+  // 14. Input listing on request; the span between the end stations and
+  // the slope of the bottom for the solver.
+  Unit ch11(11);
+  BotGeo bot;
+  float span = dx;
+  T10PDB(*st, set, span, hull.T, ell.B, V, bot, ch11);
+
+  // 15. Near radius: the station spacing.
+  float RNEAR = span / static_cast<float>(NS - 1);
 
   // 16.–17. Re-spacing and panels.
   std::int32_t Q = 0;
   RESPAC(*st, set.NPAN, Q, set.PTYPE, PANEL_LIMIT);
   auto pan = std::make_unique<PanelSet>();
   PANGAP(*st, Q, set.PTYPE, span, *pan);
-  con().write_free({"Panels:", 2 * pan->F});
+
+  // 18.–19. Boundary conditions of the six modes and the source strengths.
+  RXN(*pan);
+  auto BC = std::make_unique<ModeColumns>();
+  for (int k = 1; k <= 6; ++k) {
+    SETMOD(k);
+    BCMODE(*pan, k, *BC);
+  }
+  T5AB(*pan, *BC, set.EPS, set.DEPTH, hull.T, set.iflag(7), bot, RNEAR);
+
+  // 20. Potentials, with the bottom's images in water of finite depth.
+  auto PHI = std::make_unique<PhiTable>();
+  if (set.DEPTH < 1000.0f) {
+    POTFD(*pan, *BC, RNEAR, bot, *PHI);
+  } else {
+    POTDW(*pan, *BC, RNEAR, *PHI);
+  }
+
+  // 21. Added masses; modes of different symmetry about the centre plane
+  // do not couple.
+  Lam LAM{};
+  for (int k = 1; k <= 6; ++k) {
+    std::array<double, 6> FRC{};
+    ADDMAS(*pan, k, *PHI, set.RHO, FRC);
+    for (int i = 1; i <= 6; ++i) {
+      LAM[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)] =
+          (i % 2 == k % 2) ? static_cast<float>(FRC[static_cast<std::size_t>(i - 1)] / 2.0) : 0.0f;
+    }
+  }
+
+  // 22. The report.
+  T10PRB(pan->F, LAM, set, ell, ch11);
 }
 
 }  // namespace qv::am
