@@ -18,6 +18,7 @@
 #include "CRPS5.hpp"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
@@ -47,6 +48,7 @@ constexpr int kCrRow = 10;
 // Shared quantities.
 
 PsiPowers psi_powers(int degree) {
+  if (degree < 1 || degree > kMaxPsiDegree) throw std::out_of_range("power of psi");
   PsiPowers p;
   p.degree = degree;
   p.p[0] = 1.0f;
@@ -100,9 +102,9 @@ void relative_length_series(const PsiSeries& series) {
 // ---------------------------------------------------------------------------
 // The series.
 
-inline constexpr PsiSeries kSeries5V1{kSeries5Variant1, 4, {}};
-inline constexpr PsiSeries kSeries8Def{kSeries8, 3, "8 - Ro/gD,Ro,FrV="};
-inline constexpr PsiSeries kSeries9Def{kSeries9, 3, "9 - Ro/gD,Ro,FrV="};
+constexpr PsiSeries kSeries5V1 = psi_series<4>(kSeries5Variant1, {});
+constexpr PsiSeries kSeries8Def = psi_series<3>(kSeries8, "8 - Ro/gD,Ro,FrV=");
+constexpr PsiSeries kSeries9Def = psi_series<3>(kSeries9, "9 - Ro/gD,Ro,FrV=");
 
 void series5(int iv) {
   if (iv > 2) iv = 2;

@@ -9,6 +9,7 @@
 // routine serves them all.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -38,10 +39,21 @@ struct PsiPowers {
   int degree = 0;
 };
 
-// Largest number of nodes of one curve of a relative-length series.
+// Largest number of nodes of one curve of a relative-length series, and the
+// highest power of psi.
 inline constexpr int kMaxPsiNodes = 20;
+inline constexpr int kMaxPsiDegree = 5;
 
-// psi = C(3) / C(9)^0.33333 and its powers up to `degree` (at most 5).
+// A relative-length series from its table; the table's size and the degree
+// are checked when the program is built.
+template <int Degree, std::size_t N>
+constexpr PsiSeries psi_series(const PsiNode (&nodes)[N], std::string_view label) {
+  static_assert(N >= 1 && N <= kMaxPsiNodes, "nodes of a relative-length series");
+  static_assert(Degree >= 1 && Degree <= kMaxPsiDegree, "power of psi");
+  return PsiSeries{nodes, Degree, label};
+}
+
+// psi = C(3) / C(9)^0.33333 and its powers up to `degree` (1 to 5).
 PsiPowers psi_powers(int degree);
 
 // Node values A(k) = c0 + c1 psi + ... (each a float) and the abscissae F(k)
