@@ -57,6 +57,12 @@ TEST(HullProgram, MirroredContoursAndTheVolumeOfTheRealHull) {
   EXPECT_TRUE(has_line(r.out, " L, T =   20.000000       2.0000000    ")) << r.out;
   EXPECT_TRUE(has_line(r.out, "   1025.0   40  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
       << r.out;
+  // The ellipsoid's breadth from the waterline point of station NS/2 = 1
+  // (half-breadth 1.0), not of the middle station (2.0).
+  std::istringstream outa(dir.read("OUTA"));
+  std::string line;
+  for (int i = 0; i < 13; ++i) std::getline(outa, line);
+  EXPECT_EQ(line, "         20.000          2.000          2.000\r");
 }
 
 TEST(HullProgram, ShiftComesBeforeTheMirror) {
@@ -90,7 +96,7 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
 TEST(HullProgram, FortyFiveStationsAreAccepted) {
   TempDir dir;
   std::string hull = "90 4\n45 0 0\n2\n";
-  for (int t = 0; t < 45; ++t) hull += "1 2\n";
+  for (int t = 0; t < 45; ++t) hull += "1 2\n";  // z = -4, 0: section area 2·4·3/2 = 12
   dir.write("INA", task(hull, "1025 100 100 1 1 1000 0 0 0 0"));
   const auto r = run_program(kProgram, dir);
   ASSERT_EQ(r.status, 0) << r.err;
@@ -98,6 +104,9 @@ TEST(HullProgram, FortyFiveStationsAreAccepted) {
   const std::string geo = dir.read("OUT.geo");
   EXPECT_EQ(std::count(geo.begin(), geo.end(), '\n'), 1 + 45 * 2);
   EXPECT_NE(geo.find("Point(  90) = {  45.000,  2.000,  0.000,n};\r\n"), std::string::npos);
+  // Unmirrored: the printed V is half the displaced volume 90·12, summed
+  // station by station in single precision over a spacing of 90/44.
+  EXPECT_TRUE(has_line(r.out, " V=   540.00012      m^3")) << r.out;
 }
 
 struct Refusal {
