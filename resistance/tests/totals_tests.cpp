@@ -297,3 +297,26 @@ TEST_F(ResistanceRecords, UnknownSeriesGetNoRangesAndTheConsoleLine) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ResistanceRecords, BannerFromRow19ThenTheMissingTaskLine) {
+  std::string out;
+  qv::con().redirect_for_test(&out, "\n", true);
+  r::RESMAIN();
+  qv::con().restore();
+  const std::size_t name = out.find("\x1b[19;2HQuelvarion v1.08");
+  const std::size_t purpose =
+      out.find("\x1b[20;2HThis is software  for calculation of resistance and power prediction by ");
+  const std::size_t methods = out.find("\x1b[21;2HOCT 5.0181-75 and other methods, ");
+  const std::size_t closing = out.find("\x1b[24;1H ");
+  const std::size_t missing = out.find("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!");
+  ASSERT_NE(name, std::string::npos) << out;
+  EXPECT_LT(name, purpose);
+  EXPECT_LT(purpose, methods);
+  EXPECT_LT(methods, closing);
+  EXPECT_LT(closing, missing);
+  EXPECT_NE(missing, std::string::npos);
+}
+
+}  // namespace
