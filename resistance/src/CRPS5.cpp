@@ -14,7 +14,10 @@
 //    taken as 0.8).
 // Departures: none in the formulas. The variant number of series 5 and 6,
 // C(25) + 0.5 truncated, is taken within the range of a 32-bit integer: a
-// huge C(25) selects the last variant instead of an undefined one.
+// huge C(25) selects the last variant instead of an undefined one. A series
+// number 10 to 19 whose tables this build does not carry yet ends with the
+// console line of a series not yet available and no result file, instead of
+// results with a zero residual resistance.
 #include "CRPS5.hpp"
 
 #include <cmath>
