@@ -16,40 +16,36 @@ constexpr const char* kProgram = "Quelvarion_Hollenbach";
 
 std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
 
-std::size_t count(const std::string& text, std::string_view what) {
-  std::size_t n = 0;
-  for (auto p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-  return n;
-}
-
 // Values 1 to 14 of the design-draught case, up to the end of nu; the
 // switches follow.
-const std::string kDesignHull = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 4450.0 5.6\n0 0\n15.5 1.025 1.188";
+const std::string kDesignHull = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188";
 
-// One case per coefficient set; the golden files were checked against an
-// independent computation of the formulas. A stale, longer result file is
-// left in the directory and must be replaced.
-TEST(HollenbachProgram, EachCoefficientSetGivesItsGoldenFile) {
-  struct Case { const char* name; std::string_view bulb_line; std::size_t warnings; };
-  const Case cases[] = {
-      {"single_design", "", 2},     // Los/L 1.043: middle Froude-length band
-      {"single_ballast1", "", 1},   // Los/L 0.95: Lfn = Los
-      {"single_ballast2", "", 1},
-      {"twin_bulb", "with bulb", 1},     // Los/L 1.06
-      {"twin_nobulb", "w/o bulb", 1},    // Los/L 1.1: Lfn = 1.0667 L
+// One case per coefficient set, each with every appendage count that its
+// set weighs non-zero, so that every coefficient takes part. The golden
+// result files and the console lines from the echo on (k, CRstd, CR,
+// CRstd_min, CRmin with eight digits, the range warnings, the bulb line)
+// were checked against an independent computation of the formulas. A
+// stale, longer result file is left in the directory and must be replaced.
+TEST(HollenbachProgram, EachCoefficientSetGivesItsGoldenFiles) {
+  const char* cases[] = {
+      "single_design",    // Los/L 1.043: middle Froude-length band; two speeds below Fn_min
+      "single_ballast1",  // Los/L 0.95: Lfn = Los; exponent c1 = 10 Cb (Fn/Fn_krit - 1)
+      "single_ballast2",  // Nballast 2: ballast sets, c1 = Fn/Fn_krit; Nbulb 0 has no effect
+      "twin_bulb",        // Los/L 1.06; "with bulb"
+      "twin_nobulb",      // Los/L 1.1: Lfn = 1.0667 L; "w/o bulb"; Nballast 1 has no effect
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
+  for (const std::string name : cases) {
+    SCOPED_TRACE(name);
     TempDir dir;
-    dir.write("holldata.dat", fixture(std::string(c.name) + ".dat"));
+    dir.write("holldata.dat", fixture(name + ".dat"));
     dir.write("hollenba.res", std::string(2000, 'x') + "\r\n");
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture(std::string(c.name) + ".res"));
+    EXPECT_EQ(dir.read("hollenba.res"), fixture(name + ".res"));
     EXPECT_EQ(dir.listing(), "hollenba.res");  // input deleted at the end
-    EXPECT_EQ(count(run.out, "Число Fr="_866), c.warnings);
-    EXPECT_EQ(count(run.out, " with bulb\r\n"), c.bulb_line == "with bulb" ? 1u : 0u);
-    EXPECT_EQ(count(run.out, " w/o bulb\r\n"), c.bulb_line == "w/o bulb" ? 1u : 0u);
+    const auto echo = run.out.find(" L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs=");
+    ASSERT_NE(echo, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(echo), fixture(name + ".con"));
   }
 }
 
@@ -60,11 +56,11 @@ TEST(HollenbachProgram, ConsoleEchoAndRangeWarning) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find(" L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs=\r\n"
                          "   140.00000       143.00000       146.00000       22.799999       8.1999998    "
-                         "   8.6000004      0.69999999       4450.0000       5.5999999       15.500000    \r\n"
+                         "   8.6000004      0.69999999       3850.0000       5.5999999       15.500000    \r\n"
                          " Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust=\r\n"
                          "   1.0000000       0.0000000       1.0000000       1.0000000       0.0000000    "
                          "   0.0000000       1.0000000    \r\n"
-                         " k,Stotal,Sw  0.69050336       3828.1504       4450.0000    \r\n"),
+                         " k,Stotal,Sw  0.69050336       3828.1504       3850.0000    \r\n"),
             std::string::npos)
       << run.out;
   // First speed: Fn = 0.13687456 below Fn_min = 0.15 (Cb 0.7), Fn_max 0.271.
@@ -148,16 +144,16 @@ TEST(HollenbachProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
 // input kept, nothing computed.
 TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
   struct Case { const char* name; std::string record; std::string message; };
-  const std::string hull_to_vs = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 4450.0 5.6\n0 0\n15.5 ";
+  const std::string hull_to_vs = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 ";
   const Case cases[] = {
       {"Nscrew 3", kDesignHull + "\n3 0 1 1 0 0 1\n", " Nscrew must be 0, 1 or 2!!! Nscrew=   3.0000000    \r\n"},
       {"Nscrew 1.5", kDesignHull + "\n1.5 0 1 1 0 0 1\n", " Nscrew must be 0, 1 or 2!!! Nscrew=   1.5000000    \r\n"},
-      {"Cb null", "140.0 143.0 146.0 22.8 8.2 8.6,,4450.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+      {"Cb null", "140.0 143.0 146.0 22.8 8.2 8.6,,3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
        " Input value 7 (Cb) is missing!!!\r\n"},
       {"Nthrust cut off", kDesignHull + "\n1 0 1 1 0 0 /\n", " Input value 21 (Nthrust) is missing!!!\r\n"},
       {"cut off after rho", hull_to_vs + "1.025 /\n",
        " Input value 14 (nu) is missing!!!\r\n Input value 21 (Nthrust) is missing!!!\r\n"},
-      {"unused value null", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 4450.0 5.6,\n,0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+      {"unused value null", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6,\n,0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
        " Input value 10 is missing!!!\r\n"},
   };
   for (const auto& c : cases) {
