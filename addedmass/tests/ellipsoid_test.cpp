@@ -1,0 +1,80 @@
+// The equivalent ellipsoid: running-sum coefficients against Lamb's closed
+// form, and its result records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "INT_ELL.hpp"
+#include "ellipsoid_lamb.hpp"
+#include "solver_fixture.hpp"
+
+namespace qv::am {
+namespace {
+
+// Result records captured in memory.
+struct Records : qv::RecordOut {
+  std::vector<std::string> lines;
+  void put_record(std::string_view r, const qv::Where&) override { lines.emplace_back(r); }
+};
+
+TEST(EllipsoidLamb, AgreesWithTheClosedFormWithinATenthOfAPerCent) {
+  struct Case { float A, B, C; };
+  const Case cases[] = {
+      {5.0f, 1.0f, 1.0f},    // prolate spheroid 10 m long
+      {5.0f, 1.5f, 1.25f},   // three unequal semi-axes
+      {1.0f, 1.0f, 1.0f},    // sphere: A0 = 2/3, lambda11 = m/2
+  };
+  for (const Case& c : cases) {
+    const EllEstimate e = ELLEST(c.A, c.B, c.C);
+    const testing::Lamb L(c.A, c.B, c.C);
+    const double m = e.m;
+    const double got[6] = {e.k11, e.k22, e.k33, e.l44, e.l55, e.l66};
+    const double want[6] = {L.k11(), L.k22(), L.k33(), L.l44(m), L.l55(m), L.l66(m)};
+    for (int i = 0; i < 6; ++i) {
+      SCOPED_TRACE(::testing::Message() << c.A << " " << c.B << " " << c.C << " entry " << i);
+      if (want[i] == 0.0)
+        EXPECT_EQ(got[i], 0.0);  // equal semi-axes: no added inertia, not 0/0
+      else
+        EXPECT_NEAR(got[i] / want[i], 1.0, 1e-3);
+    }
+    EXPECT_TRUE(std::isfinite(e.k44) && std::isfinite(e.k55) && std::isfinite(e.k66));
+  }
+}
+
+TEST(EllipsoidRecords, SevenRecordsFixedOrGeneralByTheInertia) {
+  testing::ConsoleCapture con;
+  Records out;
+  INT_ELL(5.0f, 1.0f, 1.0f, out);
+  // Checked by an independent single-precision running sum.
+  const std::vector<std::string> want = {
+      "         10.000          2.000          1.000",
+      "         10.734",
+      "         4293.5        55815.6        55815.6",
+      "        634.313       9603.169       9603.169",
+      "          0.000      39086.027      39086.027",
+      "       0.059095       0.894668       0.894668",
+      "       0.000000       0.700270       0.700270",
+  };
+  EXPECT_EQ(out.lines, want);
+  EXPECT_NE(con.text().find(" L, B, T , m      =   10.000000       2.0000000       1.0000000    \r\n"),
+            std::string::npos);
+
+  // Izz above 1e7: the inertia and the added masses in the general form.
+  Records big;
+  INT_ELL(20.0f, 3.0f, 2.0f, big);
+  const std::vector<std::string> want_big = {
+      "         40.000          6.000          2.000",
+      "        257.611",
+      "    669788.       0.208149E+08   0.210725E+08",
+      "    7207.41        162370.        363478.    ",
+      "    105799.       0.264326E+08   0.116017E+08",
+      "       0.027978       0.630294       1.410959",
+      "       0.157960       1.269888       0.550558",
+  };
+  EXPECT_EQ(big.lines, want_big);
+}
+
+}  // namespace
+}  // namespace qv::am
