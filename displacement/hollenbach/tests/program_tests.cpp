@@ -111,10 +111,17 @@ TEST(HollenbachProgram, DataFileBeforeTaskFile) {
   }
 }
 
+// The banner comes first in any case: 45 blank lines, then its plain lines.
 TEST(HollenbachProgram, MissingInputFile) {
   TempDir dir;
   const auto run = qv::testing::run_program(kProgram, dir, "\n");
   EXPECT_EQ(run.status, 0) << run.err;
+  std::string banner;
+  for (int i = 0; i < 45; ++i) banner += "  \r\n";
+  banner += " Quelvarion_Hollenbach v1.04\r\n"
+            " This is software  for calculation of resistance and power prediction\r\n"
+            " by method Hollenbach-1998.\r\n";
+  EXPECT_EQ(run.out.substr(0, banner.size()), banner);
   EXPECT_NE(run.out.find(" INPUT FILE NOT EXIST!!!\r\n ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"_866), std::string::npos)
       << run.out;
   EXPECT_EQ(dir.listing(), "");
