@@ -3,6 +3,10 @@
 // (the ITTC-1957 line for the series drawn over it), the three additional
 // coefficients, total coefficient, resistance, effective power and the same
 // with the sea-margin coefficient; and "resist.dat" for the stopping program.
+//
+// Departures: none here. At a grid speed of 0 the sea-margin routine gives
+// Ke = 1 (its wave, wind and shallow-water terms would divide by the speed),
+// and the roughness allowance enters Ke in the x1000 scale of C.
 #include <cmath>
 
 #include "qv/interp.hpp"

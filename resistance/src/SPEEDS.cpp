@@ -1,6 +1,7 @@
 // SPEEDS: the ten-speed grid of the resistance program from the task's three
 // speeds, with speed in m/s, its square and the Froude number (by length, or
 // by the cube root of the displacement volume for the series drawn over it).
+// Departures: none.
 #include <cmath>
 
 #include "resistance.hpp"

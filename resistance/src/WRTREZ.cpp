@@ -1,5 +1,6 @@
 // WRTREZ: "ostres.tmp" for the front-end: the series number, the eight
 // applicability ranges and one line of ten values for each result row.
+// Departures: none.
 #include <array>
 #include <span>
 
