@@ -15,7 +15,6 @@
 //    than 50 points a station (25 when the contours are mirrored), a mirror
 //    switch other than 0 or 1, a length or draught that is not positive.
 //  * NPAN and PCT beyond the range of an integer are held at its bounds.
-#include <algorithm>
 #include <memory>
 
 #include "POT.hpp"
@@ -57,18 +56,18 @@ void DON2() {
   auto st = std::make_unique<StationTable>();
   Ellax ell;
 
-  // 1. Switches cleared, every entry the no-point mark.
+  // Switches cleared, every entry the no-point mark.
   set.IFLAG.fill(0);
   for (auto& col : st->OFS) col.fill(NOPOINT);
 
-  // 2. The task file and the geometry file.
+  // The task file and the geometry file.
   Unit ina(1);
   ina.open_or_create("INA.");
   Unit geo(2);
   geo.open_or_create("OUT.geo");
   geo.write(fmt_geo_head);
 
-  // 3.–5. Title, settings, switches.
+  // Title, settings, switches.
   set.TITLE.fill(' ');
   ina.read_text(fmt_title, {TextVar(set.TITLE)});
   float npan = 0.0f;
@@ -81,7 +80,7 @@ void DON2() {
                          set.PASS1, set.PASS2});
   ina.read({std::span<std::int32_t>(set.IFLAG)});
 
-  // 6. Main dimensions.
+  // Main dimensions.
   ina.read({hull.L, hull.T});
   con().write_free({"L, T =", hull.L, hull.T});
   ell.A = hull.L / 2.0f;
@@ -89,13 +88,13 @@ void DON2() {
   if (!(hull.L > 0.0f)) refuse(" Error - Length L must be more 0!");
   if (!(hull.T > 0.0f)) refuse(" Error - Draught T must be more 0!");
 
-  // 7. Stations, mirror switch, shift.
+  // Stations, mirror switch, shift.
   ina.read({hull.NS, hull.MIRROR, hull.ZSHIFT});
   if (hull.NS > MAXST) refuse(" Error - Number of station is more 45!");
   if (hull.NS < 2) refuse(" Error - Number of station is less 2!");
   if (hull.MIRROR != 0.0f && hull.MIRROR != 1.0f) refuse(" Error - MIRROR must be 0 or 1!");
 
-  // 8. Points a station.
+  // Points a station.
   ina.read({hull.M});
   const bool mirror = hull.MIRROR == 1.0f;
   if (!mirror && hull.M > COLLEN / 2) refuse(" Error - Number of points on station is more 50!");
@@ -110,7 +109,7 @@ void DON2() {
   const float dx = static_cast<float>(static_cast<double>(hull.L) / (NS - 1));
   const float dz = static_cast<float>(static_cast<double>(hull.T) / (M - 1));
 
-  // 9. The stations, shifted and mirrored, and their points in "OUT.geo".
+  // The stations, shifted and mirrored, and their points in "OUT.geo".
   std::int32_t n = 0;
   for (std::int32_t t = 1; t <= NS; ++t) {
     st->xst(t) = static_cast<float>((t - 1) * static_cast<double>(dx) - static_cast<double>(hull.L) / 2.0);
@@ -137,35 +136,35 @@ void DON2() {
     }
   }
 
-  // 10. The task file has been read: it is deleted.
+  // The task file has been read: it is deleted.
   ina.close(Disposition::Delete);
 
-  // 11.–12. Volume of the hull.
+  // Volume of the hull.
   float A = 0.0f;
   HULVOL(*st, A);
   const float V = A / 2.0f;
   con().write_free({"V=", V, " m^3"});
 
-  // 13. Waterline half-breadth of the ellipsoid.
+  // Waterline half-breadth of the ellipsoid.
   ell.B = st->ofs(2 * M, NS / 2);
 
-  // 14. Input listing on request; the span between the end stations and
+  // Input listing on request; the span between the end stations and
   // the slope of the bottom for the solver.
   Unit ch11(11);
   BotGeo bot;
   float span = dx;
   T10PDB(*st, set, span, hull.T, ell.B, V, bot, ch11);
 
-  // 15. Near radius: the station spacing.
+  // Near radius: the station spacing.
   float RNEAR = span / static_cast<float>(NS - 1);
 
-  // 16.–17. Re-spacing and panels.
+  // Re-spacing and panels.
   std::int32_t Q = 0;
   RESPAC(*st, set.NPAN, Q, set.PTYPE, PANEL_LIMIT);
   auto pan = std::make_unique<PanelSet>();
   PANGAP(*st, Q, set.PTYPE, span, *pan);
 
-  // 18.–19. Boundary conditions of the six modes and the source strengths.
+  // Boundary conditions of the six modes and the source strengths.
   RXN(*pan);
   auto BC = std::make_unique<ModeColumns>();
   for (int k = 1; k <= 6; ++k) {
@@ -174,7 +173,7 @@ void DON2() {
   }
   T5AB(*pan, *BC, set.EPS, set.DEPTH, hull.T, set.iflag(7), bot, RNEAR);
 
-  // 20. Potentials, with the bottom's images in water of finite depth.
+  // Potentials, with the bottom's images in water of finite depth.
   auto PHI = std::make_unique<PhiTable>();
   if (set.DEPTH < 1000.0f) {
     POTFD(*pan, *BC, RNEAR, bot, *PHI);
@@ -182,7 +181,7 @@ void DON2() {
     POTDW(*pan, *BC, RNEAR, *PHI);
   }
 
-  // 21. Added masses; modes of different symmetry about the centre plane
+  // Added masses; modes of different symmetry about the centre plane
   // do not couple.
   Lam LAM{};
   for (int k = 1; k <= 6; ++k) {
@@ -194,7 +193,7 @@ void DON2() {
     }
   }
 
-  // 22. The report.
+  // The report.
   T10PRB(pan->F, LAM, set, ell, ch11);
 }
 
