@@ -37,12 +37,6 @@ void read_database_directory() {
   cnf.close();
 }
 
-// Series with no computation in this build yet: a console line naming them.
-void series_not_available(int ns, std::int32_t& IER) {
-  static const qv::Format kLine("(1X,'СЕРИЯ',I3,' ПОКА НЕ РЕАЛИЗОВАНА')"_866);
-  qv::con().write(kLine, {ns});
-  IER = 2;
-}
 
 bool curve_froude_numbers_valid() {
   const auto& C = SHIPDAT;
@@ -99,7 +93,8 @@ void run_task(std::int32_t& IER) {
   if (ns == 0) {
     user_curve(IER);
   } else if (ns <= 4) {
-    series_not_available(ns, IER);
+    series_without_code(ns);
+    IER = 2;
   } else {
     CRPS5(IER);
   }
@@ -107,6 +102,11 @@ void run_task(std::int32_t& IER) {
 }
 
 }  // namespace
+
+void series_without_code(std::int32_t ns) {
+  static const qv::Format kLine("(1X,'СЕРИЯ',I3,' ПОКА НЕ РЕАЛИЗОВАНА')"_866);
+  qv::con().write(kLine, {ns});
+}
 
 void MPCRPS(std::string_view fname) {
   std::int32_t IER = 1;
