@@ -37,7 +37,6 @@ void read_database_directory() {
   cnf.close();
 }
 
-
 bool curve_froude_numbers_valid() {
   const auto& C = SHIPDAT;
   if (!(C(39) > 0.0f)) return false;

@@ -38,6 +38,19 @@ class ResistanceRecords : public ::testing::Test {
     SEADAT(11) = 200.0f;
   }
   void TearDown() override { std::filesystem::current_path(old_dir_); }
+  // Writes the records as a task file "ostdat.tmp": C(1..30), D(1..15) and,
+  // for series 0, the curve's Froude numbers C(39..43) and values C(34..38).
+  void write_task() {
+    qv::Unit task(8);
+    task.open_or_create("ostdat.tmp");
+    static const qv::Format f("(F12.5)");
+    for (int i = 1; i <= 30; ++i) task.write(f, {SHIPDAT(i)});
+    for (int j = 1; j <= 15; ++j) task.write(f, {SEADAT(j)});
+    if (SHIPDAT(24) == 0.0f) {
+      for (int i = 39; i <= 43; ++i) task.write(f, {SHIPDAT(i)});
+      for (int i = 34; i <= 38; ++i) task.write(f, {SHIPDAT(i)});
+    }
+  }
   qv::testing::TempDir dir_;
   std::filesystem::path old_dir_;
 };
@@ -179,14 +192,7 @@ TEST_F(ResistanceRecords, DatabaseDirectoryFromColumn27OfResistCnf) {
     u.write(f, {"12345678901234567890123456/data/series/ trailing"});
   }
   SHIPDAT(24) = 4.0f;
-  r::NSI = 4;
-  {
-    qv::Unit task(8);
-    task.open_or_create("ostdat.tmp");
-    static const qv::Format f("(F8.3)");
-    for (int i = 1; i <= 30; ++i) task.write(f, {SHIPDAT(i)});
-    for (int j = 1; j <= 15; ++j) task.write(f, {SEADAT(j)});
-  }
+  write_task();
   r::MPCRPS("ostdat.tmp  ");
   qv::con().restore();
   EXPECT_EQ(qv::trimmed(r::DBDIR), "/data/series/ trailing");
@@ -317,6 +323,36 @@ TEST_F(ResistanceRecords, BannerFromRow19ThenTheMissingTaskLine) {
   EXPECT_LT(methods, closing);
   EXPECT_LT(closing, missing);
   EXPECT_NE(missing, std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's curve is continued to Froude number 0 along the line through
+// its first two points, and not below 0; speed 1 of 0 kn reads it there.
+TEST_F(ResistanceRecords, UserCurveContinuedToFroudeNumberZero) {
+  struct {
+    float y1, y2;
+    float y0;
+  } cases[] = {
+      {1.2f, 1.0f, 1.8f},  // 1.2 + (0.2 / -0.05) * (-0.15)
+      {0.5f, 1.5f, 0.0f},  // -2.5 cut to 0
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y1);
+    SHIPDAT(18) = 0, SHIPDAT(21) = 8, SHIPDAT(22) = 10;
+    const float fn[5] = {0.15f, 0.20f, 0.25f, 0.30f, 0.35f};
+    const float cr[5] = {c.y1, c.y2, 1.5f, 2.0f, 3.0f};
+    for (int k = 0; k < 5; ++k) SHIPDAT(39 + k) = fn[k], SHIPDAT(34 + k) = cr[k];
+    write_task();
+    r::MPCRPS("ostdat.tmp  ");
+    EXPECT_FLOAT_EQ(RESTAB(5, 1), c.y0);
+    EXPECT_FLOAT_EQ(RESTAB(8, 1), c.y0);
+    EXPECT_EQ(RESTAB(6, 1), 1.0f);
+    EXPECT_EQ(RESTAB(7, 1), 1.0f);
+    EXPECT_FALSE(std::filesystem::exists("ostdat.tmp"));
+  }
 }
 
 }  // namespace
