@@ -1,0 +1,270 @@
+// The program run as a process: result files against golden files checked by
+// an independent computation, the stop conditions, the step, refused input,
+// and the choice, deletion and keeping of the files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "qv/cp866.hpp"
+#include "qv_testing.hpp"
+
+namespace {
+
+using qv::testing::crlf;
+using qv::testing::read_file;
+using qv::testing::run_program;
+using qv::testing::TempDir;
+
+const std::string kData = QV_TEST_DATA;
+constexpr const char* kProgram = "Quelvarion_RVRS";
+
+std::string ship() { return read_file(kData + "/ship.dat"); }
+std::string resist() { return read_file(kData + "/resist.dat"); }
+
+// A working directory with "resist.dat" and the data file: the ship's lines
+// and the manoeuvre record (nn t0 t_d dt Vx nk).
+void prepare(const TempDir& dir, const std::string& manoeuvre, const std::string& name = "rvrsdata.dat") {
+  dir.write("resist.dat", resist());
+  dir.write(name, ship() + "  " + manoeuvre + "\n");
+}
+
+using Records = std::vector<std::vector<double>>;
+
+Records parse(const std::string& text) {
+  Records out;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) {
+    std::istringstream fields(line);
+    std::vector<double> r;
+    double v;
+    while (fields >> v) r.push_back(v);
+    EXPECT_EQ(r.size(), 6u) << line;
+    out.push_back(r);
+  }
+  return out;
+}
+
+enum Column { kTime, kDistance, kSpeed, kRpm, kThrust, kTorque };
+
+TEST(RvrsProgram, ResultFilesMatchCheckedGoldens) {
+  struct Case {
+    const char* manoeuvre;
+    const char* golden;
+  } cases[] = {
+      {"1 0 2 0.05 0 0", "mode1_nk0.res"},                // ends after one step: nk = 0 ship lengths
+      {"2 7189.9 10 0.05 15 120", "mode2_time_limit.res"},  // t_d = 10 s, Vx = 15 kn, ends at 7200 s
+      {"3 7189.9 10 0.02 8 100", "mode3_reversal.res"},     // reverses in the first step
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manoeuvre);
+    TempDir dir;
+    prepare(dir, c.manoeuvre);
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("rvrsres.dat"), read_file(kData + "/" + c.golden));
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");  // input deleted, resist.dat kept
+    EXPECT_EQ(dir.read("resist.dat"), resist());
+  }
+}
+
+TEST(RvrsProgram, EchoShowsTheDataAsRead) {
+  TempDir dir;
+  prepare(dir, "1 0 2 0.05 0 0");
+  const auto run = run_program(kProgram, dir);
+  // Zp = 5 and Ae/Ao = 0.7 are echoed as read, although the model takes 4 and 0.58.
+  EXPECT_NE(run.out.find(crlf(" Ro,cv,Dp,P_D,Ae_Ao\n"
+                              "   1.0250000       1.0000000       4.0000000       1.0000000      0.69999999    \n"
+                              " Zp,w,t,Psn,n_nom\n"
+                              "   5.0000000      0.25000000      0.20000000       4000.0000       150.00000    \n")),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(crlf(" nn,t0,t_d,dt,Vx,nk\n")), std::string::npos);
+}
+
+TEST(RvrsProgram, StepIsDtButAtMost002) {
+  struct Case {
+    const char* dt;
+    double step;
+  } cases[] = {{"0.05", 0.02}, {"0.02", 0.02}, {"0.01", 0.01}};
+  for (const Case& c : cases) {
+    TempDir dir;
+    prepare(dir, std::string("1 0 0 ") + c.dt + " 0 0");
+    run_program(kProgram, dir);
+    const Records r = parse(dir.read("rvrsres.dat"));
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_DOUBLE_EQ(r[3][kTime] - r[2][kTime], c.step) << c.dt;
+  }
+}
+
+TEST(RvrsProgram, EachStopConditionEndsTheRun) {
+  // Acceleration with an engine too weak to hold a quarter of the nominal
+  // revolutions: ends after the first step, revolutions below 37.5 rpm.
+  {
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    std::string data = ship();
+    data.replace(data.find("4000.0"), 6, "  10.0");
+    dir.write("rvrsdata.dat", data + "  1 0 2 0.02 0 1e9\n");
+    run_program(kProgram, dir);
+    const Records r = parse(dir.read("rvrsres.dat"));
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_LT(r[3][kRpm], 37.5);
+  }
+  // Free braking: ends when the speed falls below 5 % of the approach speed,
+  // long before 200 ship lengths (20 km) or 7200 s.
+  {
+    TempDir dir;
+    prepare(dir, "2 0 10 0.05 15 120");
+    run_program(kProgram, dir);
+    const Records r = parse(dir.read("rvrsres.dat"));
+    const double v_stop = 15 * 0.5144 * 0.05;
+    EXPECT_LT(r.back()[kSpeed], v_stop + 5e-6);
+    EXPECT_GE(r[r.size() - 2][kSpeed], v_stop - 5e-6);
+    EXPECT_LT(r.back()[kDistance], 20000.0);
+    EXPECT_LT(r.back()[kTime], 7200.0);
+  }
+  // Free braking of a short ship: ends at 200 ship lengths (200 m).
+  {
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    std::string data = ship();
+    data.replace(data.find("100.0"), 5, "  1.0");
+    dir.write("rvrsdata.dat", data + "  2 0 10 0.05 15 120\n");
+    run_program(kProgram, dir);
+    const Records r = parse(dir.read("rvrsres.dat"));
+    EXPECT_GE(r.back()[kDistance], 200.0);
+    EXPECT_LT(r[r.size() - 2][kDistance], 200.0);
+  }
+}
+
+TEST(RvrsProgram, TimeDoesNotDriftOverLongRuns) {
+  // 5000 steps of 0.02 s from 7100 s: exactly 5000 step records to 7200 s
+  // (a time summed in single precision reaches 7200 some steps early).
+  TempDir dir;
+  prepare(dir, "1 7100 0 0.02 0 1e9");
+  run_program(kProgram, dir);
+  const Records r = parse(dir.read("rvrsres.dat"));
+  EXPECT_EQ(r.size(), 3u + 5000u);
+  EXPECT_EQ(r.back()[kTime], 7200.0);
+}
+
+TEST(RvrsProgram, ReversingPutsTheScrewAsternOnce) {
+  TempDir dir;
+  prepare(dir, "3 0 10 0.02 15 120");
+  run_program(kProgram, dir);
+  const Records r = parse(dir.read("rvrsres.dat"));
+  // Set-up records carry the torque as computed, the loop records its negative.
+  EXPECT_GT(r[1][kTorque], 0.0);
+  EXPECT_EQ(r[2][kTorque], -r[1][kTorque]);
+  std::size_t first_astern = 0;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    EXPECT_LE(std::fabs(r[i][kRpm]), 150.0) << "record " << i + 1;
+    if (!first_astern && r[i][kRpm] < 0) first_astern = i;
+  }
+  ASSERT_GT(first_astern, 3u);
+  EXPECT_LE(r[first_astern - 1][kRpm], 0.375 * 150);  // fell to A1 ...
+  EXPECT_NEAR(r[first_astern][kRpm], -0.25 * 150, 1.0);  // ... and jumped to -A2
+}
+
+TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
+  // nk = 0: the loop starts from the revolutions at advance ratio 1.0,
+  // 60 (1 - w) Vx 0.51444 / Dp = 86.81 rpm, not from 0 * infinity.
+  TempDir dir;
+  prepare(dir, "2 7189.9 10 0.05 15 0");
+  const auto run = run_program(kProgram, dir);
+  EXPECT_EQ(run.status, 0);
+  const std::string text = dir.read("rvrsres.dat");
+  EXPECT_EQ(text.find("NaN"), std::string::npos) << text;
+  const Records r = parse(text);
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_NEAR(r[2][kRpm], 86.81, 1.5);
+}
+
+TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
+  struct Case {
+    const char* manoeuvre;
+    const char* line;
+  } cases[] = {
+      {"0 0 2 0.02 0 0", " Error\r\n"},
+      {"4 0 2 0.02 0 0", " Error\r\n"},
+      {"2.5 0 2 0.02 15 100", " Error\r\n"},
+      {"1 0 2 0 0 0", " Error: the time step dt must be a positive number\r\n"},
+      {"2 0 2 -0.01 15 100", " Error: the time step dt must be a positive number\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manoeuvre);
+    TempDir dir;
+    prepare(dir, c.manoeuvre);
+    dir.write("rvrsres.dat", "stale trajectory of an earlier run\r\n");
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(dir.read("rvrsres.dat"), "");
+    EXPECT_TRUE(run.out.ends_with(std::string("  \r\n") + c.line)) << run.out;
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
+  }
+}
+
+TEST(RvrsProgram, ResistanceFile) {
+  // Missing: the file-layer failure; nothing created, input kept, results untouched.
+  {
+    TempDir dir;
+    dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
+    dir.write("rvrsres.dat", "earlier\r\n");
+    const auto run = run_program(kProgram, dir);
+    EXPECT_NE(run.status, 0);
+    EXPECT_NE(run.err.find("resist.dat"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.listing(), "rvrsdata.dat rvrsres.dat");
+    EXPECT_EQ(dir.read("rvrsres.dat"), "earlier\r\n");
+  }
+  // Speeds that do not ascend strictly: refused.
+  {
+    TempDir dir;
+    dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
+    std::string r = resist();
+    r.replace(r.find("12.00"), 5, "10.00");
+    dir.write("resist.dat", r);
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(run.out.ends_with(" Error: the speeds in resist.dat do not ascend\r\n")) << run.out;
+    EXPECT_EQ(dir.read("rvrsres.dat"), "");
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
+  }
+}
+
+TEST(RvrsProgram, InputSelection) {
+  // Both present: the data file is read and deleted, the task file stays.
+  {
+    TempDir dir;
+    prepare(dir, "1 0 2 0.05 0 0");
+    dir.write("tmp4.tsk", ship() + "  4 0 2 0.05 0 0\n");
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(dir.read("rvrsres.dat"), read_file(kData + "/mode1_nk0.res"));
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat tmp4.tsk");
+  }
+  // The task file alone.
+  {
+    TempDir dir;
+    prepare(dir, "1 0 2 0.05 0 0", "tmp4.tsk");
+    EXPECT_EQ(run_program(kProgram, dir).status, 0);
+    EXPECT_EQ(dir.read("rvrsres.dat"), read_file(kData + "/mode1_nk0.res"));
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
+  }
+  // Neither: no message, one line read, nothing touched.
+  {
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    const auto run = run_program(kProgram, dir, "\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(dir.listing(), "resist.dat");
+    using namespace qv::literals;
+    const std::string last_banner_line = std::string(" ") + std::string("РАЗГОН, ВЫБЕГ И РЕВЕРС СУДНА"_866) + "\r\n";
+    EXPECT_TRUE(run.out.ends_with(last_banner_line)) << run.out;  // no missing-file message
+  }
+}
+
+}  // namespace
