@@ -21,6 +21,7 @@ struct CountCase {
   int NPAN;
   float PTYPE;
   bool point_first;
+  bool point_last;
   int Q;  // entries per re-spaced contour, 2(p+1)
   int F;  // panels made on one side
 };
@@ -29,7 +30,8 @@ class PanelCount : public ::testing::TestWithParam<CountCase> {};
 
 TEST_P(PanelCount, PointsPerContourAndPanels) {
   const CountCase& c = GetParam();
-  StationTable st = prism(c.NS, 100.0f, {{-5.0f, 0.0f}, {-5.0f, 4.0f}, {0.0f, 6.0f}}, c.point_first);
+  StationTable st =
+      prism(c.NS, 100.0f, {{-5.0f, 0.0f}, {-5.0f, 4.0f}, {0.0f, 6.0f}}, c.point_first, c.point_last);
   std::int32_t Q = 0;
   RESPAC(st, c.NPAN, Q, c.PTYPE, 800);
   EXPECT_EQ(Q, c.Q);
@@ -46,17 +48,18 @@ TEST_P(PanelCount, PointsPerContourAndPanels) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelCount,
     ::testing::Values(
-        CountCase{"p even stays", 21, 800, 1.0f, false, 22, 400},
-        CountCase{"p odd raised", 21, 600, 1.0f, false, 18, 320},
-        CountCase{"limit lowers p", 11, 4000, 1.0f, false, 82, 800},
-        CountCase{"trapezoids", 21, 800, 2.0f, false, 22, 200},
-        CountCase{"other type makes triangles", 21, 800, 3.0f, false, 22, 400},
-        CountCase{"request below one a gap", 21, 30, 1.0f, false, 4, 40},
-        CountCase{"negative request", 21, -100, 1.0f, false, 4, 40},
-        CountCase{"single-point first station", 21, 800, 1.0f, true, 22, 390},
-        CountCase{"two stations capped at 49 segments", 2, 4000, 1.0f, false, 100, 98},
-        CountCase{"trapezoids capped at 49 segments", 11, 4000, 2.0f, false, 100, 490},
-        CountCase{"45 stations", 45, 800, 1.0f, false, 10, 352}),
+        CountCase{"p even stays", 21, 800, 1.0f, false, false, 22, 400},
+        CountCase{"p odd raised", 21, 600, 1.0f, false, false, 18, 320},
+        CountCase{"limit lowers p", 11, 4000, 1.0f, false, false, 82, 800},
+        CountCase{"trapezoids", 21, 800, 2.0f, false, false, 22, 200},
+        CountCase{"other type makes triangles", 21, 800, 3.0f, false, false, 22, 400},
+        CountCase{"request below one a gap", 21, 30, 1.0f, false, false, 4, 40},
+        CountCase{"negative request", 21, -100, 1.0f, false, false, 4, 40},
+        CountCase{"single-point first station", 21, 800, 1.0f, true, false, 22, 390},
+        CountCase{"single-point end stations", 21, 800, 1.0f, true, true, 22, 380},
+        CountCase{"two stations capped at 49 segments", 2, 4000, 1.0f, false, false, 100, 98},
+        CountCase{"trapezoids capped at 49 segments", 11, 4000, 2.0f, false, false, 100, 490},
+        CountCase{"45 stations", 45, 800, 1.0f, false, false, 10, 352}),
     [](const auto& info) {
       std::string s = info.param.what;
       for (char& ch : s) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -81,6 +84,36 @@ TEST(PanelCount, FanAtSinglePointFirstStation) {
   // z = 0) is split along P1–P4, so its first triangle starts at P1.
   EXPECT_FLOAT_EQ(pan.CORN[10][0].x, st.xst(2));
   EXPECT_FLOAT_EQ(pan.CORN[10][1].x, st.xst(3));
+}
+
+TEST(Panels, PointedEndsAreClosedByFansWithOutwardNormals) {
+  // A convex body pointed at both ends: every panel's normal points away
+  // from a point inside it, the fans' normals aft at the first station and
+  // forward at the last.
+  for (float PTYPE : {1.0f, 2.0f}) {
+    StationTable st = prism(9, 80.0f, {{-5.0f, 0.0f}, {-5.0f, 4.0f}, {0.0f, 6.0f}}, true, true);
+    std::int32_t Q = 0;
+    RESPAC(st, 200, Q, PTYPE, 800);
+    PanelSet pan;
+    PANGAP(st, Q, PTYPE, 80.0f, pan);
+    const int p = Q / 2 - 1;
+    const int inner = PTYPE == 2.0f ? p : 2 * p;
+    ASSERT_EQ(pan.F, 2 * p + 6 * inner);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(pan.F); ++i) {
+      const float out = pan.PNX[i] * pan.PCX[i] + pan.PNY[i] * (pan.PCY[i] - 1.0f) +
+                        pan.PNZ[i] * (pan.PCZ[i] + 2.5f);
+      EXPECT_GT(out, 0.0f) << PTYPE << " panel " << i + 1;
+    }
+    const float xa = st.xst(8), xb = st.xst(9);
+    for (int j = 0; j < p; ++j) {
+      const auto first = static_cast<std::size_t>(j);
+      const auto last = static_cast<std::size_t>(pan.F - p + j);
+      EXPECT_LT(pan.PNX[first], 0.0f);
+      EXPECT_GT(pan.PNX[last], 0.0f);
+      EXPECT_FLOAT_EQ(pan.PCX[last], (2.0f * xa + xb) / 3.0f);
+      EXPECT_FLOAT_EQ(pan.CORN[last][0].x, xb);  // the point is the first corner
+    }
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -93,6 +93,22 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
       << r.out;
 }
 
+TEST(HullProgram, HugePanelRequestIsHeldWithinAColumn) {
+  // NPAN 1e12 is held at the largest integer (shown as asterisks in its I5
+  // field); the segments per contour stop at 49, since a station holds 50
+  // points: 2 gaps x 2 triangles x 49 on each side, 392 on the whole hull.
+  TempDir dir;
+  dir.write("INA", task(hull3("1", "0"), "1025 1e12 100 1 1 1000 0 0 0 0"));
+  const auto r = run_program(kProgram, dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(has_line(r.out, "   1025.0*****  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
+      << r.out;
+  std::istringstream outa(dir.read("OUTA"));
+  std::string line;
+  for (int i = 0; i < 12; ++i) std::getline(outa, line);
+  EXPECT_EQ(line.substr(0, 5), " 392 ");
+}
+
 TEST(HullProgram, FortyFiveStationsAreAccepted) {
   TempDir dir;
   std::string hull = "90 4\n45 0 0\n2\n";
