@@ -184,9 +184,7 @@ bool built_in_series_rows() {
     case 9: series9(); break;
     default:
       if (NSI >= 10 && NSI <= 19) {
-        // A built-in series whose tables this build does not carry yet.
-        static const Format kNotYet("(1X,'СЕРИЯ',I3,' ПОКА НЕ РЕАЛИЗОВАНА')"_866);
-        con().write(kNotYet, {NSI});
+        series_without_code(NSI);  // tables this build does not carry yet
         return false;
       }
       break;  // no block: the residual row keeps its zero

@@ -4,6 +4,7 @@
 #include "qv/shell.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace qv {
@@ -26,6 +27,17 @@ int run_program(std::string_view program, ListKind kind, const std::function<voi
     std::fwrite(msg.data(), 1, msg.size(), stderr);
     std::fflush(stderr);
     status = 2;
+  } catch (const std::exception& e) {
+    // A fault of the program itself (a table beyond its work arrays, say):
+    // never reported as success.
+    con().flush();
+    std::string msg(program);
+    msg += ": internal error: ";
+    msg += e.what();
+    msg += "\n";
+    std::fwrite(msg.data(), 1, msg.size(), stderr);
+    std::fflush(stderr);
+    status = 3;
   }
   con().flush();
   return status;

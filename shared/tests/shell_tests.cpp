@@ -129,8 +129,17 @@ TEST(Shell, FailedReadEndsWithStatusTwoAndKeepsTheInput) {
   const auto r = qv::testing::run_program("qv_shell_probe", dir);
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.err,
-            "qv_shell_probe: file operation failed at shared/tests/programs/shell_probe.cpp:17, unit 1, "
+            "qv_shell_probe: file operation failed at shared/tests/programs/shell_probe.cpp:20, unit 1, "
             "file \"probe.dat\"\nbad real number in item 2 of list input\n");
+  EXPECT_EQ(dir.listing(), "probe.dat");
+}
+
+TEST(Shell, AFaultOfTheProgramIsNeverSuccess) {
+  qv::testing::TempDir dir;
+  dir.write("probe.dat", "-1 2\n");
+  const auto r = qv::testing::run_program("qv_shell_probe", dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_EQ(r.err, "qv_shell_probe: internal error: table beyond its work arrays\n");
   EXPECT_EQ(dir.listing(), "probe.dat");
 }
 

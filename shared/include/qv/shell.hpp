@@ -20,7 +20,9 @@ struct PlainStop {};
 // Runs a program's main routine: sets the free-format kind, runs `body`,
 // flushes the console. A FileFailure is reported on standard error (source
 // position, unit, file, then the reason) and gives exit status 2; a
-// PlainStop gives 0. Open units are closed (kept) as the stack unwinds.
+// PlainStop gives 0; any other exception is a fault of the program itself,
+// reported as an internal error with status 3. Open units are closed (kept)
+// as the stack unwinds.
 int run_program(std::string_view program, ListKind kind, const std::function<void()>& body);
 
 // A banner row placed by PRINTXY ("$"-terminated text).

@@ -1,6 +1,9 @@
 // Reads two values from "probe.dat" (or, when it is missing, "probe.tsk"),
 // writes their sum to "probe.res" and deletes its input, as the suite's
-// programs do.
+// programs do. A negative first value stands for a fault of the program
+// itself (an exception that is not a file failure).
+#include <stdexcept>
+
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 
@@ -15,6 +18,7 @@ int main() {
     in.open_existing(*input);
     float a = 0, b = 0;
     in.read({a, b});
+    if (a < 0) throw std::length_error("table beyond its work arrays");
     qv::Unit out(2);
     out.open_or_create("probe.res");
     static const qv::Format f("(f10.3)");
