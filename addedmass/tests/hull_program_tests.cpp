@@ -3,6 +3,7 @@
 // the program refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -24,20 +25,10 @@ std::string task(const std::string& hull, const std::string& settings = "1025 40
   return "Test hull\n" + settings + "\n0 0 0 0 0 0 0 0 0 0\n" + hull;
 }
 
-// The three-station hull of the golden files: z = -2, -1, 0.
-const std::string kHull3 =
-    "20 2\n"
-    "3 %MIRROR% %SHIFT%\n"
-    "3\n"
-    "0 0.5 1.0\n"
-    "1.0 1.5 2.0\n"
-    "0.2 0.4 0.6\n";
-
-std::string hull3(const char* mirror, const char* shift) {
-  std::string h = kHull3;
-  h.replace(h.find("%MIRROR%"), 8, mirror);
-  h.replace(h.find("%SHIFT%"), 7, shift);
-  return h;
+// The three-station hull of the golden files: L 20, T 2, three points a
+// station at z = -2, -1, 0.
+std::string hull3(const std::string& mirror, const std::string& shift) {
+  return "20 2\n3 " + mirror + " " + shift + "\n3\n0 0.5 1.0\n1.0 1.5 2.0\n0.2 0.4 0.6\n";
 }
 
 bool has_line(const std::string& out, const std::string& line) {
