@@ -1,9 +1,11 @@
 // Reports of the added-mass program: the listing of the input data and the
 // table of added masses with the equivalent-ellipsoid estimates.
 //
-// Departure: the scale of the table is chosen by the largest entry in
-// magnitude, so that a large negative entry fits its field like a positive
-// one.
+// Departure: the scale of the table is chosen so that every entry fits its
+// F8.2 field, a negative one as well as a positive one: by the largest
+// magnitude, a negative entry counting ten times its size since its minus
+// sign takes one digit's place. With no negative entry of note this is the
+// usual scale by the largest entry.
 #include "T10P.hpp"
 
 #include <cmath>
@@ -126,7 +128,7 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 float T10SCL(const Lam& LAM) {
   float vmax = 0.0f;
   for (const auto& row : LAM)
-    for (float v : row) vmax = std::fmax(vmax, std::fabs(v));
+    for (float v : row) vmax = std::fmax(vmax, v >= 0.0f ? v : f(-10.0 * v));
   float s = 1.0f, v = 10000.0f;
   for (int n = 0; n < 9; ++n) {
     v = f(10.0 * v);

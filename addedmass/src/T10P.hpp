@@ -28,8 +28,8 @@ using Lam = std::array<std::array<float, 6>, 6>;
 void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
             BotGeo& bot, qv::Unit& ch11);
 
-// Scale of the table: the power of ten, 1 to 1e9, that brings the largest
-// entry in magnitude below 1e5.
+// Scale of the table: the power of ten, 1 to 1e9, that brings every entry
+// into its field: positive entries below 1e5, negative ones above -1e4.
 float T10SCL(const Lam& LAM);
 
 // Writes "OUTA." (or the file named on the console when IFLAG(4) is set):
