@@ -19,7 +19,7 @@
 // Departures from the routines as carried over from earlier builds:
 //  * the resistance program's C is the coefficient x1000; the roughness term
 //    was added unscaled there (about 0.0003 against C near 2.5). It is now
-//    brought to the scale of C like the wind term (SeaMarginBuild::coef_scale).
+//    multiplied by the scale of C (SeaMarginBuild::coef_scale) where Ke adds it.
 //  * at a speed of 0 the wave, wind and shallow-water terms divide by zero;
 //    Ke is taken as 1 there, so no NaN reaches a result.
 //  * a ship type outside 1..11 read outside the type lists: the wind term is
@@ -75,8 +75,8 @@ float roughness_term(const SeaMarginBuild& build, const ShipDat& c, const SeaDat
   if (!(kg >= 150.0f)) return 0.0f;
   const float a = f32(std::pow(static_cast<double>(kg), static_cast<double>(0.333333f)));
   const float b = f32(0.00105f * static_cast<double>(a) - 0.005579f);
-  return f32(b / std::pow(static_cast<double>(c(3)), static_cast<double>(0.33333f)) *
-             build.coef_scale);
+  (void)build;
+  return f32(b / std::pow(static_cast<double>(c(3)), static_cast<double>(0.33333f)));
 }
 
 float DKWAVE(float S1, float C, const ShipDat& c, const SeaDat& d) {
@@ -152,7 +152,9 @@ float sea_margin(const SeaMarginBuild& build, float S1, float C, const ShipDat& 
   const float dcw = DKWAVE(S1, C, c, d);
   const float dca = wind_term(build, S1, c, d);
   const float dch = shallow_term(build, S1, C, c, d);
-  const double sum = (((static_cast<double>(C) + dcf) + dcw) + dca) + dch;
+  // dCF is formed as the single value of the method; it is brought to the
+  // scale of C where it is added.
+  const double sum = (((static_cast<double>(C) + static_cast<double>(build.coef_scale) * dcf) + dcw) + dca) + dch;
   return f32(sum / C);
 }
 

@@ -44,30 +44,30 @@ SeaDat calm() {
 TEST(SeaMarginRoughness, GrownRoughnessAgainstThreshold) {
   struct Case {
     float t, k;
-    float scale;
     float expected;
   } cases[] = {
-      {0.0f, 149.0f, 1000.0f, 0.0f},             // k' = 149.7 < 150: no allowance
-      {0.0f, 149.3f, 1000.0f, 2.89534182e-05f},  // k' just above 150: grows from ~0
-      {2.0f, 200.0f, 1000.0f, 0.13417381f},
-      {3.5f, 180.0f, 1000.0f, 0.108495712f},
-      {0.0f, 300.0f, 1000.0f, 0.296257883f},     // k' = 301.4: b = 0.001461
-      {0.0f, 300.0f, 1.0f, 0.000296257902f},     // unscaled C: dCF as computed
+      {0.0f, 149.0f, 0.0f},             // k' = 149.7 < 150: no allowance
+      {0.0f, 149.3f, 2.89534174e-08f},  // k' just above 150: grows from ~0
+      {2.0f, 200.0f, 0.00013417381f},
+      {3.5f, 180.0f, 0.000108495718f},
+      {0.0f, 300.0f, 0.000296257902f},  // k' = 301.4: b = 0.001461
   };
   for (const auto& cs : cases) {
     SeaDat d = calm();
     d(1) = cs.t;
     d(2) = cs.k;
-    const qv::SeaMarginBuild build{cs.scale, 1.0f, 1.0f};
-    EXPECT_EQ(qv::roughness_term(build, ship(), d), cs.expected) << "t=" << cs.t << " k=" << cs.k;
+    EXPECT_EQ(qv::DKFOUL(ship(), d), cs.expected) << "t=" << cs.t << " k=" << cs.k;
+    EXPECT_EQ(qv::roughness_term(qv::kSeaMarginProgramBuild, ship(), d), cs.expected);
   }
 }
 
 TEST(SeaMarginRoughness, ResistanceProgramAddsItInTheScaleOfC) {
   SeaDat d = calm();
   d(2) = 300.0f;
-  EXPECT_EQ(qv::DKFOUL(ship(), d), 0.296257883f);  // 1000 dCF beside C ~ 2.5
-  EXPECT_EQ(qv::roughness_term(qv::kSeaMarginProgramBuild, ship(), d), 0.000296257902f);
+  // Only the roughness term is active: Ke = (C + 1000 dCF) / C with C x1000,
+  // and (C + dCF) / C in the sea-margin program's unscaled C.
+  EXPECT_EQ(qv::SEAMARG(10.0f, 2.5f, ship(), d), 1.11850321f);
+  EXPECT_EQ(qv::sea_margin(qv::kSeaMarginProgramBuild, 10.0f, 2.5f, ship(), d), 1.00011849f);
 }
 
 // --- waves -------------------------------------------------------------------

@@ -61,7 +61,8 @@ inline constexpr SeaMarginBuild kSeaMarginProgramBuild{1.0f, 0.51444f, 0.514444f
 // would divide by zero; Ke is then 1.
 float sea_margin(const SeaMarginBuild& build, float S1, float C, const ShipDat& c, const SeaDat& d);
 
-// dCF x build.coef_scale; 0 while the grown roughness k' stays below 150.
+// dCF as the method forms it (sea_margin adds it times build.coef_scale);
+// 0 while the grown roughness k' stays below 150.
 float roughness_term(const SeaMarginBuild& build, const ShipDat& c, const SeaDat& d);
 // dCA x build.coef_scale. The ship type must lie in 1..11
 // (wind_ship_type_valid); outside it the term is NaN.
