@@ -5,11 +5,14 @@
 // for a source panel method of the Hess & Smith (1964) kind.
 // Departures:
 //  * When the walk reaches the last input point before it has placed every
-//    intermediate point (a contour of zero length, passed-over distances
-//    under 0.001 that add up to more than one step, or rounding of the last
-//    step), the missing points are spaced evenly on the straight line from
-//    the last placed point to the last input point, so every output point
-//    is defined.
+//    intermediate point, because the distances it passes over as coincident
+//    (under 0.001) add up to more than one step (a model-scale contour whose
+//    points lie less than 1 mm apart), it is walked again passing over only
+//    distances below 1e-6 of the contour's length, so that the points follow
+//    the contour instead of its chord.
+//  * Points still missing then (a contour of zero length, or rounding of the
+//    last step) are spaced evenly on the straight line from the last placed
+//    point to the last input point, so every output point is defined.
 #include "hull_routines.hpp"
 
 namespace qv::am {
@@ -48,17 +51,21 @@ void M2(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::
   float S = 0.0f;
   for (int j = 2; j <= n; ++j) S += dist(point(IN, j - 1), point(IN, j));
 
-  P2 P = point(IN, 1);
-  put(OUT, 1, P);
-  int placed = 1;  // output points given so far
-  if (m > 2) {
+  // The walk: points placed every `step` of arc length from the first input
+  // point; a distance below `passed` is passed over. Returns the number of
+  // output points given (the first one included).
+  auto walk = [&](float passed) {
+    P2 P = point(IN, 1);
+    put(OUT, 1, P);
+    int placed = 1;
+    if (m <= 2) return placed;
     const float step = S / static_cast<float>(m - 1);
     float l = 0.0f;
     for (int j = 2; j <= n && placed < m - 1; ++j) {
       const P2 N = point(IN, j);
       for (;;) {
         const float E = dist(P, N);
-        if (E < 0.001f) {
+        if (E < passed) {
           P = N;
           break;
         }
@@ -74,7 +81,11 @@ void M2(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::
         if (placed == m - 1) break;
       }
     }
-  }
+    return placed;
+  };
+
+  int placed = walk(0.001f);
+  if (placed < m - 1 && S > 0.0f) placed = walk(static_cast<float>(1e-6 * static_cast<double>(S)));
 
   const P2 last = point(IN, n);
   if (placed < m - 1) {

@@ -145,26 +145,34 @@ TEST(Respace, SinglePointAndTwoPoints) {
             (std::vector<float>{-2, 0, 0, 1}));
 }
 
-TEST(Respace, PointsNotReachedByTheWalkAreSpacedToTheEnd) {
-  // 49 points 0.0009 apart (each passed over, 0.0432 lost), then one segment
-  // of 0.05: the walk places one point where two were asked; the missing
-  // one lies midway on the line to the last point.
+TEST(Respace, ModelScaleContourFollowsItsCurve) {
+  // A quarter circle of radius 0.02 m through 50 points 0.64 mm apart: every
+  // segment is under 1 mm, yet the five points out lie on the arc at equal
+  // angles, not on its chord.
+  constexpr double pi = 3.14159265358979;
   std::vector<float> in;
-  for (int j = 0; j < 49; ++j) {
-    in.push_back(-1.0f + 0.0009f * static_cast<float>(j));
-    in.push_back(0.0f);
+  for (int j = 0; j < 50; ++j) {
+    const double a = pi / 2 * j / 49;
+    in.push_back(static_cast<float>(-0.02 * std::cos(a)));
+    in.push_back(static_cast<float>(0.02 * std::sin(a)));
   }
-  const float end = in[in.size() - 2] + 0.05f;
-  in.push_back(end);
-  in.push_back(0.0f);
-  std::vector<float> out(8, NOPOINT);
-  M2(static_cast<std::int32_t>(in.size()), in, out, 8);
+  std::vector<float> out(10, NOPOINT);
+  M2(100, in, out, 10);
+  for (int k = 0; k < 5; ++k) {
+    const double a = pi / 2 * k / 4;
+    EXPECT_NEAR(out[2 * k], -0.02 * std::cos(a), 2e-5) << k;
+    EXPECT_NEAR(out[2 * k + 1], 0.02 * std::sin(a), 2e-5) << k;
+  }
+}
+
+TEST(Respace, DistancesUnderAMillimetreAreNotCounted) {
+  // Two steps of 0.5 mm count in the length (1.0) but not in the walk: the
+  // points are measured from z = -0.999 and the last step is the longer.
+  const auto out = respace({-1.0f, 0.0f, -0.9995f, 0.0f, -0.999f, 0.0f, 0.0f, 0.0f}, 8);
   EXPECT_FLOAT_EQ(out[0], -1.0f);
-  EXPECT_GT(out[2], in[in.size() - 4]);
-  EXPECT_LT(out[2], end);
-  EXPECT_FLOAT_EQ(out[4], (out[2] + end) / 2.0f);
-  EXPECT_FLOAT_EQ(out[6], end);
-  for (std::size_t i = 1; i < out.size(); i += 2) EXPECT_EQ(out[i], 0.0f);
+  EXPECT_NEAR(out[2], -0.999f + 1.0f / 3.0f, 1e-6f);
+  EXPECT_NEAR(out[4], -0.999f + 2.0f / 3.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(out[6], 0.0f);
 }
 
 TEST(Respace, ZeroLengthContourStaysDefined) {
