@@ -8,20 +8,12 @@
 
 namespace qv::am {
 
-namespace {
-
-V3 corner(const Contour& c, float x, std::int32_t j) {  // point j of a contour at abscissa x
-  return {x, c[static_cast<std::size_t>(2 * j - 1)], c[static_cast<std::size_t>(2 * j - 2)]};
-}
-
-}  // namespace
-
 TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std::int32_t k,
                std::int32_t G, const StationTable& st) {
-  const V3 P1 = corner(CONA, xa, k);
-  const V3 P2 = corner(CONA, xa, k + 1);
-  const V3 P3 = corner(CONB, xb, k);
-  const V3 P4 = corner(CONB, xb, k + 1);
+  const V3 P1 = contour_point(CONA, xa, k);
+  const V3 P2 = contour_point(CONA, xa, k + 1);
+  const V3 P3 = contour_point(CONB, xb, k);
+  const V3 P4 = contour_point(CONB, xb, k + 1);
 
   // Below z = 0 the diagonals alternate from gap to gap; above it (the
   // mirrored half of a double body) each gap takes the other one.

@@ -60,6 +60,11 @@ inline float length(V3 a) {
   return static_cast<float>(std::sqrt(static_cast<double>(s)));
 }
 
+// Point j (1-based) of a contour in the column layout, at abscissa x.
+inline V3 contour_point(const Contour& c, float x, std::int32_t j) {
+  return {x, c[static_cast<std::size_t>(2 * j - 1)], c[static_cast<std::size_t>(2 * j - 2)]};
+}
+
 // `EVEN`(l) = l exactly when l is even.
 inline constexpr std::array<std::int32_t, 46> EVEN = {
     0, 2,  0, 4,  0, 6,  0, 8,  0, 10, 0, 12, 0, 14, 0, 16, 0, 18, 0, 20, 0, 22, 0,
