@@ -1,0 +1,138 @@
+// The whole added-mass task, from "INA." to "OUTA." and "OUT.geo", run as
+// the front-end runs it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+#include "ellipsoid_lamb.hpp"
+#include "qv_testing.hpp"
+
+namespace qv::am {
+namespace {
+
+using qv::testing::crlf;
+using qv::testing::read_file;
+using qv::testing::TempDir;
+
+std::string data(const char* name) { return read_file(std::string(QV_TEST_DATA) + "/" + name); }
+
+// Three stations of two points, four triangles: every figure of the
+// results was worked out independently in single precision.
+std::string small_task(const char* depth, const char* slope) {
+  return crlf(std::string("HULL OF THREE STATIONS\n") + "1025 4 100 0.1 1 " + depth + " " + slope +
+              " 1.5 2.5 7\n0 0 0 0 0 0 0 0 0 0\n4 1\n3 0 0\n2\n0.5 1.0\n1.0 1.5\n0.5 1.0\n");
+}
+
+TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
+  struct Case { const char *depth, *slope, *golden; };
+  const Case cases[] = {
+      {"1000", "0", "report_e2e_deep_OUTA.txt"},
+      {"3", "2", "report_e2e_finite_OUTA.txt"},  // bottom 2 m under the keel, sloping 2 degrees
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.golden);
+    TempDir dir;
+    dir.write("INA", small_task(c.depth, c.slope));
+    const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(dir.read("OUTA"), crlf(data(c.golden)));
+    EXPECT_EQ(dir.read("OUT.geo"), crlf(data("report_e2e_OUT.geo")));
+    EXPECT_FALSE(dir.exists("INA"));
+  }
+}
+
+TEST(ReportEndToEnd, CasesTheSolverCannotServeWriteNoResults) {
+  struct Case { const char *eps, *depth, *message; };
+  const Case cases[] = {
+      {"0", "1000", "EPS must be above 0"},
+      {"0.1", "0.8", "depth must exceed the draught"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    dir.write("INA", crlf(std::string("HULL\n1025 4 100 ") + c.eps + " 1 " + c.depth +
+                           " 0 1.5 2.5 7\n0 0 0 0 0 0 0 0 0 0\n4 1\n3 0 0\n2\n0.5 1.0\n1.0 1.5\n0.5 1.0\n"));
+    const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+    EXPECT_FALSE(dir.exists("OUTA")) << c.message;
+  }
+}
+
+// A prolate spheroid 10 m long and 2 m across (semi-axes 5, 1, 1) given by
+// its lower half and mirrored into the double body. The equivalent
+// ellipsoid's records against Lamb's closed form; the panel table against
+// the same. Offsets at fixed heights give every section shallower than the
+// draught a flat strip in the centre plane below it (2 m² a side here),
+// which spoils sway (+12 %) and yaw (+30 %) of this body; surge, heave and
+// pitch come within a few per cent.
+TEST(ReportEndToEnd, SpheroidAgainstLamb) {
+  const int NS = 21, M = 21;
+  const double a = 5.0, b = 1.0, c = 1.0;
+  std::ostringstream ina;
+  ina << "PROLATE SPHEROID\n1025 1600 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
+      << 2 * a << " " << c << "\n" << NS << " 1 0\n" << M << "\n";
+  for (int t = 0; t < NS; ++t) {
+    const double x = -a + 2.0 * a * t / (NS - 1);
+    for (int j = 0; j < M; ++j) {
+      const double z = -c + c * j / (M - 1);
+      const double s = 1.0 - (x / a) * (x / a) - (z / c) * (z / c);
+      char buf[32];
+      std::snprintf(buf, sizeof buf, " %.6f", s > 0.0 ? b * std::sqrt(s) : 0.0);
+      ina << buf;
+    }
+    ina << "\n";
+  }
+  TempDir dir;
+  dir.write("INA", crlf(ina.str()));
+  const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+
+  std::istringstream out(dir.read("OUTA"));
+  std::string line;
+  std::vector<std::string> recs;
+  while (std::getline(out, line)) recs.push_back(line);
+  ASSERT_EQ(recs.size(), 20u);
+
+  // Records 13 to 19: 2A, 2B, C; mass; inertia; added masses; ratios.
+  double L2, B2, C;
+  std::istringstream(recs[12]) >> L2 >> B2 >> C;
+  const double A = L2 / 2, B = B2 / 2;  // B: the waterline of station NS/2, just off the middle
+  EXPECT_NEAR(B, std::sqrt(1.0 - std::pow(0.5 / a, 2)), 5e-4);
+  const testing::Lamb lamb(A, B, C);
+  double k[6];
+  std::istringstream(recs[17]) >> k[0] >> k[1] >> k[2];
+  std::istringstream(recs[18]) >> k[3] >> k[4] >> k[5];
+  const double m = 1025.0 * 4.0 / 3.0 * M_PI * A * B * C / 2.0;
+  const double Ixx = (B * B + C * C) * m / 5, Iyy = (A * A + C * C) * m / 5, Izz = (A * A + B * B) * m / 5;
+  const double want[6] = {lamb.k11(), lamb.k22(), lamb.k33(), lamb.l44(m) / Ixx, lamb.l55(m) / Iyy,
+                          lamb.l66(m) / Izz};
+  for (int i = 0; i < 6; ++i) {
+    if (i == 3) continue;  // roll about a near-circular section: nearly 0
+    EXPECT_NEAR(k[i] / want[i], 1.0, 1e-3) << "ellipsoid coefficient " << i + 1;
+  }
+
+  // The panel table, times its scale, against Lamb's added masses of the
+  // real hull (half the spheroid).
+  int panels = 0, scale = 0;
+  std::istringstream(recs[11]) >> panels >> scale;
+  EXPECT_EQ(panels, 1600);  // 800 triangles, the limit
+  const testing::Lamb exact(a, b, c);
+  const double mh = 1025.0 * 4.0 / 3.0 * M_PI * a * b * c / 2.0;
+  const double lam[6] = {mh * exact.k11(), 0.0, mh * exact.k33(), 0.0, exact.l55(mh), 0.0};
+  for (int i : {0, 2, 4}) {
+    std::string row = recs[static_cast<std::size_t>(4 + i)];
+    for (char& ch : row)
+      if (ch == '|') ch = ' ';
+    std::istringstream rs(row);
+    int n;
+    double v[6];
+    rs >> n >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5];
+    EXPECT_NEAR(v[i] * scale / lam[i], 1.0, 0.06) << "mode " << i + 1;
+  }
+}
+
+}  // namespace
+}  // namespace qv::am
