@@ -11,6 +11,7 @@
 // Departures from the plain model: none in the equations; the pitch angle of
 // the state V = 0, n = 0 (both speeds zero) is taken as 0, where thrust and
 // torque vanish anyway.
+#include <algorithm>
 #include <cmath>
 
 #include "PROPCURVES.hpp"
@@ -23,6 +24,18 @@ float pitch_angle(float vA, double U) {
   // Two-argument arc tangent over the four quadrants of (V, n); the factor is
   // the program's 57.29 degrees per radian.
   return static_cast<float>(double(57.29f) * std::atan2(double(vA), U));
+}
+
+float curve_value(std::int32_t n, const float* y, const float* x, float beta) {
+  // Between the second and the next-to-last point the three-point rule uses
+  // only the four points around beta: SFINEX1 is handed those four, found by
+  // bisection, and gives the same value as over the whole curve while the
+  // search no longer walks the 40 to 90 points of a curve at every step.
+  if (n >= 4 && beta > x[1] && beta <= x[n - 2]) {
+    const auto i = std::lower_bound(x + 2, x + n - 1, beta) - x;  // x[i-1] < beta <= x[i]
+    return qv::SFINEX1(4, y + i - 2, x + i - 2, beta);
+  }
+  return qv::SFINEX1(n, y, x, beta);
 }
 
 void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
@@ -40,11 +53,11 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
   float ct_series[6];
   for (int k = 0; k < 6; ++k) {
     const int np = kTorquePoints[k];
-    cq_series[k] = qv::SFINEX1(np, Q.at(kTorqueStart[k] + np), Q.at(kTorqueStart[k]), beta);
+    cq_series[k] = curve_value(np, Q.at(kTorqueStart[k] + np), Q.at(kTorqueStart[k]), beta);
   }
   for (int k = 0; k < 6; ++k) {
     const int np = kThrustPoints[k];
-    ct_series[k] = qv::SFINEX1(np, T.at(kThrustStart[k] + np), T.at(kThrustStart[k]), beta);
+    ct_series[k] = curve_value(np, T.at(kThrustStart[k] + np), T.at(kThrustStart[k]), beta);
   }
 
   // Across the series in ascending pitch ratio: series 6, 5, ..., 1.

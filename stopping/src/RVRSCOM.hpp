@@ -63,6 +63,10 @@ void RP(float& time, std::int32_t& neq, float* Y, float* DY);
 // circumferential speed at 0.7 R, over the full circle.
 float pitch_angle(float vA, double U);
 
+// Value at beta of a propeller curve of n points (ordinates y over ascending
+// abscissae x) by SFINEX1, the same as SFINEX1(n, y, x, beta).
+float curve_value(std::int32_t n, const float* y, const float* x, float beta);
+
 // The main routine of the program.
 void REVERS();
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "PROPCURVES.hpp"
 #include "RVRSCOM.hpp"
@@ -64,6 +65,24 @@ class RvrsModel : public ::testing::Test {
     return DAN(10) * n / (double(6.283185f) * DAN(9) * DAN(9));
   }
 };
+
+TEST_F(RvrsModel, CurveLookUpEqualsSfinex1OverTheWholeCurve) {
+  // Every node, both sides of every node, and a sweep beyond both ends.
+  for (int k = 0; k < 6; ++k) {
+    for (const bool torque : {false, true}) {
+      const int np = torque ? kTorquePoints[k] : kThrustPoints[k];
+      const int start = torque ? kTorqueStart[k] : kThrustStart[k];
+      const float* x = torque ? Q.at(start) : T.at(start);
+      const float* y = x + np;
+      std::vector<float> betas;
+      for (int i = 0; i < np; ++i)
+        betas.insert(betas.end(), {x[i], std::nextafter(x[i], -1e3f), std::nextafter(x[i], 1e3f)});
+      for (float b = -181.0f; b <= 181.0f; b += 0.37f) betas.push_back(b);
+      for (const float b : betas)
+        ASSERT_EQ(curve_value(np, y, x, b), qv::SFINEX1(np, y, x, b)) << "series " << k + 1 << " at " << b;
+    }
+  }
+}
 
 TEST_F(RvrsModel, SetUpTakesFourBladesAndBladeAreaRatio058) {
   // Hand values: c from the blade-area ratio read (0.7), Jw and yx' with
