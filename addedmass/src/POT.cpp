@@ -14,11 +14,9 @@ namespace {
 constexpr float E0 = -0.07961783f;  // −1/(4·3.14)
 constexpr float RGUARD = 0.01f;     // a distance of exactly 0
 
-inline float f(double x) { return static_cast<float>(x); }
-
 // |(a, b, c)| in single precision, 0.01 when exactly 0.
 inline float dist(float a, float b, float c) {
-  const float r = f(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b +
+  const float r = sgl(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b +
                               static_cast<double>(c) * c));
   return r == 0.0f ? RGUARD : r;
 }
@@ -43,11 +41,11 @@ void potentials(const PanelSet& p, const ModeColumns& s, PhiTable& PHI, Factors 
     double phi[6] = {0, 0, 0, 0, 0, 0};
     for (int j = 0; j < F; ++j) {
       const auto sj = static_cast<std::size_t>(j);
-      const float dx = f(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
-      const float dy = f(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-      const float dz = f(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
-      const float dyi = f(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-      const float Ej = f(static_cast<double>(p.PAREA[sj]) * E0);
+      const float dx = sgl(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
+      const float dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
+      const float dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float Ej = sgl(static_cast<double>(p.PAREA[sj]) * E0);
       float Sf, Df;
       factors(si, sj, dx, dy, dz, dyi, Ej, Sf, Df);
       accumulate(phi, s, sj, Sf, Df);
@@ -65,13 +63,13 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, float RNEAR, PhiTable& P
                const double ri = dist(dx, dyi, dz);
                if (i == j) {
                  // The image alone; none when it lies within the near radius.
-                 const float G = ri < RNEAR ? 0.0f : f(Ej / ri);
+                 const float G = ri < RNEAR ? 0.0f : sgl(Ej / ri);
                  Sf = G;
                  Df = -G;
                } else {
                  const double rd = dist(dx, dy, dz);
-                 Sf = f((rd + ri) * Ej / (rd * ri));
-                 Df = f((ri - rd) * Ej / (rd * ri));
+                 Sf = sgl((rd + ri) * Ej / (rd * ri));
+                 Df = sgl((ri - rd) * Ej / (rd * ri));
                }
              });
 }
@@ -88,19 +86,19 @@ void POTFD(const PanelSet& p, const ModeColumns& SIGMA, float RNEAR, const BotGe
              [&](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, float Ej,
                  float& Sf, float& Df) {
                const double ri = dist(dx, dyi, dz);
-               const float bx = f(static_cast<double>(xb[j]) - p.PCX[i]);
-               const float bz = f(static_cast<double>(zb[j]) - p.PCZ[i]);
+               const float bx = sgl(static_cast<double>(xb[j]) - p.PCX[i]);
+               const float bz = sgl(static_cast<double>(zb[j]) - p.PCZ[i]);
                const double rb = dist(bx, dy, bz), rbi = dist(bx, dyi, bz);
                if (i == j && ri < RNEAR) {
-                 Sf = f((rb + rbi) * Ej / (rb * rbi));
-                 Df = f((rbi - rb) * Ej / (rb * rbi));
+                 Sf = sgl((rb + rbi) * Ej / (rb * rbi));
+                 Df = sgl((rbi - rb) * Ej / (rb * rbi));
                } else if (i == j) {
-                 Sf = f(Ej * (1.0 / rb + (1.0 / rbi + 1.0 / ri)));
-                 Df = f(Ej * (1.0 / rb - (1.0 / rbi + 1.0 / ri)));
+                 Sf = sgl(Ej * (1.0 / rb + (1.0 / rbi + 1.0 / ri)));
+                 Df = sgl(Ej * (1.0 / rb - (1.0 / rbi + 1.0 / ri)));
                } else {
                  const double rd = dist(dx, dy, dz);
-                 Sf = f(Ej * ((1.0 / rb + 1.0 / rd) + (1.0 / rbi + 1.0 / ri)));
-                 Df = f(Ej * ((1.0 / rb + 1.0 / rd) - (1.0 / rbi + 1.0 / ri)));
+                 Sf = sgl(Ej * ((1.0 / rb + 1.0 / rd) + (1.0 / rbi + 1.0 / ri)));
+                 Df = sgl(Ej * ((1.0 / rb + 1.0 / rd) - (1.0 / rbi + 1.0 / ri)));
                }
              });
 }

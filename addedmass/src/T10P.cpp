@@ -21,8 +21,6 @@ using namespace qv::literals;
 
 namespace {
 
-inline float f(double x) { return static_cast<float>(x); }
-
 // The default file of channel 11 when no name has connected it.
 constexpr std::string_view CH11DEFAULT = "fort.11";
 
@@ -44,8 +42,8 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
             BotGeo& bot, qv::Unit& ch11) {
   bot.ALPHA = set.SLOPE;
   const int NS = st.NS;
-  SPAN = f(std::fabs(static_cast<double>(st.xst(NS)) - st.xst(1)));
-  const float B2 = f(2.0 * B);
+  SPAN = sgl(std::fabs(static_cast<double>(st.xst(NS)) - st.xst(1)));
+  const float B2 = sgl(2.0 * B);
   if (set.iflag(3) == 0) return;
 
   bool blank = false;
@@ -128,12 +126,12 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 float T10SCL(const Lam& LAM) {
   float vmax = 0.0f;
   for (const auto& row : LAM)
-    for (float v : row) vmax = std::fmax(vmax, v >= 0.0f ? v : f(-10.0 * v));
+    for (float v : row) vmax = std::fmax(vmax, v >= 0.0f ? v : sgl(-10.0 * v));
   float s = 1.0f, v = 10000.0f;
   for (int n = 0; n < 9; ++n) {
-    v = f(10.0 * v);
+    v = sgl(10.0 * v);
     if (v > vmax) break;
-    s = f(10.0 * s);
+    s = sgl(10.0 * s);
   }
   return s;
 }
@@ -194,8 +192,8 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
     std::array<float, 6> row{};
     for (int c = 1; c <= 6; ++c) {
       const auto n = static_cast<std::size_t>(N - 1), k = static_cast<std::size_t>(c - 1);
-      const float mean = c == N ? LAM[n][k] : f((static_cast<double>(LAM[n][k]) + LAM[k][n]) / 2.0);
-      row[k] = f(static_cast<double>(mean) / s);
+      const float mean = c == N ? LAM[n][k] : sgl((static_cast<double>(LAM[n][k]) + LAM[k][n]) / 2.0);
+      row[k] = sgl(static_cast<double>(mean) / s);
     }
     if (show) con.write(crow, {N, std::span<const float>(row)});
     ch11.write(frow, {N, std::span<const float>(row)});

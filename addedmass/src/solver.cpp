@@ -50,7 +50,6 @@ constexpr float DEEP = 1000.0f;
 constexpr float RGUARD = 0.01f;       // a squared distance of exactly 0
 constexpr float SMALL = 0.000001f;    // strengths below this enter no change
 
-inline float f(double x) { return static_cast<float>(x); }
 inline std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
 
 [[noreturn]] void refuse(std::string_view text) {
@@ -64,9 +63,9 @@ void RXN(PanelSet& p) {
   for (int i = 1; i <= p.F; ++i) {
     const double x = p.PCX[ix(i)], y = p.PCY[ix(i)], z = p.PCZ[ix(i)];
     const double g1 = p.PNX[ix(i)], g2 = p.PNY[ix(i)], g3 = p.PNZ[ix(i)];
-    p.RN4[ix(i)] = f(y * g3 - z * g2);
-    p.RN5[ix(i)] = f(z * g1 - x * g3);
-    p.RN6[ix(i)] = f(x * g2 - y * g1);
+    p.RN4[ix(i)] = sgl(y * g3 - z * g2);
+    p.RN5[ix(i)] = sgl(z * g1 - x * g3);
+    p.RN6[ix(i)] = sgl(x * g2 - y * g1);
   }
 }
 
@@ -78,19 +77,19 @@ void BCMODE(const PanelSet& p, int k, ModeColumns& BC) {
   for (int i = 1; i <= p.F; ++i) {
     double s = 0.0;
     for (int l = 1; l <= 6; ++l) s += static_cast<double>(MODVEC[ix(l)]) * GNORM(p, l, i);
-    BC[ix(k)][ix(i)] = f(2.0 * f(s));
+    BC[ix(k)][ix(i)] = sgl(2.0 * sgl(s));
   }
 }
 
 void BOTSET(BotGeo& b, float DEPTH) {
-  b.ALPHA = f(static_cast<double>(b.ALPHA) / 180.0 * PIDEG);
-  const float a2 = f(static_cast<double>(b.ALPHA) + b.ALPHA);
-  b.SINA = f(std::sin(static_cast<double>(b.ALPHA)));
-  b.COSA = f(std::cos(static_cast<double>(b.ALPHA)));
-  b.SIN2A = f(std::sin(static_cast<double>(a2)));
-  b.COS2A = f(std::cos(static_cast<double>(a2)));
-  b.H2SINA = f(2.0 * DEPTH * b.SINA);
-  b.H2COSA = f(2.0 * DEPTH * b.COSA);
+  b.ALPHA = sgl(static_cast<double>(b.ALPHA) / 180.0 * PIDEG);
+  const float a2 = sgl(static_cast<double>(b.ALPHA) + b.ALPHA);
+  b.SINA = sgl(std::sin(static_cast<double>(b.ALPHA)));
+  b.COSA = sgl(std::cos(static_cast<double>(b.ALPHA)));
+  b.SIN2A = sgl(std::sin(static_cast<double>(a2)));
+  b.COS2A = sgl(std::cos(static_cast<double>(a2)));
+  b.H2SINA = sgl(2.0 * DEPTH * b.SINA);
+  b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
 void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
@@ -103,8 +102,8 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
   std::vector<float> nlen(ix(F + 1)), cj(ix(F + 1)), xb(ix(F + 1)), zb(ix(F + 1));
   for (int j = 1; j <= F; ++j) {
     const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-    nlen[ix(j)] = f(std::sqrt(nx * nx + ny * ny + nz * nz));
-    cj[ix(j)] = f(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
+    nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
+    cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
     BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], xb[ix(j)], zb[ix(j)]);
   }
 
@@ -116,55 +115,55 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
       const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
       const double nl = nlen[ix(j)];
       const float yj = p.PCY[ix(j)];
-      const float dx = f(static_cast<double>(p.PCX[ix(j)]) - xi);
-      const float dy = f(static_cast<double>(yj) - yi);
-      const float dz = f(static_cast<double>(p.PCZ[ix(j)]) - zi);
-      const float dyi = f(-static_cast<double>(yj) - yi);
+      const float dx = sgl(static_cast<double>(p.PCX[ix(j)]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float dz = sgl(static_cast<double>(p.PCZ[ix(j)]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
 
       // Centre-plane image of j.
-      float ri2 = f(static_cast<double>(dx) * dx + static_cast<double>(dyi) * dyi +
+      float ri2 = sgl(static_cast<double>(dx) * dx + static_cast<double>(dyi) * dyi +
                     static_cast<double>(dz) * dz);
       if (ri2 == 0.0f) ri2 = RGUARD;
-      const float ri = f(std::sqrt(static_cast<double>(ri2)));
+      const float ri = sgl(std::sqrt(static_cast<double>(ri2)));
       double ti = 0.0;  // cos_i/ri², 0 when the image is near
       if (!(ri < rnear)) {
-        const float cosi = f((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
+        const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
         ti = static_cast<double>(cosi) / ri2;
       }
 
       // Panel j itself, never on itself.
       double td = 0.0;  // cos_d/rd², 0 when near
       if (i != j) {
-        float rd2 = f(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy +
+        float rd2 = sgl(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy +
                       static_cast<double>(dz) * dz);
         if (deep && rd2 == 0.0f) rd2 = RGUARD;
-        const float rd = f(std::sqrt(static_cast<double>(rd2)));
+        const float rd = sgl(std::sqrt(static_cast<double>(rd2)));
         if (!(rd < rnear)) {
-          const float cosd = f((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
+          const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
           td = static_cast<double>(cosd) / rd2;
         }
       }
 
       const double c = cj[ix(j)];
       if (deep) {
-        Ki[ix(j)] = f(c * (td + ti));
-        KPi[ix(j)] = f(c * (td - ti));
+        Ki[ix(j)] = sgl(c * (td + ti));
+        KPi[ix(j)] = sgl(c * (td - ti));
       } else {
         // Bottom image of j and its centre-plane image: never near.
-        const float bx = f(static_cast<double>(xb[ix(j)]) - xi);
-        const float bz = f(static_cast<double>(zb[ix(j)]) - zi);
-        const float rb2 = f(static_cast<double>(bx) * bx + static_cast<double>(dy) * dy +
+        const float bx = sgl(static_cast<double>(xb[ix(j)]) - xi);
+        const float bz = sgl(static_cast<double>(zb[ix(j)]) - zi);
+        const float rb2 = sgl(static_cast<double>(bx) * bx + static_cast<double>(dy) * dy +
                             static_cast<double>(bz) * bz);
-        const float rbi2 = f(static_cast<double>(bx) * bx + static_cast<double>(dyi) * dyi +
+        const float rbi2 = sgl(static_cast<double>(bx) * bx + static_cast<double>(dyi) * dyi +
                              static_cast<double>(bz) * bz);
-        const float rb = f(std::sqrt(static_cast<double>(rb2)));
-        const float rbi = f(std::sqrt(static_cast<double>(rbi2)));
-        const float cosb = f((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
-        const float cosbi = f((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
+        const float rb = sgl(std::sqrt(static_cast<double>(rb2)));
+        const float rbi = sgl(std::sqrt(static_cast<double>(rbi2)));
+        const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
+        const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
         const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
-        const float S = f(tb + tbi), D = f(tb - tbi);
-        Ki[ix(j)] = f(c * (td + ti + S));
-        KPi[ix(j)] = f(c * (td - ti + D));
+        const float S = sgl(tb + tbi), D = sgl(tb - tbi);
+        Ki[ix(j)] = sgl(c * (td + ti + S));
+        KPi[ix(j)] = sgl(c * (td - ti + D));
       }
     }
   }
@@ -186,28 +185,28 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
     float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f, a4 = 0.0f, a5 = 0.0f, a6 = 0.0f;
     for (int j = 0; j < F; ++j) {
       const double k = K[j], kp = KP[j];
-      a1 = f(a1 + s1[j] * k);
-      a3 = f(a3 + s3[j] * k);
-      a5 = f(a5 + s5[j] * k);
-      a2 = f(a2 + s2[j] * kp);
-      a4 = f(a4 + s4[j] * kp);
-      a6 = f(a6 + s6[j] * kp);
+      a1 = sgl(a1 + s1[j] * k);
+      a3 = sgl(a3 + s3[j] * k);
+      a5 = sgl(a5 + s5[j] * k);
+      a2 = sgl(a2 + s2[j] * kp);
+      a4 = sgl(a4 + s4[j] * kp);
+      a6 = sgl(a6 + s6[j] * kp);
     }
     const float a[6] = {a1, a2, a3, a4, a5, a6};
     for (int m = 0; m < 6; ++m) {
-      const float nv = f(static_cast<double>(BC[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]) -
+      const float nv = sgl(static_cast<double>(BC[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]) -
                          a[m]);
       SIG[static_cast<std::size_t>(m + 6)][static_cast<std::size_t>(i)] = nv;
       float& old = SIG[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)];
       if (!std::isfinite(nv)) finite = false;
       if (std::fabs(nv) > SMALL) {
-        const float rel = f(std::fabs((static_cast<double>(nv) - old) / nv));
+        const float rel = sgl(std::fabs((static_cast<double>(nv) - old) / nv));
         if (rel > R) R = rel;
       }
       old = nv;
     }
   }
-  R = f(static_cast<double>(R) * 100.0);
+  R = sgl(static_cast<double>(R) * 100.0);
   return finite ? R : std::nanf("");
 }
 
@@ -217,7 +216,7 @@ void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, float T, s
   if (!(EPS > 0.0f)) refuse("Error - Admissible error EPS must be above 0!");
   if (!deep && !(DEPTH > T)) refuse("Error - Water depth must exceed the draught!");
 
-  RNEAR = f(static_cast<double>(RNEAR) * NEARSC);
+  RNEAR = sgl(static_cast<double>(RNEAR) * NEARSC);
   BOTSET(bot, DEPTH);
 
   static Influence inf;
