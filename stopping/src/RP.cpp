@@ -8,9 +8,18 @@
 // those of the B4-70 screw at six pitch ratios (see PROPCURVES.hpp),
 // interpolated across the pitch ratio.
 //
-// Departures from the plain model: none in the equations; the pitch angle of
-// the state V = 0, n = 0 (both speeds zero) is taken as 0, where thrust and
-// torque vanish anyway.
+// Departures from the model as carried over from earlier builds:
+//  * after the reversal of the reversing manoeuvre the engine direction and
+//    the torque sign word describe the engine and propeller torques as
+//    magnitudes in the astern sense; the shaft equation took them so, applied
+//    to the signed revolutions, which reversed it: the engine put astern
+//    braked the screw towards rest and the ship coasted. The shaft equation
+//    now takes the engine torque with the sign of n (proportional to n) and
+//    the propeller torque with its own sign (Qp times the sign word), so the
+//    engine drives the screw astern. Thrust, the stored torque and every
+//    other manoeuvre are unchanged.
+//  * the pitch angle of the state V = 0, n = 0 (both speeds zero) is taken as
+//    0, where thrust and torque vanish anyway.
 #include <algorithm>
 #include <cmath>
 
@@ -77,7 +86,8 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
   RES(1) = static_cast<float>((1.0 - t) * cv * ct * W * DAN3(3));
 
   double Qe = 0.0;
-  if (mode != 2.0f) Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * DAN3(4);
+  const double direction = DAN3(4);  // before a reversal in this call
+  if (mode != 2.0f) Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * direction;
 
   if (mode == 3.0f) {
     if (n > DAN(18)) {
@@ -93,7 +103,11 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
 
   RES(2) = static_cast<float>(double(0.1f) * cq10 * W * Dp * DAN3(5));
   DY[0] = static_cast<float>((double(RES(1)) - R) / INITRES(7));
-  DY[1] = static_cast<float>((Qe - double(RES(2))) / (double(6.283185f) * INITRES(5)));
+  // Shaft equation with the torques in the sense of n: the direction the
+  // engine torque was formed with, and the sign word, taken off again.
+  const double Qe_shaft = Qe * direction;
+  const double Qp_shaft = double(RES(2)) * DAN3(5);
+  DY[1] = static_cast<float>((Qe_shaft - Qp_shaft) / (double(6.283185f) * INITRES(5)));
 }
 
 }  // namespace rvrs

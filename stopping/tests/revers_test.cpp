@@ -170,6 +170,23 @@ TEST(RvrsProgram, ReversingPutsTheScrewAsternOnce) {
   EXPECT_NEAR(r[first_astern][kRpm], -0.25 * 150, 1.0);  // ... and jumped to -A2
 }
 
+// Once put astern, the engine drives the screw astern: at a low approach
+// speed the revolutions run on beyond -A2 towards the nominal ones, the ship
+// stops (the run ends below 5 % of the approach speed) well before the time
+// limit. An engine that braked the screw towards rest would leave the ship
+// coasting for the whole two hours.
+TEST(RvrsProgram, EngineAsternDrivesTheScrewAstern) {
+  TempDir dir;
+  prepare(dir, "3 0 10 0.05 1 150");
+  run_program(kProgram, dir);
+  const Records r = parse(dir.read("rvrsres.dat"));
+  double lowest = 0;
+  for (const auto& rec : r) lowest = std::min(lowest, rec[kRpm]);
+  EXPECT_LT(lowest, -0.5 * 150);
+  EXPECT_LT(r.back()[kTime], 600.0);
+  EXPECT_LT(r.back()[kSpeed], 0.05 * 1.0);
+}
+
 TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   // nk = 0: the loop starts from the revolutions at advance ratio 1.0,
   // 60 (1 - w) Vx 0.51444 / Dp = 86.81 rpm, not from 0 * infinity.

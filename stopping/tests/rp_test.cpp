@@ -205,8 +205,9 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
   call(5.0f, n_ref, DY);
   const float qp_ahead = RES(2);
 
-  // Falling through A1: the torque already carries the sign -1, the engine
-  // torque is the ahead torque at the old revolutions, n becomes -A2.
+  // Falling through A1: the stored torque already carries the sign -1, the
+  // engine torque is the ahead torque at the old revolutions, n becomes -A2;
+  // the shaft equation takes the torques in the sense of n.
   set_mode(3.0f);
   n = 0.9f;
   call(5.0f, n, DY);
@@ -214,14 +215,17 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
   EXPECT_EQ(DAN3(4), -1.0f);
   EXPECT_EQ(DAN3(5), -1.0f);
   EXPECT_EQ(RES(2), -qp_ahead);
-  EXPECT_NEAR(DY[1], (engine_torque_ahead(0.9f) + qp_ahead) / twopiJ, 1e-6);
+  EXPECT_NEAR(DY[1], (engine_torque_ahead(0.9f) - qp_ahead) / twopiJ, 1e-6);
 
-  // Astern from then on: no second switch, engine torque with direction -1.
+  // Astern from then on: no second switch. The engine torque follows n (it
+  // drives the screw astern) and the propeller torque is the stored one
+  // times the sign word.
   const float n_astern = n;
   call(5.0f, n, DY);
   EXPECT_EQ(n, n_astern);
   EXPECT_EQ(DAN3(4), -1.0f);
-  EXPECT_NEAR(DY[1], (-engine_torque_ahead(n_astern) - RES(2)) / twopiJ, 1e-6);
+  EXPECT_LT(engine_torque_ahead(n_astern), 0.0f);
+  EXPECT_NEAR(DY[1], (engine_torque_ahead(n_astern) + RES(2)) / twopiJ, 1e-6);
 }
 
 }  // namespace

@@ -131,7 +131,8 @@ def main():
         R = sfinex1(res, spd, V) * 1.0
         W = Ro * f32(3.1415925) * f32(0.125) * Dp * Dp * (vA * vA + U * U)
         RES[0] = f32((1.0 - t) * cv * ctv * W * 1.0)
-        Qe = 0.0 if nn == 2 else Psn * n / (f32(6.283185) * nnom * nnom) * st["dir"]
+        direction = st["dir"]
+        Qe = 0.0 if nn == 2 else Psn * n / (f32(6.283185) * nnom * nnom) * direction
         if nn == 3:
             if n > st["A1"]:
                 Qe = 0.0
@@ -141,7 +142,9 @@ def main():
                     st["sign"] = -1.0
                 st["dir"] = -1.0
         RES[1] = f32(f32(0.1) * cq10 * W * Dp * st["sign"])
-        return [f32((RES[0] - R) / m), f32((Qe - RES[1]) / (f32(6.283185) * J))]
+        # shaft equation in the sense of n (engine torque and propeller torque
+        # with their own signs)
+        return [f32((RES[0] - R) / m), f32((Qe * direction - RES[1] * st["sign"]) / (f32(6.283185) * J))]
 
     out = []
 
