@@ -52,6 +52,12 @@ constexpr float SMALL = 0.000001f;    // strengths below this enter no change
 
 inline std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
 
+// Squared length of (a, b, c), stored in single precision.
+inline float len2(float a, float b, float c) {
+  const double x = a, y = b, z = c;
+  return sgl(x * x + y * y + z * z);
+}
+
 [[noreturn]] void refuse(std::string_view text) {
   qv::con().write_free({text});
   qv::stop();
@@ -121,8 +127,7 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
       const float dyi = sgl(-static_cast<double>(yj) - yi);
 
       // Centre-plane image of j.
-      float ri2 = sgl(static_cast<double>(dx) * dx + static_cast<double>(dyi) * dyi +
-                    static_cast<double>(dz) * dz);
+      float ri2 = len2(dx, dyi, dz);
       if (ri2 == 0.0f) ri2 = RGUARD;
       const float ri = sgl(std::sqrt(static_cast<double>(ri2)));
       double ti = 0.0;  // cos_i/ri², 0 when the image is near
@@ -134,8 +139,7 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
       // Panel j itself, never on itself.
       double td = 0.0;  // cos_d/rd², 0 when near
       if (i != j) {
-        float rd2 = sgl(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy +
-                      static_cast<double>(dz) * dz);
+        float rd2 = len2(dx, dy, dz);
         if (deep && rd2 == 0.0f) rd2 = RGUARD;
         const float rd = sgl(std::sqrt(static_cast<double>(rd2)));
         if (!(rd < rnear)) {
@@ -152,10 +156,8 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
         // Bottom image of j and its centre-plane image: never near.
         const float bx = sgl(static_cast<double>(xb[ix(j)]) - xi);
         const float bz = sgl(static_cast<double>(zb[ix(j)]) - zi);
-        const float rb2 = sgl(static_cast<double>(bx) * bx + static_cast<double>(dy) * dy +
-                            static_cast<double>(bz) * bz);
-        const float rbi2 = sgl(static_cast<double>(bx) * bx + static_cast<double>(dyi) * dyi +
-                             static_cast<double>(bz) * bz);
+        const float rb2 = len2(bx, dy, bz);
+        const float rbi2 = len2(bx, dyi, bz);
         const float rb = sgl(std::sqrt(static_cast<double>(rb2)));
         const float rbi = sgl(std::sqrt(static_cast<double>(rbi2)));
         const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
