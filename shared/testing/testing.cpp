@@ -5,7 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -93,8 +96,18 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
+  // A program that hangs fails its test instead of holding up the suite.
   int st = 0;
-  waitpid(pid, &st, 0);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (waitpid(pid, &st, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &st, 0);
+      ADD_FAILURE() << program << " did not end within 120 s";
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
   result.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   result.out = read_file(out);
   result.err = read_file(err);
