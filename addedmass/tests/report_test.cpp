@@ -142,7 +142,9 @@ TEST(ReportResults, FileNamesTypedOnTheConsole) {
                                              : golden("report_outa.txt");
     EXPECT_EQ(wd.dir().read(c.file), want);
     EXPECT_FALSE(wd.dir().exists("OUTA"));
-    if (c.iflag3 && !c.after_listing) EXPECT_EQ(wd.dir().read("LIST.TXT"), golden("report_listing.utf8.txt"));
+    if (c.iflag3 && !c.after_listing) {
+      EXPECT_EQ(wd.dir().read("LIST.TXT"), golden("report_listing.utf8.txt"));
+    }
     const std::string& out = con.text();
     EXPECT_NE(out.find(" Введите имя выходного файла результатов расчета:\r\n"_866), std::string::npos);
     EXPECT_EQ(out.find(" ОТКРЫВАЮ ...\r\n"_866) != std::string::npos, c.opened);
