@@ -8,7 +8,7 @@ beta, for the pitch ratios 1.4, 1.2, 1.0, 0.8, 0.6 and 0.5:
 M. F. Roddy, D. E. Hess, W. E. Faller, "Neural network predictions of the
 4-quadrant Wageningen propeller series", NSWCCD-50-TR-2006/004, Naval Surface
 Warfare Center Carderock, 2006. The coefficients are read from
-/work/shared/data/propeller/b4-70-four-quadrant-fourier.csv (its header gives
+shared/data/propeller/b4-70-four-quadrant-fourier.csv beside the repository (its header gives
 the evaluation rule and the normalisation).
 
 Run by hand, not by the build:
@@ -40,8 +40,11 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# The published coefficients lie in the shared data folder beside the
+# repository; QV_PROPELLER_DATA names another copy.
 DATA = os.environ.get("QV_PROPELLER_DATA",
-                      "/work/shared/data/propeller/b4-70-four-quadrant-fourier.csv")
+                      os.path.join(HERE, "..", "..", "..", "shared", "data", "propeller",
+                                   "b4-70-four-quadrant-fourier.csv"))
 
 PITCH = ["1.4", "1.2", "1.0", "0.8", "0.6", "0.5"]  # series 1 to 6
 THRUST_POINTS = [65, 62, 63, 65, 63, 63]
