@@ -24,11 +24,9 @@
 #include <vector>
 
 #include "hull.hpp"
+#include "qv/single.hpp"
 
 namespace qv::am {
-
-// A value evaluated in double precision, stored in single precision.
-inline float sgl(double x) { return static_cast<float>(x); }
 
 // Boundary conditions and strengths: column k-1 is mode k, entry i-1 panel i.
 using ModeColumns = std::array<std::array<float, MAXPAN>, 6>;

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "qv/cp866.hpp"
+#include "qv/single.hpp"
 #include "qv/shell.hpp"
 
 namespace hollenbach {
@@ -39,11 +40,9 @@ constexpr int kResultUnit = 11;
 
 // Powers, logarithms and square roots of the method are single precision:
 // the argument is a single-precision value, and so is the result.
-float power(double x, float y) {
-  return static_cast<float>(std::pow(static_cast<double>(static_cast<float>(x)), static_cast<double>(y)));
-}
-float log10_single(double x) { return static_cast<float>(std::log10(static_cast<double>(static_cast<float>(x)))); }
-float sqrt_single(double x) { return static_cast<float>(std::sqrt(static_cast<double>(static_cast<float>(x)))); }
+using qv::log10_single;
+using qv::sqrt_single;
+float power(double x, float y) { return qv::pow_single(x, y); }
 
 // Values of the record that have no preset; a NaN marks one not yet read
 // (a number in the record can never be a NaN).
