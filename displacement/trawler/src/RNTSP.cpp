@@ -120,7 +120,7 @@ bool report_non_finite(std::span<const Record> records) {
     for (std::size_t c = 0; c < r.size(); ++c) {
       if (std::isfinite(r[c])) continue;
       qv::con().write_free({std::string(kColumns[c]) + " at Vs [kn]=", r[0],
-                            " is not a finite number!!! The input values lie beyond any ship."});
+                            "is not a finite number!!! The input values lie beyond any ship."});
       return true;
     }
   }
