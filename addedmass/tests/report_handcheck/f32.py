@@ -6,7 +6,7 @@ def f32(x):
     return _p.unpack(_p.pack(x))[0]
 
 def F(w,d,x):
-    s='%.*f'%(d,x)
+    s='%#.*f'%(d,x)  # the point is written also with no decimals
     if s.startswith('-') and float(s)==0: s=s[1:]  # a value that rounds to zero has no sign
     if s.startswith('0.') and len(s)>w: s=s[1:]
     if s.startswith('-0.') and len(s)>w: s='-'+s[2:]

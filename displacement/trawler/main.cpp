@@ -1,0 +1,6 @@
+// Quelvarion_Ridgeley-Nevitt: resistance and effective power of a trawler by
+// the Ridgely-Nevitt trawler series.
+#include "RNTSP.hpp"
+#include "qv/shell.hpp"
+
+int main() { return qv::run_program("Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wide, trawler::RNTSP); }
