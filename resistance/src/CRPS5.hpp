@@ -32,8 +32,9 @@ struct PsiSeries {
   std::string_view label;
 };
 
-// psi and its powers: p[0] = 1, p[1] = psi, p[j] = p[j-1] * psi (each a
-// float), up to p[degree].
+// Powers of the argument of a node polynomial (psi; FrV in series 14 and
+// 15): p[0] = 1, p[1] = x, p[j] = p[j-1] * x (each a float), up to
+// p[degree].
 struct PsiPowers {
   float p[6]{};
   int degree = 0;

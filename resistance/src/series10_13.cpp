@@ -13,6 +13,7 @@
 // infinite or meaningless) is refused with a console line naming the
 // breadth and no result file, instead of results holding infinities.
 #include <cstdint>
+#include <span>
 
 #include "CRPS5.hpp"
 #include "qv/console.hpp"
