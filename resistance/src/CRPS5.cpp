@@ -15,13 +15,15 @@
 // Departures: none in the formulas. The variant number of series 5 and 6,
 // C(25) + 0.5 truncated, is taken within the range of a 32-bit integer: a
 // huge C(25) selects the last variant instead of an undefined one. A series
-// number 10 to 19 whose tables this build does not carry yet ends with the
+// number 16 to 18 whose tables this build does not carry yet ends with the
 // console line of a series not yet available and no result file, instead of
-// results with a zero residual resistance.
+// results with a zero residual resistance. Series 10 to 15 and 19 are in
+// series10_13.cpp and series14_15_19.cpp.
 #include "CRPS5.hpp"
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
@@ -50,17 +52,21 @@ constexpr int kCrRow = 10;
 // ---------------------------------------------------------------------------
 // Shared quantities.
 
-PsiPowers psi_powers(int degree) {
-  if (degree < 1 || degree > kMaxPsiDegree) throw std::out_of_range("power of psi");
+PsiPowers powers_of(float x, int degree) {
+  if (degree < 1 || degree > kMaxPsiDegree) throw std::out_of_range("power of a node polynomial");
   PsiPowers p;
   p.degree = degree;
   p.p[0] = 1.0f;
-  const double third = 0.33333f;  // five threes, the exponent of psi
-  p.p[1] = static_cast<float>(C(3) / std::pow(static_cast<double>(C(9)), third));
+  p.p[1] = x;
   for (int j = 2; j <= degree; ++j) {
     p.p[j] = static_cast<float>(static_cast<double>(p.p[j - 1]) * p.p[1]);
   }
   return p;
+}
+
+PsiPowers psi_powers(int degree) {
+  const double third = 0.33333f;  // five threes, the exponent of psi
+  return powers_of(static_cast<float>(C(3) / std::pow(static_cast<double>(C(9)), third)), degree);
 }
 
 void psi_node_values(std::span<const PsiNode> nodes, const PsiPowers& psi, float* a, float* f) {
@@ -82,14 +88,24 @@ float cr_from_resistance(float r, int i) {
   return static_cast<float>(static_cast<double>(r) / C(12) / T(3, i) / C(8) * 2000.0f);
 }
 
+bool positive_or_refused(std::int32_t nsi, std::string_view what, float value) {
+  if (value > 0.0f) return true;
+  const std::string number = std::to_string(nsi);
+  con().write_free({"СЕРИЯ "_866, number, " ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: "_866, what, value});
+  return false;
+}
+
+void store_residual(int i, float r, float gd, std::string_view label) {
+  if (!label.empty()) {
+    const float specific = static_cast<float>(static_cast<double>(r) / gd);
+    con().write_free({label, specific, r, T(4, i)});
+  }
+  T(kCrRow, i) = cr_from_resistance(r, i);
+}
+
 void psi_series_rows(int n, const float* a, const float* f, float gd, std::string_view label) {
   for (int i = 1; i <= 10; ++i) {
-    const float r = static_cast<float>(static_cast<double>(SFINEX1(n, a, f, T(4, i))) * gd);
-    if (!label.empty()) {
-      const float specific = static_cast<float>(static_cast<double>(r) / gd);
-      con().write_free({label, specific, r, T(4, i)});
-    }
-    T(kCrRow, i) = cr_from_resistance(r, i);
+    store_residual(i, static_cast<float>(static_cast<double>(SFINEX1(n, a, f, T(4, i))) * gd), gd, label);
   }
 }
 
@@ -182,8 +198,15 @@ bool built_in_series_rows() {
     case 7: series7(); break;
     case 8: series8(); break;
     case 9: series9(); break;
+    case 10: series10(); break;
+    case 11: series11(); break;
+    case 12: return series12();
+    case 13: series13(); break;
+    case 14: series14(); break;
+    case 15: return series15();
+    case 19: return series19();
     default:
-      if (NSI >= 10 && NSI <= 19) {
+      if (NSI >= 16 && NSI <= 18) {
         series_without_code(NSI);  // tables this build does not carry yet
         return false;
       }

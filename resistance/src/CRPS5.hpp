@@ -32,8 +32,9 @@ struct PsiSeries {
   std::string_view label;
 };
 
-// psi and its powers: p[0] = 1, p[1] = psi, p[j] = p[j-1] * psi (each a
-// float), up to p[degree].
+// Powers of the argument of a node polynomial (psi; FrV in series 14 and
+// 15): p[0] = 1, p[1] = x, p[j] = p[j-1] * x (each a float), up to
+// p[degree].
 struct PsiPowers {
   float p[6]{};
   int degree = 0;
@@ -53,6 +54,10 @@ constexpr PsiSeries psi_series(const PsiNode (&nodes)[N], std::string_view label
   return PsiSeries{nodes, Degree, label};
 }
 
+// Powers of x up to `degree` (1 to 5), each stored as a float: the argument
+// of a node polynomial (psi, or FrV in series 14 and 15).
+PsiPowers powers_of(float x, int degree);
+
 // psi = C(3) / C(9)^0.33333 and its powers up to `degree` (1 to 5).
 PsiPowers psi_powers(int degree);
 
@@ -67,6 +72,15 @@ float displacement_weight();
 // R / C(12) / T(3,i) / C(8) * 2000.
 float cr_from_resistance(float r, int i);
 
+// True when value is positive; otherwise the console line refusing the task
+// of series nsi, " СЕРИЯ nsi ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: " followed by
+// `what` (code page 866, naming the quantity) and the value.
+bool positive_or_refused(std::int32_t nsi, std::string_view what, float value);
+
+// Row 10 of speed i from the residual resistance r (N) of that speed, after
+// the console line (label, r/gD, r, T(4,i)) when a label is given.
+void store_residual(int i, float r, float gd, std::string_view label);
+
 // The speed loop of a relative-length curve of n nodes: for each speed
 // R = SFINEX1(n, a, f, T(4,i)) * gD, the console line (label, R/gD, R,
 // T(4,i)) when a label is given, and row 10 = Cr x1000.
@@ -75,16 +89,36 @@ void psi_series_rows(int n, const float* a, const float* f, float gd, std::strin
 // A whole relative-length series: psi, gD, its node values, its speed loop.
 void relative_length_series(const PsiSeries& series);
 
-// The series blocks: each fills row 10 of RESTAB for the ten speeds.
+// The series blocks: each fills row 10 of RESTAB for the ten speeds. A block
+// that returns bool tests the values its formulas need and returns false
+// when it refuses the task: its console line written, the row left alone.
 void series5(int iv);
 void series6(int iv);
 void series7();
 void series8();
 void series9();
+void series10();
+void series11();
+bool series12();
+void series13();
+void series14();
+bool series15();
+bool series19();
+
+// Hull interaction of series 14 and 15 (pure functions of their arguments):
+// the two-hull interference factor of series 14 at s/L = x and FrV = f,
+// raised to 1 where s/L is above 0.15; the two-hull interference factor of
+// series 15 at s/L = x and FrL = f; the three-hull R/(rho g V) of series 15
+// at C(30) = p and FrL = f, never below the floor curve.
+float KINT14(float x, float f);
+float KINT15A(float x, float f);
+float KINT15B(float p, float f);
 
 // The block of series NSI (none for a number without one); fills row 10.
-// False for a built-in series whose tables this build does not carry yet:
-// its console line is written and the row is left alone.
+// False, with its console line written and the row left alone, for a task
+// the block refuses (series 12, 15 and 19 test the values their formulas
+// need) and for a built-in series whose tables this build does not carry
+// yet.
 bool built_in_series_rows();
 
 // The built-in series routine: IER = 1, SPEEDS, the block of series NSI,

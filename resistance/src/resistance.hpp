@@ -79,6 +79,9 @@ void CALPRD();
 
 // Speed grid, totals, result files.
 void SPEEDS();
+// Volumetric Froude number of speed v (m/s): v / sqrt(9.81 C(9)^0.333333),
+// the root stored as a float, as row 4 holds it for the series drawn over it.
+float volumetric_froude(float v);
 void CREZ2(std::int32_t& IER);
 void WRTREZ();
 

@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
-#include <utility>
+#include <string_view>
 #include <vector>
 
 #include "CRPS5.hpp"
-#include "qv/console.hpp"
+#include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
-#include "qv_testing.hpp"
 #include "resistance.hpp"
 #include "series5_tables.hpp"
 #include "series8_tables.hpp"
@@ -22,12 +19,8 @@ namespace qv::resistance {
 namespace {
 
 using namespace qv::literals;
+using namespace testing_series;
 
-using Values = std::vector<std::pair<int, float>>;
-
-// Five test ships, each within the ranges of its series; C(i) by index.
-const Values kBase = {{1, 1.0f},  {2, 1.0f},  {12, 1025.0f}, {13, 1.19f}, {14, 0.2f},
-                      {17, 1.1f}, {26, 1.0f}, {27, 1.0f},    {28, 1.0f},  {25, 1.0f}};
 // Fast round-bilge boat (series 5).
 const Values kBoat5 = {{3, 30.0f},  {4, 30.0f},   {5, 6.0f},    {6, 1.6f},   {7, -0.9f},  {8, 190.0f},
                        {9, 129.6f}, {10, 0.45f},  {11, 0.62f},  {18, 12.0f}, {21, 30.0f}, {22, 34.0f}};
@@ -42,45 +35,6 @@ const Values kBoat8 = {{3, 40.0f},   {4, 40.0f},   {5, 6.5f},   {6, 1.6f},   {7,
                        {9, 186.6f},  {10, 0.449f}, {11, 0.64f}, {18, 15.0f}, {21, 30.0f}, {22, 36.0f}};
 const Values kBoat9 = {{3, 35.0f},   {4, 35.0f},   {5, 6.0f},   {6, 1.5f},   {7, 0.35f},  {8, 205.0f},
                        {9, 122.85f}, {10, 0.39f},  {11, 0.6f},  {18, 12.0f}, {21, 24.0f}, {22, 28.0f}};
-
-class BuiltInSeries : public ::testing::Test {
- protected:
-  void SetUp() override {
-    reset_globals();
-    con().redirect_for_test(&console_, "", false);
-  }
-  void TearDown() override { con().restore(); }
-
-  // Loads a ship as series nsi with variant c25 and builds the speed grid.
-  void load(const Values& ship, int nsi, float c25 = 1.0f) {
-    reset_globals();
-    con().flush();
-    console_.clear();
-    for (const auto& [i, v] : kBase) SHIPDAT(i) = v;
-    for (const auto& [i, v] : ship) SHIPDAT(i) = v;
-    SHIPDAT(24) = static_cast<float>(nsi);
-    SHIPDAT(25) = c25;
-    NSI = nsi;
-    SPEEDS();
-  }
-  std::vector<float> row10() const {
-    std::vector<float> r;
-    for (int i = 1; i <= 10; ++i) r.push_back(RESTAB(10, i));
-    return r;
-  }
-  // The console lines written since the ship was loaded.
-  const std::string& console() {
-    con().flush();
-    return console_;
-  }
-  int console_lines() {
-    const std::string& out = console();
-    return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
-  }
-
- private:
-  std::string console_;
-};
 
 // Node values R/(rho g V) of each relative-length table at the ship's psi,
 // worked out by hand from the coefficients; every node of every table.
@@ -321,9 +275,9 @@ TEST_F(BuiltInSeries, TraceLinesPerSeries) {
 // A built-in series whose tables this build does not carry yet: the console
 // line of a method without code, the row left alone, no result file (IER 2).
 TEST_F(BuiltInSeries, SeriesNotBuiltYet) {
-  load(kBoat5, 19);
+  load(kBoat5, 16);
   EXPECT_FALSE(built_in_series_rows());
-  EXPECT_EQ(console(), " СЕРИЯ 19 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
+  EXPECT_EQ(console(), " СЕРИЯ 16 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
   EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
 }
 
@@ -331,23 +285,8 @@ TEST_F(BuiltInSeries, SeriesNotBuiltYet) {
 // lines equal the golden files (the residual rows and trace values worked
 // out by hand), and the task file is gone.
 TEST(BuiltInSeriesRun, TaskToResultFile) {
-  struct Case {
-    std::string_view name;
-    bool console;  // a golden console file (else no console line)
-  };
-  const Case cases[] = {{"series5_variant1", false}, {"series5_variant2", true}, {"series6", false},
-                        {"series7", false},          {"series8", true},          {"series9", true}};
-  const std::filesystem::path data(QV_TEST_DATA);
-  for (const Case& c : cases) {
-    const std::string stem = "crps5_" + std::string(c.name);
-    testing::TempDir dir;
-    dir.write("ostdat.tmp", testing::read_file(data / (stem + ".ostdat.tmp")));
-    const testing::RunResult run = testing::run_program("Quelvarion", dir);
-    EXPECT_EQ(run.status, 0) << c.name << run.err;
-    EXPECT_EQ(dir.read("ostres.tmp"), testing::read_file(data / (stem + ".ostres.tmp"))) << c.name;
-    EXPECT_EQ(run.out, c.console ? testing::read_file(data / (stem + ".console.txt")) : "") << c.name;
-    EXPECT_FALSE(dir.exists("ostdat.tmp")) << c.name;
-  }
+  for (std::string_view name : {"series5_variant1", "series5_variant2", "series6", "series7", "series8", "series9"})
+    expect_task_as_golden(name);
 }
 
 }  // namespace
