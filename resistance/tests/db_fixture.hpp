@@ -99,7 +99,8 @@ inline constexpr std::string_view kInvented =
 
 // The rows of a table, one a record, then its end mark.
 inline std::string table_text(const Spec& s) {
-  std::string t = "*" + std::string(s.key) + "\r\n";
+  std::string t("*");
+  t.append(s.key).append("\r\n");
   std::vector<double> x(s.args.size());
   std::vector<std::size_t> at(s.args.size(), 0);
   for (;;) {
