@@ -340,9 +340,12 @@ TEST(DatabaseSeriesRun, EachSeriesWritesItsResults) {
   }
 }
 
-TEST(DatabaseSeriesRun, DirectoryOfAShortConfigurationRecordIsTheWorkingDirectory) {
+// The template shipped in examples/ leaves the directory blank: the files
+// are looked for in the working directory.
+TEST(DatabaseSeriesRun, TemplateConfigurationNamesTheWorkingDirectory) {
   qv::testing::TempDir dir;
-  prepare(dir, task(3, 2, 2), "Series database directory:\r\n");
+  prepare(dir, task(3, 2, 2),
+          qv::testing::read_file(std::string(QV_TEST_DATA) + "/../../../examples/resistance/resist.cnf"));
   dbfix::write_files(dir.path());
   const auto r = qv::testing::run_program("Quelvarion", dir);
   ASSERT_EQ(r.status, 0) << r.err;
