@@ -29,7 +29,6 @@ void CRPS1(std::int32_t& IER) {
     return;
   std::int32_t v = whole_part(static_cast<double>(C(25)) + 0.5);
   if (v != 2 && v != 4) v = 2;
-  auto fr = [](int i) { return RESTAB(4, i); };
 
   if (!read(3, v == 2 ? "S1-1" : "S1-2", IER)) return;
   if (!fill_row(5, [&](int i) { return 1000.0 * at(cb, fr(i)); }, IER)) return;

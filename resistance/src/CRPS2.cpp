@@ -29,7 +29,6 @@ void CRPS2(std::int32_t& IER) {
   if (!ratio_defined(xcl, "Xc/L", "Xc, L", C(7), C(4), IER) ||
       !ratio_defined(lb, "L/B", "L, B", C(3), C(5), IER) || !ratio_defined(bt, "B/T", "B, T", C(5), C(6), IER))
     return;
-  auto fr = [](int i) { return RESTAB(4, i); };
   const bool in_band = xcl >= -0.03f && xcl <= -0.02f;
   const float x = in_band ? xcl : -0.03f;
 

@@ -32,7 +32,6 @@ void CRPS3(std::int32_t& IER) {
       !ratio_defined(lv, "L/V^(1/3)", "L, V", C(3), C(9), IER) ||
       !ratio_defined(bt, "B/T", "B, T", C(5), C(6), IER))
     return;
-  auto fr = [](int i) { return RESTAB(4, i); };
 
   if (!read(3, "S3-1", IER)) return;
   if (!fill_row(5, [&](int i) { return 1000.0 * at(cb, fr(i)); }, IER)) return;

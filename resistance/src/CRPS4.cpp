@@ -50,7 +50,6 @@ void CRPS4(std::int32_t& IER) {
   if (!ratio_defined(xcl, "Xc/L", "Xc, L", C(7), C(4), IER) ||
       !ratio_defined(lb, "L/B", "L, B", C(3), C(5), IER) || !ratio_defined(bt, "B/T", "B, T", C(5), C(6), IER))
     return;
-  auto fr = [](int i) { return RESTAB(4, i); };
 
   if (v == 2) {
     if (!read(3, "S4-6", IER)) return;

@@ -104,6 +104,8 @@ bool read(int numbers, std::string_view key, std::int32_t& IER) {
   return false;
 }
 
+float fr(int i) { return RESTAB(4, i); }
+
 float curve(float a) { return qv::SFINEX1(rows, DBTAB.column(1), DBTAB.column(2), a); }
 
 float at(float a, float b) {

@@ -19,6 +19,9 @@ namespace qv::resistance::dbseries {
 // unusable.
 bool read(int numbers, std::string_view key, std::int32_t& IER);
 
+// The Froude number of speed i, the last argument of the tables.
+float fr(int i);
+
 // The table read last at a point: a curve at a (column 1 over column 2), a
 // table of two keys at (a, b), of three keys at (a, b, c).
 float curve(float a);

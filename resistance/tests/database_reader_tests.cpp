@@ -255,4 +255,15 @@ TEST_F(Reader, MissingFileKeyOrEndMarkIsTheFileLayerFailure) {
   EXPECT_EQ(n, 1);
 }
 
+TEST_F(Reader, KeyIsSearchedForBeyondAMillionRecords) {
+  std::string records;
+  for (int k = 0; k < 1000000; ++k) records += "x\r\n";
+  dir_.write("resist1.bd", kInvented + records + " S1-7\r\n2.5 3 0.1\r\n*\r\n");
+  std::int32_t n = -1, ier = -1;
+  r::PRWOD2("S1-7", n, ier);
+  EXPECT_EQ(ier, 1);
+  ASSERT_EQ(n, 1);
+  EXPECT_EQ(DBTAB(1, 1), 2.5f);
+}
+
 }  // namespace
