@@ -46,14 +46,14 @@ inline const std::vector<double>& grid(Arg a) {
 //   one key (curve)  h + a x + 0.1 x^2
 //   two keys         h + a x + x Fr + Fr^2
 //   three keys       h + a x + y + x y + Fr^2
-struct Spec {
+struct TableDef {
   const char* key;
   std::vector<Arg> args;
   double h, a;
 };
 
-inline const std::vector<Spec>& specs() {
-  static const std::vector<Spec> s = {
+inline const std::vector<TableDef>& tables() {
+  static const std::vector<TableDef> s = {
       {"S1-1", {Cb, Fr}, 1.0, 1},      {"S1-2", {Cb, Fr}, 1.1, 1},      {"S1-3", {LB, Fr}, 1.2, 1},
       {"S1-4", {LB, Fr}, 1.3, 1},      {"S1-5", {BT, Fr}, 1.4, 1},      {"S1-6", {BT, Fr}, 1.5, 1},
       {"S1-7", {BT, Fr}, 1.6, 1},      {"S2-11", {Xcl, Cb, Fr}, 1.0, 10}, {"S2-4", {Xcl, Fr}, 1.1, 10},
@@ -68,13 +68,13 @@ inline const std::vector<Spec>& specs() {
   return s;
 }
 
-inline const Spec& spec(std::string_view key) {
-  for (const auto& s : specs())
+inline const TableDef& table_def(std::string_view key) {
+  for (const auto& s : tables())
     if (key == s.key) return s;
   throw std::invalid_argument(std::string(key));
 }
 
-inline double value(const Spec& s, const std::vector<double>& x) {
+inline double value(const TableDef& s, const std::vector<double>& x) {
   switch (x.size()) {
     case 1: return s.h + s.a * x[0] + 0.1 * x[0] * x[0];
     case 2: return s.h + s.a * x[0] + x[0] * x[1] + x[1] * x[1];
@@ -84,7 +84,7 @@ inline double value(const Spec& s, const std::vector<double>& x) {
 
 // The value of a table at a point, worked out from its polynomial.
 inline double value(std::string_view key, std::initializer_list<double> x) {
-  return value(spec(key), std::vector<double>(x));
+  return value(table_def(key), std::vector<double>(x));
 }
 
 // A number as a table token (F14.7).
@@ -98,7 +98,7 @@ inline constexpr std::string_view kInvented =
     "INVENTED TEST DATA: polynomials laid out as series tables, not a ship series\r\n";
 
 // The rows of a table, one a record, then its end mark.
-inline std::string table_text(const Spec& s) {
+inline std::string table_text(const TableDef& s) {
   std::string t("*");
   t.append(s.key).append("\r\n");
   std::vector<double> x(s.args.size());
@@ -120,7 +120,7 @@ inline std::string table_text(const Spec& s) {
 // `omit`.
 inline std::string file_text(char digit, const std::set<std::string>& omit = {}) {
   std::string t(kInvented);
-  for (const auto& s : specs())
+  for (const auto& s : tables())
     if (s.key[1] == digit && !omit.count(s.key)) t += table_text(s);
   return t;
 }
