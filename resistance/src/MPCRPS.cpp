@@ -19,6 +19,7 @@
 #include "qv/interp.hpp"
 #include "qv/records.hpp"
 #include "qv/seamargin.hpp"
+#include "database.hpp"
 #include "resistance.hpp"
 
 namespace qv::resistance {
@@ -92,8 +93,7 @@ void run_task(std::int32_t& IER) {
   if (ns == 0) {
     user_curve(IER);
   } else if (ns <= 4) {
-    series_without_code(ns);
-    IER = 2;
+    database_series(ns, IER);
   } else {
     CRPS5(IER);
   }

@@ -182,7 +182,8 @@ TEST_F(Totals, ZeroSpeedWithActiveTermsTakesNoSeaMargin) {
 }
 
 TEST_F(ResistanceRecords, DatabaseDirectoryFromColumn27OfResistCnf) {
-  // Checked through the driver: series 4 with a directory after 26 columns.
+  // Checked through the driver: series 4 with a directory after 26 columns;
+  // its bow shape 0 is refused before any table is read.
   std::string out;
   qv::con().redirect_for_test(&out, "", false);
   {
@@ -196,7 +197,7 @@ TEST_F(ResistanceRecords, DatabaseDirectoryFromColumn27OfResistCnf) {
   r::MPCRPS("ostdat.tmp  ");
   qv::con().restore();
   EXPECT_EQ(qv::trimmed(r::DBDIR), "/data/series/ trailing");
-  EXPECT_EQ(out, " СЕРИЯ  4 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
+  EXPECT_EQ(out, " ФОРМА НОСОВОЙ ОКОНЕЧНОСТИ НЕ СООТВЕТСТВУЕТ СЕРИИ\r\n"_866);
 }
 
 // ---------------------------------------------------------------------------
