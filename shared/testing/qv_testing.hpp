@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,22 @@ std::string program_path(std::string_view program);
 
 // Reads a whole file by path; fails the test when missing.
 std::string read_file(const std::filesystem::path& path);
+
+// A file of a scratch directory: its name and its bytes.
+struct FileBytes {
+  std::string_view name;
+  std::string_view bytes;
+};
+
+// Runs `program` in a scratch directory holding only `files`: the file layer
+// must end the run (status 2, a message on standard error) and leave every
+// file as it was, none made or removed.
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files);
+
+// Runs `program` in an empty scratch directory with one line on standard
+// input (the wait for Enter): status 0 and no file made. Returns the run for
+// further checks of its output.
+RunResult expect_missing_input(std::string_view program);
 
 // Turns LF line ends into CR LF (for writing expected records readably).
 std::string crlf(std::string_view text);

@@ -118,4 +118,23 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
   return result;
 }
 
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files) {
+  TempDir dir;
+  for (const FileBytes& f : files) dir.write(f.name, f.bytes);
+  const std::string before = dir.listing();
+  const RunResult run = run_program(program, dir);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_FALSE(run.err.empty());
+  EXPECT_EQ(dir.listing(), before);
+  for (const FileBytes& f : files) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
+}
+
+RunResult expect_missing_input(std::string_view program) {
+  TempDir dir;
+  RunResult run = run_program(program, dir, "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.listing(), "");
+  return run;
+}
+
 }  // namespace qv::testing

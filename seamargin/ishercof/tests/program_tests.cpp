@@ -172,23 +172,13 @@ TEST(IshercofProgram, MalformedTaskFileFails) {
   };
   for (const auto& file : files) {
     SCOPED_TRACE(file);
-    TempDir dir;
-    dir.write("INO", file);
-    dir.write("OUT", kStale);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.read("INO"), file);
-    EXPECT_EQ(dir.read("OUT"), kStale);
+    qv::testing::expect_file_failure(kProgram, {{"INO", file}, {"OUT", kStale}});
   }
 }
 
 TEST(IshercofProgram, NoTaskFileTouchesNothing) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kProgram, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");  // the missing-file lines are positioned texts
-  EXPECT_EQ(dir.listing(), "");
+  // The missing-file lines are positioned texts: nothing on a redirected output.
+  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
 }
 
 }  // namespace

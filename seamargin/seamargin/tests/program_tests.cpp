@@ -166,23 +166,14 @@ TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
   malformed.replace(malformed.find("7.2\n"), 3, "fast");
   const std::string files[] = {full.substr(0, full.rfind('\n', full.size() - 2) + 1), malformed};
   for (const auto& file : files) {
-    TempDir dir;
-    dir.write("TMPke.txt", file);
-    dir.write("out.txt", kStale);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.read("TMPke.txt"), file);
-    EXPECT_EQ(dir.read("out.txt"), kStale);
+    SCOPED_TRACE(file);
+    qv::testing::expect_file_failure(kProgram, {{"TMPke.txt", file}, {"out.txt", kStale}});
   }
 }
 
 TEST(SeaMarginProgram, NoTaskFileTouchesNothing) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kProgram, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");  // the missing-file lines are positioned texts
-  EXPECT_EQ(dir.listing(), "");
+  // The missing-file lines are positioned texts: nothing on a redirected output.
+  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
 }
 
 }  // namespace
