@@ -120,6 +120,10 @@ TEST(IshercofProgram, RangeTestsAndRefusedShips) {
        " Number of groups of masts M must be at least 1!!! M=           0\r\n", " Errore N   4.000000    "},
       {"typical data, M 0", "150 25 1800 0 500 230 75 0",
        " Ship type M must be 1 to 11 when an area or length is 0!!! M=           0\r\n", " Errore N   4.000000    "},
+      // A ship of 1 mm with a perimeter of 3e38 m: S/L beyond single precision.
+      {"coefficients no finite number", "0.001 1.6e-4 8e-8 2e-8 2.048e-8 3e38 5e-4 3",
+       " Wind coefficients are no finite numbers!!! S/L,C/L,AS/AL=       Infinity  0.5000000      0.2500000    \r\n",
+       " Errore N   4.000000    "},
       {"typical data, M 12", "150 25 1800 400 500 230 0 12",
        " Ship type M must be 1 to 11 when an area or length is 0!!! M=          12\r\n", " Errore N   4.000000    "},
   };
