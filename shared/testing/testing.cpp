@@ -1,5 +1,7 @@
 #include "qv_testing.hpp"
 
+#include "qv/console.hpp"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -135,6 +137,36 @@ RunResult expect_missing_input(std::string_view program) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.listing(), "");
   return run;
+}
+
+std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir, std::string_view input) {
+  // Console and working directory are given back however the routine ends.
+  struct Restore {
+    fs::path home;
+    ~Restore() {
+      qv::con().restore();
+      fs::current_path(home);
+    }
+  };
+  std::string out;
+  {
+    const Restore restore{fs::current_path()};
+    fs::current_path(dir.path());
+    qv::con().redirect_for_test(&out, input, true);
+    routine();
+  }
+  return out;
+}
+
+void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces) {
+  std::size_t at = 0;
+  for (std::string_view piece : pieces) {
+    at = text.find(piece, at);
+    if (at == std::string_view::npos) {
+      ADD_FAILURE() << "missing, or out of order: " << piece << "\nin: " << text;
+      return;
+    }
+  }
 }
 
 }  // namespace qv::testing

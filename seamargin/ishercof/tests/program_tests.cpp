@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ISHERCOF.hpp"
 #include "qv_testing.hpp"
 
 namespace {
@@ -183,6 +184,19 @@ TEST(IshercofProgram, MalformedTaskFileFails) {
 TEST(IshercofProgram, NoTaskFileTouchesNothing) {
   // The missing-file lines are positioned texts: nothing on a redirected output.
   EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
+}
+
+// On a console: the banner rows, the closing blank at row 17, then the
+// missing-file lines at rows 18 and 19 (code page 866 shown as UTF-8).
+TEST(IshercofProgram, BannerThenMissingFileLinesOnAConsole) {
+  TempDir dir;
+  const std::string out = qv::testing::run_on_terminal(ishercof::ISHERCOF, dir);
+  qv::testing::expect_in_order(out, {"\x1b[12;2HQuelvarion_Ishercof v1.0",
+                                     "\x1b[13;2HThis  is  software  for aerodynamic coefficientcalculation by Isherwood method.",
+                                     "\x1b[17;1H ",
+                                     "\x1b[18;2HINPUT FILE IS NOT EXIST!!!",
+                                     "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"});
+  EXPECT_EQ(dir.listing(), "");
 }
 
 }  // namespace
