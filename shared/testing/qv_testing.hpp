@@ -3,6 +3,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,32 @@ std::string program_path(std::string_view program);
 
 // Reads a whole file by path; fails the test when missing.
 std::string read_file(const std::filesystem::path& path);
+
+// A file of a scratch directory: its name and its bytes.
+struct FileBytes {
+  std::string_view name;
+  std::string_view bytes;
+};
+
+// Runs `program` in a scratch directory holding only `files`: the file layer
+// must end the run (status 2, a message on standard error) and leave every
+// file as it was, none made or removed.
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files);
+
+// Runs `program` in an empty scratch directory with one line on standard
+// input (the wait for Enter): status 0 and no file made. Returns the run for
+// further checks of its output.
+RunResult expect_missing_input(std::string_view program);
+
+// Runs a program's main routine in this process, in `dir`, on a console that
+// behaves as a terminal (positioned texts as cursor sequences, code page 866
+// shown as UTF-8), with `input` on standard input; returns what the console
+// showed.
+std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir,
+                            std::string_view input = "\n");
+
+// Expects each piece in `text`, each after the one before.
+void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces);
 
 // Turns LF line ends into CR LF (for writing expected records readably).
 std::string crlf(std::string_view text);

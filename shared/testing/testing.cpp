@@ -1,5 +1,7 @@
 #include "qv_testing.hpp"
 
+#include "qv/console.hpp"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -116,6 +118,55 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
   fs::remove(out, ec);
   fs::remove(err, ec);
   return result;
+}
+
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files) {
+  TempDir dir;
+  for (const FileBytes& f : files) dir.write(f.name, f.bytes);
+  const std::string before = dir.listing();
+  const RunResult run = run_program(program, dir);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_FALSE(run.err.empty());
+  EXPECT_EQ(dir.listing(), before);
+  for (const FileBytes& f : files) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
+}
+
+RunResult expect_missing_input(std::string_view program) {
+  TempDir dir;
+  RunResult run = run_program(program, dir, "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(dir.listing(), "");
+  return run;
+}
+
+std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir, std::string_view input) {
+  // Console and working directory are given back however the routine ends.
+  struct Restore {
+    fs::path home;
+    ~Restore() {
+      qv::con().restore();
+      fs::current_path(home);
+    }
+  };
+  std::string out;
+  {
+    const Restore restore{fs::current_path()};
+    fs::current_path(dir.path());
+    qv::con().redirect_for_test(&out, input, true);
+    routine();
+  }
+  return out;
+}
+
+void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces) {
+  std::size_t at = 0;
+  for (std::string_view piece : pieces) {
+    at = text.find(piece, at);
+    if (at == std::string_view::npos) {
+      ADD_FAILURE() << "missing, or out of order: " << piece << "\nin: " << text;
+      return;
+    }
+  }
 }
 
 }  // namespace qv::testing

@@ -1,0 +1,6 @@
+// Quelvarion_Ishercof: wind-force coefficients of a ship by Isherwood's
+// regression.
+#include "ISHERCOF.hpp"
+#include "qv/shell.hpp"
+
+int main() { return qv::run_program("Quelvarion_Ishercof", qv::ListKind::Narrow, ishercof::ISHERCOF); }

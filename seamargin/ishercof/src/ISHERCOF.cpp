@@ -1,0 +1,141 @@
+// ISHERCOF: wind-force coefficients of a ship by Isherwood's regression
+// (WINDCOEF), as the fixed-layout report "OUT." that the front-end reads.
+//
+// The report has 35 header records before the results. The record after
+// the first blank line under the top rule is a blank line like the one
+// before it, so the header keeps its 35 records. The ship name, date and
+// time of the header are fixed texts of the report, and the echo line lists
+// AT before AS while the values come as AS, AT: the front-end reads them so.
+//
+// A ship refused by WINDCOEF (an M outside the lists, code 4) gets the same
+// report as a ship outside the regression: the header and the record
+// "Errore N" with its code.
+#include "ISHERCOF.hpp"
+
+#include <cmath>
+#include <span>
+#include <string>
+
+#include "WINDCOEF.hpp"
+#include "ISHTAB.hpp"
+#include "qv/cp866.hpp"
+#include "qv/shell.hpp"
+
+namespace ishercof {
+
+namespace {
+
+using namespace qv::literals;
+
+constexpr const char* kTaskFile = "INO.";
+constexpr const char* kReportFile = "OUT.";
+constexpr int kTaskUnit = 10;
+constexpr int kReportUnit = 11;
+
+std::string blanks(std::size_t n) { return std::string(n, ' '); }
+std::string rule() { return std::string(72, '-'); }
+
+// Header records 1 to 18, each a free-format text.
+void write_title(qv::Unit& out) {
+  const std::string texts[] = {
+      blanks(1),
+      rule(),
+      blanks(1),
+      blanks(1),
+      blanks(2),
+      blanks(16) + "CALCULATION OF WIND COEFFICIENTS OF A SHIP" + blanks(14),
+      blanks(16) + std::string(42, '*') + blanks(14),
+      blanks(1),
+      blanks(20) + "DATE: 02-12-2011        TIME: 14:47" + blanks(17),
+      blanks(1),
+      rule(),
+      blanks(1),
+      blanks(1),
+      "INPUT DATA:" + blanks(61),
+      std::string(11, '*') + blanks(61),
+      blanks(1),
+      "M.V. DAVEDURAV" + blanks(58),
+      blanks(1),
+  };
+  for (const std::string& t : texts) out.write_free({t});
+}
+
+// Header records 19 to 35: the input data and the column heads.
+void write_input_data(qv::Unit& out, const WindShip& ship) {
+  static const qv::Format kLength("(1x,a41,1x,f6.2,' meter')");
+  static const qv::Format kArea("(1x,a41,1x,i6,' sq. meter')");
+  static const qv::Format kCount("(1x,a41,1x,i6)");
+  static const qv::Format kHead("(1x,a71)");
+  const auto& X = ship.X;
+  out.write(kLength, {"LENGTH OVERALL ................... SLOA :", X[0]});
+  out.write(kLength, {"BREADTH ............................ BR :", X[1]});
+  out.write(kArea, {"LATERAL PROJECTED WIND AREA ........ AL :", whole_number(X[2])});
+  out.write(kArea, {"LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :", whole_number(X[3])});
+  out.write(kArea, {"TRANSVERSE PROJECTED WIND AREA ..... AT :", whole_number(X[4])});
+  out.write(kLength, {"LENGTH OF PERIMETER ................. S :", X[5]});
+  out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", X[6]});
+  out.write(kCount, {"NUMBER OF GROUPS OF MASTS, ETC. ..... M :", ship.M});
+  for (int i = 0; i < 3; ++i) out.write_free({blanks(1)});
+  out.write(kHead, {blanks(11) + "....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT...."});
+  out.write(kHead, {"ANGLE OF" + blanks(63)});
+  out.write(kHead, {"REL WIND       COEFF    STAND       COEFF    STAND       COEFF    STAND"});
+  out.write(kHead, {" OFF BOW                ERROR                ERROR                ERROR"});
+  out.write(kHead, {"   (deg)         (-)      (-)         (-)      (-)         (-)      (-)"});
+  out.write_free({blanks(1)});
+}
+
+void write_results(qv::Unit& out, const WindCoefficients& r) {
+  static const qv::Format kRow("(i9,2(f12.3,f9.3),f12.4,f9.4)");
+  for (std::size_t q = 0; q < r.angle.size(); ++q) {
+    const float* se = kStandardError[q];
+    out.write(kRow, {static_cast<int>(r.angle[q]), r.cx[q], se[1], r.cy[q], se[2], r.cn[q], se[3]});
+  }
+}
+
+}  // namespace
+
+std::int32_t whole_number(float value) {
+  const double t = std::trunc(static_cast<double>(value));
+  constexpr double kReach = 2.0e9;  // far beyond any integer field
+  return static_cast<std::int32_t>(t > kReach ? kReach : t < -kReach ? -kReach : t);
+}
+
+void ISHERCOF() {
+  qv::banner_positioned(
+      {{12, 2, "Quelvarion_Ishercof v1.0$"},
+       {13, 2, "This  is  software  for aerodynamic coefficientcalculation by Isherwood method.$"},
+       {14, 2, "Input: INO. from the front-end, the ship's dimensions and wind areas.$"},
+       {15, 2, "Result: OUT., wind-force coefficients CX, CY and CN at 19 wind angles.$"},
+       {16, 2, "Аэродинамические коэффициенты судна по регрессии Ишервуда.$"_866}},
+      17);
+  if (!qv::select_input({kTaskFile}, {{"INPUT FILE IS NOT EXIST!!!$", 18},
+                                      {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}}))
+    return;
+
+  static const qv::Format kName("(a20)");
+  qv::Unit input(kTaskUnit);
+  input.open_or_create(kTaskFile);
+  char name[20];
+  WindShip ship;
+  input.read_text(kName, {qv::TextVar(name)});
+  input.read({std::span<float>(ship.X.data(), 7), ship.M});
+  input.read_text(kName, {qv::TextVar(name)});
+  qv::con().write_free({"L,B,AL,AT,AS,Xd,M=", std::span<const float>(ship.X), ship.M});
+  input.close(qv::Disposition::Delete);
+
+  qv::Unit out(kReportUnit);
+  out.open_or_create(kReportFile);
+  write_title(out);
+  write_input_data(out, ship);
+
+  float ERR = 0.0f;
+  WindCoefficients r;
+  WINDCOEF(ship, r, ERR);
+  if (ERR == 0.0f)
+    write_results(out, r);
+  else
+    out.write_free({"Errore N", ERR});
+  out.close();
+}
+
+}  // namespace ishercof

@@ -1,0 +1,19 @@
+// ISHERCOF: the wind-coefficient program's main routine. Reads one ship
+// from the front-end's task file "INO.", deletes it, and writes the report
+// "OUT.": a header with the input data, then CX, CY and CN with their
+// standard errors at 19 wind angles, or an error record when the ship lies
+// outside the regression.
+#pragma once
+
+#include <cstdint>
+
+namespace ishercof {
+
+// The whole number of an area for an I6 field: truncated toward zero, held
+// within the 32-bit range so that a value too large for the field prints as
+// asterisks rather than overflowing.
+std::int32_t whole_number(float value);
+
+void ISHERCOF();
+
+}  // namespace ishercof
