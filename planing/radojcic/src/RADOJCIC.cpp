@@ -69,11 +69,13 @@ struct RangeWarning {
   std::string_view label, text;
 };
 
-// The named values of the hull and of a speed, in the order of the
-// computation, for the test that every one is a finite number.
+// The values of a speed in the order of the computation, each with its
+// test: a finite number, or, for a Reynolds number, above 100 (which a
+// value that is no number fails too).
 struct Named {
   float SpeedPoint::*value;
   const char* name;
+  const char* reynolds = nullptr;  // the refusal's text when Re must exceed 100
 };
 constexpr Named kSpeedValues[] = {
     {&SpeedPoint::Vms, "Speed Vms"},
@@ -87,8 +89,8 @@ constexpr Named kSpeedValues[] = {
     {&SpeedPoint::Lambda, "Scale Lambda"},
     {&SpeedPoint::Ls, "Length Ls"},
     {&SpeedPoint::Lm, "Length Lm"},
-    {&SpeedPoint::Re_m, "Reynolds number Re_m"},
-    {&SpeedPoint::Re, "Reynolds number Re"},
+    {&SpeedPoint::Re_m, "Reynolds number Re_m", "Reynolds number of the 45-t hull must be above 100!!! Re_m="},
+    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number must be above 100 (viscosity NU in m2/s)!!! Re="},
     {&SpeedPoint::Cfo_m, "Friction coefficient Cfo_m"},
     {&SpeedPoint::Cfo_s, "Friction coefficient Cfo_s"},
     {&SpeedPoint::dCr, "Friction correction dCr"},
@@ -253,12 +255,9 @@ std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid) {
   for (const HullNamed& v : hull)
     if (!std::isfinite(v.value)) return Refusal{std::string(v.name) + " is not a finite number!!!", v.value, std::nullopt};
   for (const SpeedPoint& p : grid) {
-    if (!(p.Re_m > kReMin))
-      return Refusal{"Reynolds number of the 45-t hull must be above 100!!! Re_m=", p.Re_m, p.FnV};
-    if (!(p.Re > kReMin))
-      return Refusal{"Reynolds number must be above 100 (viscosity NU in m2/s)!!! Re=", p.Re, p.FnV};
     for (const Named& n : kSpeedValues) {
       const float v = p.*n.value;
+      if (n.reynolds && !(v > kReMin)) return Refusal{n.reynolds, v, p.FnV};
       if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
     }
   }

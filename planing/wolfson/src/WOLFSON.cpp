@@ -57,11 +57,13 @@ float ittc57(float re) {
   return sgl(0.075f / (lg * lg));
 }
 
-// The named values of a speed, in the order of the computation, for the
-// test that every one is a finite number.
+// The values of a speed in the order of the computation, each with its
+// test: a finite number, or, for the Reynolds number, above 100 (which a
+// value that is no number fails too).
 struct Named {
   float SpeedPoint::*value;
   const char* name;
+  const char* reynolds = nullptr;  // the refusal's text when Re must exceed 100
 };
 constexpr Named kSpeedValues[] = {
     {&SpeedPoint::Vms, "Speed Vms"},
@@ -72,7 +74,7 @@ constexpr Named kSpeedValues[] = {
     {&SpeedPoint::C, "C factor"},
     {&SpeedPoint::Pe, "Effective power Pe"},
     {&SpeedPoint::R, "Resistance R"},
-    {&SpeedPoint::Re, "Reynolds number Re"},
+    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re="},
     {&SpeedPoint::Cfo, "Friction coefficient Cfo"},
     {&SpeedPoint::Rf, "Frictional resistance Rf"},
     {&SpeedPoint::Rr, "Residuary resistance Rr"},
@@ -189,14 +191,13 @@ std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid) {
   for (const HullNamed& v : hull)
     if (!std::isfinite(v.value)) return Refusal{std::string(v.name) + " is not a finite number!!!", v.value, std::nullopt};
   for (const SpeedPoint& p : grid) {
-    if (!(p.Re > kReMin))
-      return Refusal{"Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re=", p.Re, p.FnV};
-    for (const Named& n : kSpeedValues) {
-      const float v = p.*n.value;
-      if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
-    }
     for (float s : p.SWET)
       if (!std::isfinite(s)) return Refusal{"Wetted surface Sw is not a finite number!!!", s, p.FnV};
+    for (const Named& n : kSpeedValues) {
+      const float v = p.*n.value;
+      if (n.reynolds && !(v > kReMin)) return Refusal{n.reynolds, v, p.FnV};
+      if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
+    }
   }
   return std::nullopt;
 }
