@@ -108,7 +108,8 @@ void write_refusal(const Refusal& r) {
 }
 
 // Leaves the result file without records: an earlier run's are removed, so
-// that they cannot pass for this run's.
+// that they cannot pass for this run's. It is opened first, so that a name
+// the file layer cannot write fails before anything is removed.
 void empty_result_file() {
   qv::Unit result(kResultUnit);
   result.open_or_create(kResultFile);
@@ -242,18 +243,7 @@ std::optional<Refusal> refusal_of_record(const RadojcicInput& in) {
   return std::nullopt;
 }
 
-std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid) {
-  struct HullNamed {
-    float value;
-    const char* name;
-  };
-  const HullNamed hull[] = {
-      {h.Bp, "Beam B'"},    {h.Lp, "Length L'"},   {h.Ap, "Area Ap"},   {h.V, "Volume V"},
-      {h.LB, "Ratio L/B"},  {h.ApV, "Ratio Ap/V^0.6667"}, {h.XDL, "100*Xd/L"},
-      {h.X.X1, "Coded X1"}, {h.X.X2, "Coded X2"}, {h.X.X3, "Coded X3"}, {h.X.X4, "Coded X4"},
-  };
-  for (const HullNamed& v : hull)
-    if (!std::isfinite(v.value)) return Refusal{std::string(v.name) + " is not a finite number!!!", v.value, std::nullopt};
+std::optional<Refusal> refusal_of_grid(const Grid& grid) {
   for (const SpeedPoint& p : grid) {
     for (const Named& n : kSpeedValues) {
       const float v = p.*n.value;
@@ -293,7 +283,7 @@ void RADOJCIC() {
   if (!refused) {
     h = hull_values(in);
     grid = speed_grid(in, h);
-    refused = refusal_of_grid(h, grid);
+    refused = refusal_of_grid(grid);
   }
   if (refused) {
     write_refusal(*refused);

@@ -64,10 +64,10 @@ struct Refusal {
 // no meaningful result: a length, beam, displacement, density or viscosity
 // that is not positive; a Reynolds number of the 45-t hull or of the ship
 // not above 100 (the pole of the friction line is at 100); a value that is
-// not a finite number. The grid is looked at only when the record passes
-// the first test.
+// not a finite number at some speed. The grid is looked at only when the
+// record passes the first test.
 std::optional<Refusal> refusal_of_record(const RadojcicInput& in);
-std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid);
+std::optional<Refusal> refusal_of_grid(const Grid& grid);
 
 // The program's main routine.
 void RADOJCIC();

@@ -182,14 +182,7 @@ std::optional<Refusal> refusal_of_record(const WolfsonInput& in) {
   return std::nullopt;
 }
 
-std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid) {
-  struct HullNamed {
-    float value;
-    const char* name;
-  };
-  const HullNamed hull[] = {{h.nu, "Viscosity NU"}, {h.V, "Volume V"}, {h.LB, "Ratio L/B"}, {h.LV, "Ratio L/V**0.333"}};
-  for (const HullNamed& v : hull)
-    if (!std::isfinite(v.value)) return Refusal{std::string(v.name) + " is not a finite number!!!", v.value, std::nullopt};
+std::optional<Refusal> refusal_of_grid(const Grid& grid) {
   for (const SpeedPoint& p : grid) {
     for (float s : p.SWET)
       if (!std::isfinite(s)) return Refusal{"Wetted surface Sw is not a finite number!!!", s, p.FnV};
@@ -233,7 +226,7 @@ void WOLFSON() {
   if (!refused) {
     h = hull_values(in);
     grid = speed_grid(in, h);
-    refused = refusal_of_grid(h, grid);
+    refused = refusal_of_grid(grid);
   }
   if (refused) {
     write_refusal(*refused);

@@ -61,10 +61,10 @@ struct Refusal {
 // no meaningful result: a switch other than 0 or 1; a length, beam,
 // displacement, density or viscosity that is not positive; a Reynolds
 // number not above 100 (the pole of the friction line is at 100); a value
-// that is not a finite number. The grid is looked at only when the record
-// passes the first two tests.
+// that is not a finite number at some speed. The grid is looked at only
+// when the record passes the first two tests.
 std::optional<Refusal> refusal_of_record(const WolfsonInput& in);
-std::optional<Refusal> refusal_of_grid(const Hull& h, const Grid& grid);
+std::optional<Refusal> refusal_of_grid(const Grid& grid);
 
 // The program's main routine.
 void WOLFSON();

@@ -6,16 +6,15 @@ each formula in double precision, as the program does.
 
     python3 radojcic.py ../data/sw0.dat          # result records
     python3 radojcic.py ../data/sw0.dat --con    # console from the echo on
-    python3 radojcic.py ../data/sw0.dat --as-published
-        # the friction correction as first published, (Cfo_s + DCF/g -
-        # Cfo_m)/2 FnV^2 P4 g, for comparison only
+    python3 radojcic.py ../data/sw0.dat --with-g
+        # the friction correction with a factor g too many,
+        # (Cfo_s + DCF/g - Cfo_m)/2 FnV^2 P4 g, for comparison only
 """
-import math, re, struct, sys
-from decimal import Decimal, ROUND_HALF_UP
+import math, os, re, sys
 
-_f = struct.Struct('<f')
-def f32(x):
-    return _f.unpack(_f.pack(x))[0]
+# The single-precision helpers shared by the planing-hull hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'handcheck'))
+from qvsingle import f32, sfinex1, G, free
 
 # ---- tables, one row a coefficient k, one column a node of FnV ----------
 REG1 = {  # k: values at FnV 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4
@@ -80,26 +79,6 @@ REG4 = {  # k: values at FnV 1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4
 }
 NODES = [1, 1.25, 1.5, 1.75, 2, 2.5, 3, 3.5, 4]
 
-# ---- three-point interpolation with end chords -------------------------
-def sfinex1(x, y, xx):
-    n = len(x)
-    if n == 1: return f32(y[0])
-    def line(i, j): return y[i] + (y[j] - y[i]) * (xx - x[i]) / (x[j] - x[i])
-    def parab(i):
-        s = 0.0
-        for j in (i, i + 1, i + 2):
-            t = y[j]
-            for m in (i, i + 1, i + 2):
-                if m != j: t *= (xx - x[m]) / (x[j] - x[m])
-            s += t
-        return s
-    if xx < x[0] or n == 2: return f32(line(0, 1))
-    if xx > x[-1]: return f32(y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2]))
-    if xx <= x[1] or n == 3: return f32(parab(0))
-    if xx > x[-2]: return f32(parab(n - 3))
-    i = next(k for k in range(2, n - 1) if x[k - 1] < xx <= x[k])
-    return f32((parab(i - 2) + parab(i - 1)) / 2)
-
 # ---- the four regressions ----------------------------------------------
 def rule1(k, v, c):
     if k == 2 and (v <= 2 or v >= 3.5): return 0.0
@@ -132,48 +111,8 @@ def poly(c, X, sw, with_sw):
     for k, t in enumerate(terms, 1): p += c[k] * t
     return f32(p)
 
-# ---- printing: G editing and narrow free-format reals ------------------
-def _round(x, decimals):
-    return Decimal(x).quantize(Decimal(1).scaleb(-decimals), rounding=ROUND_HALF_UP)
-def _sig(ax, d):
-    """Exponent e of ax rounded to d significant digits (10^e <= value < 10^(e+1))."""
-    e0 = math.floor(math.log10(ax))
-    for e in (e0 - 1, e0, e0 + 1):
-        v = _round(ax, d - 1 - e)
-        if Decimal(10) ** e <= v < Decimal(10) ** (e + 1): return e
-    raise ValueError(ax)
-def _fixed(w, d, x):
-    s = str(_round(x, d))
-    if s.startswith('-') and Decimal(s) == 0: s = s[1:]
-    if len(s) > w and s.startswith('0.'): s = s[1:]
-    if len(s) > w and s.startswith('-0.'): s = '-' + s[2:]
-    return '*' * w if len(s) > w else s.rjust(w)
-def _expo(w, x, digits, scale):
-    """Exponent form: `scale` digits before the point, `digits` in all."""
-    ax = abs(x)
-    e = _sig(ax, digits)
-    m = _round(Decimal(ax).scaleb(scale - 1 - e), digits - scale)
-    s = ('-' if x < 0 else '') + str(m) + 'E%+03d' % (e + 1 - scale)
-    if len(s) > w and scale == 0: s = s.replace('0.', '.', 1)
-    return '*' * w if len(s) > w else s.rjust(w)
-def G(w, d, x, scale=0):
-    if x == 0: return _fixed(w - 4, d - 1, 0.0) + '    '
-    e = _sig(abs(x), d)
-    if e < -1 or e > d - 1: return _expo(w, x, d + scale, scale)
-    return _fixed(w - 4, d - 1 - e, x) + '    '
-def free(*items):
-    """A narrow free-format record: texts as they stand, reals G14.7 with one
-    digit before the point in exponent form."""
-    out, prev_text = ' ', None
-    for it in items:
-        text = isinstance(it, str)
-        if prev_text is not None and not (text and prev_text): out += ' '
-        out += it if text else G(14, 7, it, 1)
-        prev_text = text
-    return out
-
 # ---- the program ---------------------------------------------------------
-def run(values, as_published=False):
+def run(values, with_g=False):
     L, B, BETA, D, XD, DCF, RHO, NU, SW = [f32(v) for v in values]
     g = f32(9.807)
     con = [free(L, B, BETA, D, XD, DCF, RHO, NU, SW)]
@@ -213,7 +152,7 @@ def run(values, as_published=False):
         Re = f32(Ls * Vms / NU)
         Cfm = f32(f32(0.075) / (f32(math.log10(Rem)) - 2) ** 2)
         Cfs = f32(f32(0.075) / (f32(math.log10(Re)) - 2) ** 2)
-        if as_published:
+        if with_g:
             dCr = f32((Cfs + DCF / g - Cfm) / 2 * v * v * P4 * g)
         else:
             dCr = f32((Cfs + DCF - Cfm) / 2 * v * v * P4)
@@ -232,5 +171,5 @@ def run(values, as_published=False):
 
 if __name__ == '__main__':
     values = [float(t) for t in re.split(r'[\s,]+', open(sys.argv[1]).read().strip())[:9]]
-    res, con = run(values, '--as-published' in sys.argv)
+    res, con = run(values, '--with-g' in sys.argv)
     sys.stdout.write('\n'.join(con if '--con' in sys.argv else res) + '\n')
