@@ -91,6 +91,7 @@ inline constexpr float kTelling[kQuantities][kGroups][kCurvesPerGroup][kTellingP
 };
 
 // No curves: the program says so and computes nothing.
+inline constexpr bool kHaveCurves = false;
 inline constexpr const SeriesCurves* kBsertab = nullptr;
 
 }  // namespace bunkov

@@ -240,13 +240,13 @@ TEST(BunkovTelling, RecordsAtWholeFroudeNumbersFromTheSampleValues) {
 }
 
 TEST(BunkovTelling, RecordsAtWholeFroudeNumbersWithTheSeriesCurves) {
-  if (kBsertab == nullptr) GTEST_SKIP() << "the Bunkov series curves are not in this build (shared/data/bunkov)";
+  if (!kHaveCurves) GTEST_SKIP() << "the Bunkov series curves are not in this build (shared/data/bunkov)";
   expect_telling_records(*kBsertab);
 }
 
 // The built curves hold the grids and the sample values exactly.
 TEST(BunkovTelling, SeriesCurvesHoldTheirGridsAndSampleValues) {
-  if (kBsertab == nullptr) GTEST_SKIP() << "the Bunkov series curves are not in this build (shared/data/bunkov)";
+  if (!kHaveCurves) GTEST_SKIP() << "the Bunkov series curves are not in this build (shared/data/bunkov)";
   for (int q = 0; q < kQuantities; ++q)
     for (int g = 0; g < kGroups; ++g) {
       const SeriesGroup& grp = kBsertab->group[q][g];

@@ -24,7 +24,7 @@ const std::string kCraft = "12.0 3.2 0 18.0 5.1 2.8 17.0 0 1025 1.19e-6\n";
 const std::string kStale = std::string(300, 'x') + "\r\n";
 
 TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
-  if (kBsertab != nullptr) GTEST_SKIP() << "this build holds the series curves";
+  if (kHaveCurves) GTEST_SKIP() << "this build holds the series curves";
   for (const char* name : {"Bunkdata.dat", "tmp7.tsk"}) {
     SCOPED_TRACE(name);
     TempDir dir;

@@ -256,6 +256,7 @@ def header(source, curves):
     w.append("")
     if curves is None:
         w.append("// No curves: the program says so and computes nothing.")
+        w.append("inline constexpr bool kHaveCurves = false;")
         w.append("inline constexpr const SeriesCurves* kBsertab = nullptr;")
     else:
         for g in (1, 2, 3):
@@ -283,6 +284,7 @@ def header(source, curves):
                      for g in (1, 2, 3)]
             w.append(f"    {{{', '.join(parts)}}},")
         w.append("}};")
+        w.append("inline constexpr bool kHaveCurves = true;")
         w.append("inline constexpr const SeriesCurves* kBsertab = &kBsertabCurves;")
     w.append("")
     w.append("}  // namespace bunkov")
