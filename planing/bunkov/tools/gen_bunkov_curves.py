@@ -35,16 +35,16 @@ Run by hand, not by the build:
     python3 planing/bunkov/tools/gen_bunkov_curves.py            # from the data
     python3 planing/bunkov/tools/gen_bunkov_curves.py --empty    # no curves
 """
-import csv
-import math
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from published_table import cxx_float, data_path, fail, number, read_table, run  # noqa: E402
+
+TOOL = "gen_bunkov_curves"
 OUT = os.path.join(HERE, "..", "src", "BSERTAB.hpp")
-DATA = os.environ.get("QV_BUNKOV_DATA",
-                      os.path.join(HERE, "..", "..", "..", "..", "shared", "data", "bunkov",
-                                   "bunkov-curves.csv"))
+DATA = data_path("QV_BUNKOV_DATA", HERE, "bunkov", "bunkov-curves.csv")
 
 QUANTITIES = ["Eps", "L_Lc", "Om_V", "Fi"]
 CXX_NAME = {"Eps": "Eps", "L_Lc": "LLc", "Om_V": "OmV", "Fi": "Fi"}
@@ -97,7 +97,7 @@ TELLING = """
 
 
 def die(msg):
-    sys.exit(f"gen_bunkov_curves: {msg}")
+    fail(TOOL, msg)
 
 
 def telling():
@@ -117,10 +117,7 @@ def telling():
 
 def fnd_tenths(text):
     """The grid index of an FnD text: tenths, exact to the decimal digit."""
-    try:
-        x = float(text)
-    except ValueError:
-        die(f"FnD {text!r} is no number")
+    x = number(TOOL, text, "FnD")
     t = round(x * 10)
     if abs(x - t / 10) > 1e-9:
         die(f"FnD {text} is not on the grid of 0.1 steps")
@@ -128,32 +125,14 @@ def fnd_tenths(text):
 
 
 def read_curves():
-    if not os.path.exists(DATA):
-        die(f"no curve data at {DATA}; nothing is invented (use --empty for a table without curves)")
-    with open(DATA, newline="") as f:
-        lines = f.read().splitlines()
-    comments = [l for l in lines if l.startswith("#")]
-    source = [l.split(":", 1)[1].strip() for l in comments if l[1:].strip().lower().startswith("source:")]
-    if not source or not source[0]:
-        die("the data names no publication (a line '# source: ...')")
-    rows = list(csv.reader(l for l in lines if l.strip() and not l.startswith("#")))
-    if not rows or [h.strip() for h in rows[0]] != ["quantity", "group", "curve", "fnd", "value"]:
-        die(f"header must be quantity,group,curve,fnd,value, not {rows[0] if rows else 'missing'}")
+    notes, rows = read_table(TOOL, DATA, ["quantity", "group", "curve", "fnd", "value"])
     curves = {}
-    for n, r in enumerate(rows[1:], start=2):
-        if len(r) != 5:
-            die(f"row {n}: {len(r)} fields, not 5")
-        q, g, c, fnd, value = (s.strip() for s in r)
+    for n, (q, g, c, fnd, value) in rows:
         if q not in QUANTITIES:
             die(f"row {n}: quantity {q!r} is none of {QUANTITIES}")
         if g not in ("1", "2", "3") or c not in ("1", "2", "3"):
             die(f"row {n}: group {g!r} or curve {c!r} not 1 to 3")
-        try:
-            v = float(value)
-        except ValueError:
-            die(f"row {n}: value {value!r} is no number")
-        if not math.isfinite(v):
-            die(f"row {n}: value {value!r} is not finite")
+        number(TOOL, value, f"row {n}: value")
         t = fnd_tenths(fnd)
         pts = curves.setdefault((q, int(g), int(c)), {})
         if t in pts:
@@ -172,7 +151,7 @@ def read_curves():
                     die(f"{q} group {g} curve {c}: grid must be FnD {FIRST_TENTHS[g - 1] / 10} to 5.0 "
                         f"in 0.1 steps ({POINTS[g - 1]} points); missing {[t / 10 for t in lack]}, "
                         f"outside {[t / 10 for t in extra]}")
-    return source[0], curves
+    return notes["source"], curves
 
 
 def keep_telling(curves):
@@ -192,17 +171,6 @@ def keep_telling(curves):
     a, b = curves[("Om_V", 1, 1)], curves[("Om_V", 1, 2)]
     if any(float(a[t]) != float(b[t]) for t in a):
         die("Om_V group 1: curves 1 and 2 must hold the same values")
-
-
-def cxx_float(text):
-    x = float(text)
-    s = text.strip()
-    if s.startswith("+"):
-        s = s[1:]
-    if "." not in s and "e" not in s.lower():
-        s += ".0"
-    assert float(s) == x
-    return s + "f"
 
 
 def row_lines(values, indent="        ", per_line=8):
@@ -291,18 +259,14 @@ def header(source, curves):
     return "\n".join(w) + "\n"
 
 
+def build():
+    source, curves = read_curves()
+    keep_telling(curves)
+    return header(source, curves)
+
+
 def main():
-    if sys.argv[1:] == ["--empty"]:
-        text = header(None, None)
-    elif not sys.argv[1:]:
-        source, curves = read_curves()
-        keep_telling(curves)
-        text = header(source, curves)
-    else:
-        sys.exit(__doc__)
-    with open(OUT, "w") as f:
-        f.write(text)
-    print(f"wrote {os.path.normpath(OUT)}", file=sys.stderr)
+    run(OUT, build, lambda: header(None, None), __doc__)
 
 
 if __name__ == "__main__":

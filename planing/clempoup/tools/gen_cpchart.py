@@ -37,17 +37,18 @@ Run by hand, not by the build:
     python3 planing/clempoup/tools/gen_cpchart.py            # from the data
     python3 planing/clempoup/tools/gen_cpchart.py --empty    # no charts
 """
-import csv
-import math
 import os
 import re
+import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from published_table import cxx_float as cxx, data_path, fail, number, read_table, run  # noqa: E402
+
+TOOL = "gen_cpchart"
 OUT = os.path.join(HERE, "..", "src", "CPCHART.hpp")
-DATA = os.environ.get("QV_CLEMENT_POPE_DATA",
-                      os.path.join(HERE, "..", "..", "..", "..", "shared", "data", "clement-pope",
-                                   "clement-pope-charts.csv"))
+DATA = data_path("QV_CLEMENT_POPE_DATA", HERE, "clement-pope", "clement-pope-charts.csv")
 
 TAUS = ["1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "5.5"]
 A_KEYS = TAUS + ["6.0", "6.5"]
@@ -122,17 +123,11 @@ TRIM_COLUMN = ["5.5", "5.0", "4.5", "4.0", "3.5", "3.0", "2.5", "2.0", "1.5", "1
 
 
 def die(msg):
-    sys.exit(f"gen_cpchart: {msg}")
+    fail(TOOL, msg)
 
 
 def num(text, what):
-    try:
-        v = float(text)
-    except ValueError:
-        die(f"{what}: {text!r} is no number")
-    if not math.isfinite(v):
-        die(f"{what}: {text!r} is not finite")
-    return v
+    return number(TOOL, text, what)
 
 
 def match_key(text, keys, what):
@@ -149,30 +144,14 @@ def chart_name(c):
 
 
 def read_charts():
-    if not os.path.exists(DATA):
-        die(f"no chart data at {DATA}; nothing is invented (use --empty for a table without charts)")
-    with open(DATA, newline="") as fh:
-        lines = fh.read().splitlines()
-    notes = {}
-    for l in lines:
-        if l.startswith("#") and ":" in l:
-            name, text = l[1:].split(":", 1)
-            notes[name.strip().lower()] = text.strip()
-    if not notes.get("source"):
-        die("the data names no publication (a line '# source: ...')")
+    notes, rows = read_table(TOOL, DATA, ["chart", "family", "tau", "key", "x", "value"])
     absc = notes.get("b-chart abscissa", "")
     if not (re.search(r"thousand|1000|10\^3|kip", absc, re.I) and re.search(r"pound|lb", absc, re.I)):
         die("the data must say that the B-chart abscissa is the weight in thousands of pounds "
             f"(a line '# B-chart abscissa: ...'), not {absc!r}")
-    rows = list(csv.reader(l for l in lines if l.strip() and not l.startswith("#")))
-    if not rows or [h.strip() for h in rows[0]] != ["chart", "family", "tau", "key", "x", "value"]:
-        die(f"header must be chart,family,tau,key,x,value, not {rows[0] if rows else 'missing'}")
     b_keys = {(f, tau): keys.split() for f, tau, _, _, keys, _ in B_CHARTS}
     charts = {}
-    for n, r in enumerate(rows[1:], start=2):
-        if len(r) != 6:
-            die(f"row {n}: {len(r)} fields, not 6")
-        kind, fam, tau, key, x, value = (s.strip() for s in r)
+    for n, (kind, fam, tau, key, x, value) in rows:
         if kind not in ("A", "B", "C") or fam not in ("1", "2", "3"):
             die(f"row {n}: chart {kind!r} family {fam!r}")
         f = int(fam)
@@ -218,7 +197,6 @@ def keep_telling(charts):
 
 
 def f32(x):
-    import struct
     return struct.unpack("f", struct.pack("f", float(x)))[0]
 
 
@@ -283,14 +261,6 @@ def check_all(charts):
             for x, v in charts[c][hi]:
                 if float(x) in a and not float(v) < a[float(x)]:
                     die(f"{chart_name(c)}: at x = {x} the value does not fall from key {lo} to key {hi}")
-
-
-def cxx(text):
-    s = text.strip().lstrip("+")
-    if "." not in s and "e" not in s.lower():
-        s += ".0"
-    assert float(s) == float(text)
-    return s + "f"
 
 
 def cname(c):
@@ -378,19 +348,15 @@ def header(source, absc, charts):
     return "\n".join(w) + "\n"
 
 
+def build():
+    source, absc, charts = read_charts()
+    keep_telling(charts)
+    check_all(charts)
+    return header(source, absc, charts)
+
+
 def main():
-    if sys.argv[1:] == ["--empty"]:
-        text = header(None, None, None)
-    elif not sys.argv[1:]:
-        source, absc, charts = read_charts()
-        keep_telling(charts)
-        check_all(charts)
-        text = header(source, absc, charts)
-    else:
-        sys.exit(__doc__)
-    with open(OUT, "w") as fh:
-        fh.write(text)
-    print(f"wrote {os.path.normpath(OUT)}", file=sys.stderr)
+    run(OUT, build, lambda: header(None, None, None), __doc__)
 
 
 if __name__ == "__main__":
