@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <filesystem>
 #include <string>
 
 #include "BSERTAB.hpp"
 #include "BUNKOV.hpp"
 #include "curve_sets.hpp"
 #include "qv/records.hpp"
+#include "qv/console.hpp"
+#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
 namespace bunkov {
@@ -130,6 +133,39 @@ TEST(BunkovProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
     EXPECT_TRUE(dir.exists("Bunkdata.dat"));
     EXPECT_EQ(dir.read("Bunkdata.dat"), record);
   }
+}
+
+}  // namespace
+}  // namespace bunkov
+
+namespace bunkov {
+namespace {
+
+// The banner and the missing-file lines as a console shows them: cursor
+// positions, texts up to their "$", Russian texts from code page 866.
+TEST(BunkovProgram, BannerAndMissingFileLinesOnAConsole) {
+  TempDir dir;
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::string out;
+  qv::con().redirect_for_test(&out, "\n", true);
+  BUNKOV(nullptr);
+  qv::con().flush();
+  qv::con().restore();
+  std::filesystem::current_path(here);
+  const std::string expected[] = {
+      "\x1b[12;2HQuelvarion_Bunkov v1.04",
+      "\x1b[13;2HThis is software  for calculation of resistance and power prediction planing    ships by method "
+      "M.Bunkov.",
+      "\x1b[14;28H", "\x1b[15;2H", "\x1b[16;2H", "\x1b[17;1H ", "\x1b[18;2HINPUT FILE NOT EXIST!!!",
+      "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"};
+  std::size_t at = 0;
+  for (const std::string& piece : expected) {
+    const auto found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
+    at = found + piece.size();
+  }
+  EXPECT_EQ(dir.listing(), "");
 }
 
 }  // namespace

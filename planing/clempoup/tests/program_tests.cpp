@@ -3,6 +3,7 @@
 // records, refuses records outside the range and keeps every input.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "CLEMPOUP.hpp"
@@ -10,6 +11,8 @@
 #include "chart_sets.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
+#include "qv/console.hpp"
+#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
 namespace clempoup {
@@ -129,6 +132,38 @@ TEST(ClemPoupProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
     EXPECT_EQ(dir.listing(), "clempoup.dat");
     EXPECT_EQ(dir.read("clempoup.dat"), record);
   }
+}
+
+}  // namespace
+}  // namespace clempoup
+
+namespace clempoup {
+namespace {
+
+// The banner (closed by "$" at row 15, column 1) and the plain missing-file
+// lines as a console shows them, Russian texts from code page 866.
+TEST(ClemPoupProgram, BannerAndMissingFileLinesOnAConsole) {
+  TempDir dir;
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::string out;
+  qv::con().redirect_for_test(&out, "\n", true);
+  EXPECT_THROW(CLEMPOUP(nullptr), qv::PlainStop);
+  qv::con().flush();
+  qv::con().restore();
+  std::filesystem::current_path(here);
+  const std::string expected[] = {
+      "\x1b[10;2HQuelvarion_ClemPoup v1.01",
+      "\x1b[11;2HThis is software for calculation of planing ships by Clement-Poup 1961 method",
+      "\x1b[12;2H", "\x1b[13;2H", "\x1b[14;2H", "\x1b[15;1H Input data file is NOT exist!!!\r\n",
+      " Отсутствует файл исходных данных!!!\r\n"};
+  std::size_t at = 0;
+  for (const std::string& piece : expected) {
+    const auto found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
+    at = found + piece.size();
+  }
+  EXPECT_EQ(dir.listing(), "");
 }
 
 }  // namespace
