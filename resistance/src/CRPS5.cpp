@@ -31,6 +31,7 @@
 #include "series6_tables.hpp"
 #include "series8_tables.hpp"
 #include "series9_tables.hpp"
+#include "series16_18.hpp"
 
 namespace qv::resistance {
 
@@ -174,7 +175,7 @@ void series9() { relative_length_series(kSeries9Def); }
 // ---------------------------------------------------------------------------
 // The frame.
 
-bool built_in_series_rows() {
+RowsOutcome built_in_series_rows() {
   const std::int32_t iv = whole_part(static_cast<double>(C(25)) + 0.5);
   switch (NSI) {
     case 5: series5(iv); break;
@@ -182,24 +183,27 @@ bool built_in_series_rows() {
     case 7: series7(); break;
     case 8: series8(); break;
     case 9: series9(); break;
+    case 16: CRPS8(); break;
+    case 17: return CRPS9();
+    case 18: return CRPS10();
     default:
       if (NSI >= 10 && NSI <= 19) {
         series_without_code(NSI);  // tables this build does not carry yet
-        return false;
+        return RowsOutcome::Refused;
       }
       break;  // no block: the residual row keeps its zero
   }
-  return true;
+  return RowsOutcome::Filled;
 }
 
 void CRPS5(std::int32_t& IER) {
   IER = 1;
   SPEEDS();
-  if (!built_in_series_rows()) {
-    IER = 2;  // no result file
-    return;
+  switch (built_in_series_rows()) {
+    case RowsOutcome::Filled: CREZ2(IER); break;
+    case RowsOutcome::Refused: IER = 2; break;      // no result file
+    case RowsOutcome::DataMissing: IER = 3; break;  // no result file, the task kept
   }
-  CREZ2(IER);
 }
 
 }  // namespace qv::resistance

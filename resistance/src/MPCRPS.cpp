@@ -13,7 +13,8 @@
 //    line before any result file is opened, when the sea margin is to be
 //    computed (the user's coefficient C(17) <= 0.1).
 //  * The task file is deleted at the end of a run that ends normally; a run
-//    ended by a failure of the file layer leaves it in place.
+//    ended by a failure of the file layer leaves it in place, and so does a
+//    task refused because its series' coefficients are not in this build.
 #include "qv/cp866.hpp"
 #include "qv/console.hpp"
 #include "qv/interp.hpp"
@@ -112,8 +113,10 @@ void MPCRPS(std::string_view fname) {
   PRWODD(IER, fname);
   if (IER == 2) return;
   run_task(IER);
-  // Reached only when no failure of the file layer ended the run.
-  qv::remove_file(fname);
+  // Reached only when no failure of the file layer ended the run. A task
+  // whose series data this build lacks (IER = 3) is kept for a build that
+  // has them.
+  if (IER != 3) qv::remove_file(fname);
 }
 
 }  // namespace qv::resistance

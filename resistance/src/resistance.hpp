@@ -82,7 +82,8 @@ void SPEEDS();
 void CREZ2(std::int32_t& IER);
 void WRTREZ();
 
-// Built-in series 5 to 19.
+// Built-in series 5 to 19. IER = 3: no result file, and the task file is
+// kept (the series' coefficients are not in this build).
 void CRPS5(std::int32_t& IER);
 
 // The console line of a series whose computation this build does not carry
