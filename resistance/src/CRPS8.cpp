@@ -91,10 +91,13 @@ void CRPS8() {
   const float r4 = v == 1 ? ratio(f_cb1(cb), f_cb1(p.cb)) : ratio(f_cb2(cb), f_cb2(p.cb));
 
   const double volume_factor = std::pow(static_cast<double>(C(9)), static_cast<double>(0.6666f));
-  const double cube_root = std::pow(static_cast<double>(C(9)), static_cast<double>(0.333333f));
+  // FnV of family 3 as the speed grid forms a volumetric Froude number:
+  // v / d, d = sqrt(9.81 V^0.333333) stored as a float.
+  const float d = static_cast<float>(
+      std::sqrt(9.81f * std::pow(static_cast<double>(C(9)), static_cast<double>(0.333333f))));
   for (int i = 1; i <= 10; ++i) {
     if (v == 3) {
-      const float fnv = static_cast<float>(T(2, i) / std::sqrt(cube_root * 9.81f));
+      const float fnv = static_cast<float>(static_cast<double>(T(2, i)) / d);
       const float r0 = r0_at(curve, fnv);
       T(10, i) = static_cast<float>(static_cast<double>(r0) * r1 * r2 * r4);
       continue;

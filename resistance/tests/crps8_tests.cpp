@@ -25,7 +25,7 @@ using Series16 = RegressionSeries;
 // A ship equal to prototype k (L/B, T/B, Cb and, in family 1, C(29)/L) gets
 // correction ratios of 1: row 10 is the prototype's R0 scaled by
 // V^0.6666 / S (families 1 and 2, at FrL 0.2) or R0 itself (family 3, at FnV
-// 0.5644047 from v = 2.5 m/s). V = 8, S = 3. R0 worked out by hand from each
+// 0.56440479 from v = 2.5 m/s). V = 8, S = 3. R0 worked out by hand from each
 // curve; prototypes 2 and 5 of family 2 share a curve.
 TEST_F(Series16, ShipEqualToPrototypeGetsItsCurve) {
   struct Case {
@@ -36,7 +36,7 @@ TEST_F(Series16, ShipEqualToPrototypeGetsItsCurve) {
       {1, 1, 13.5395727f}, {1, 2, 15.8861132f}, {1, 3, 16.0560169f}, {1, 4, 18.4961128f}, {1, 5, 14.2204418f},
       {1, 6, 12.8338118f}, {1, 7, 21.1439705f}, {2, 1, 2.945364f},   {2, 2, 2.98220301f}, {2, 3, 1.75886893f},
       {2, 4, 2.40064096f}, {2, 5, 2.98220301f}, {2, 6, 5.06628561f}, {2, 7, 5.59428167f}, {3, 1, 1.09007013f},
-      {3, 2, 1.13056719f}, {3, 3, 1.37379336f}, {3, 4, 1.22667015f}, {3, 5, 2.77854395f},
+      {3, 2, 1.13056743f}, {3, 3, 1.37379348f}, {3, 4, 1.22667038f}, {3, 5, 2.77854443f},
   };
   for (const Case& c : cases) {
     const Series16Prototype& p = c.v == 1   ? kSeries16Prototypes1[c.k - 1]

@@ -192,7 +192,7 @@ def series16(C, T, v, show):
         return f32(s)
     for i in range(1, 11):
         if v == 3:
-            fnv = f32(T[2][i] / math.sqrt(C[9] ** f32(0.333333) * f32(9.81)))
+            fnv = f32(T[2][i] / f32(math.sqrt(f32(9.81) * C[9] ** f32(0.333333))))
             R0 = r0(fnv)
             T[10][i] = f32(R0 * r1 * r2 * r4)
         else:
