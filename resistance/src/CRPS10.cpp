@@ -76,11 +76,11 @@ void curves_at(const FactorDef (&defs)[3], const float (&x)[3], FactorCurve (&cu
 
 }  // namespace
 
-RowsOutcome CRPS10() {
+bool CRPS10() {
   const int v = whole_part(static_cast<double>(C(25)) + 0.5);
   if (v != 1 && v != 2) {
     refuse_variant(18);
-    return RowsOutcome::Refused;
+    return false;
   }
 
   // The ship's parameters.
@@ -102,7 +102,7 @@ RowsOutcome CRPS10() {
   factor_pass(header, curves, Combine::Product, "Rrp=", rrp);
 
   for (int i = 1; i <= 10; ++i) RESTAB(10, i) = static_cast<float>(static_cast<double>(rr[i - 1]) / rrp[i - 1]);
-  return RowsOutcome::Filled;
+  return true;
 }
 
 }  // namespace qv::resistance

@@ -175,7 +175,7 @@ void series9() { relative_length_series(kSeries9Def); }
 // ---------------------------------------------------------------------------
 // The frame.
 
-RowsOutcome built_in_series_rows() {
+bool built_in_series_rows() {
   const std::int32_t iv = whole_part(static_cast<double>(C(25)) + 0.5);
   switch (NSI) {
     case 5: series5(iv); break;
@@ -189,21 +189,23 @@ RowsOutcome built_in_series_rows() {
     default:
       if (NSI >= 10 && NSI <= 19) {
         series_without_code(NSI);  // tables this build does not carry yet
-        return RowsOutcome::Refused;
+        return false;
       }
       break;  // no block: the residual row keeps its zero
   }
-  return RowsOutcome::Filled;
+  return true;
 }
 
 void CRPS5(std::int32_t& IER) {
   IER = 1;
   SPEEDS();
-  switch (built_in_series_rows()) {
-    case RowsOutcome::Filled: CREZ2(IER); break;
-    case RowsOutcome::Refused: IER = 2; break;      // no result file
-    case RowsOutcome::DataMissing: IER = 3; break;  // no result file, the task kept
+  if (!built_in_series_rows()) {
+    // No result file; the task file is kept when the series' coefficients
+    // are what is missing.
+    IER = series_coefficients_missing() ? 3 : 2;
+    return;
   }
+  CREZ2(IER);
 }
 
 }  // namespace qv::resistance

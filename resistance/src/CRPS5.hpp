@@ -82,22 +82,16 @@ void series7();
 void series8();
 void series9();
 
-// What the block of a series made of the task.
-enum class RowsOutcome {
-  Filled,       // row 10 is set (or keeps its zero where the series says so)
-  Refused,      // the task asks for what the series has not: no result file
-  DataMissing,  // the series' coefficients are not in this build: no result
-                // file, and the task file is kept for a build that has them
-};
-
 // The block of series NSI (none for a number without one); fills row 10.
-// Refused for a built-in series whose tables this build does not carry yet:
-// its console line is written and the row is left alone.
-RowsOutcome built_in_series_rows();
+// False, with its console line written and the row left alone, for a
+// built-in series whose tables this build does not carry yet and for a task
+// the block refuses (series 17 and 18).
+bool built_in_series_rows();
 
 // The built-in series routine: IER = 1, SPEEDS, the block of series NSI,
-// CREZ2(IER). IER = 2 (no result files) for a task the series refuses, 3
-// (no result files, the task file kept) for a series whose data are missing.
+// CREZ2(IER). IER = 2 (no result files) for a series not built yet or a task
+// the series refuses; 3 (no result files, the task file kept) for a series
+// whose coefficients this build lacks.
 void CRPS5(std::int32_t& IER);
 
 }  // namespace qv::resistance

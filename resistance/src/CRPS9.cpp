@@ -77,6 +77,23 @@ constexpr bool table_in_order(std::span<const Series17Row> rows) {
 }
 static_assert(table_in_order(kSeries17), "series 17 node polynomials: order, degrees, coefficients");
 
+int variant() { return whole_part(static_cast<double>(C(25)) + 0.5); }
+
+// The rows of variant v in a table, and how many of them are supplied.
+struct Supply {
+  int rows = 0;
+  int supplied = 0;
+};
+Supply supply(std::span<const Series17Row> table, int v) {
+  Supply s;
+  for (const Series17Row& r : table) {
+    if (r.variant != v) continue;
+    ++s.rows;
+    if (r.supplied) ++s.supplied;
+  }
+  return s;
+}
+
 // The five factor curves of a variant at the parameters x.
 void curves_at(std::span<const Series17Row> table, int v, const float (&x)[5], FactorCurve (&curves)[5]) {
   const FactorDef* defs = v == 1 ? kVariant1 : kVariant2;
@@ -96,25 +113,19 @@ void curves_at(std::span<const Series17Row> table, int v, const float (&x)[5], F
 
 }  // namespace
 
-RowsOutcome series17_rows(std::span<const Series17Row> table) {
+bool series17_rows(std::span<const Series17Row> table) {
   if (!table_in_order(table)) throw std::logic_error("series 17: node polynomials out of order");
-  const int v = whole_part(static_cast<double>(C(25)) + 0.5);
+  const int v = variant();
   if (v != 1 && v != 2) {
     refuse_variant(17);
-    return RowsOutcome::Refused;
+    return false;
   }
-  int rows = 0;
-  int supplied = 0;
-  for (const Series17Row& r : table) {
-    if (r.variant != v) continue;
-    ++rows;
-    if (r.supplied) ++supplied;
-  }
-  if (supplied < rows) {
+  const Supply s = supply(table, v);
+  if (s.supplied < s.rows) {
     static const qv::Format kLine(
         "(1X,'СЕРИЯ 17, ВАРИАНТ',I2,': НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ',I4,' ПОЛИНОМОВ ИЗ',I4,')')"_866);
-    con().write(kLine, {v, supplied, rows});
-    return RowsOutcome::DataMissing;
+    con().write(kLine, {v, s.supplied, s.rows});
+    return false;
   }
 
   // The ship's parameters: L/B, B/T, Cp, beta, Xc/L.
@@ -136,9 +147,17 @@ RowsOutcome series17_rows(std::span<const Series17Row> table) {
     const double square = static_cast<double>(rpr[i - 1]) * rpr[i - 1];
     RESTAB(10, i) = static_cast<float>(rr[i - 1] / (square * square));
   }
-  return RowsOutcome::Filled;
+  return true;
 }
 
-RowsOutcome CRPS9() { return series17_rows(kSeries17); }
+bool CRPS9() { return series17_rows(kSeries17); }
+
+bool series_coefficients_missing() {
+  if (NSI != 17) return false;
+  const int v = variant();
+  if (v != 1 && v != 2) return false;
+  const Supply s = supply(kSeries17, v);
+  return s.supplied < s.rows;
+}
 
 }  // namespace qv::resistance

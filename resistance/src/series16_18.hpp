@@ -50,16 +50,22 @@ void refuse_variant(int ns);
 void CRPS8();
 
 // Series 17: five factor curves for the ship and for the base model, row 10
-// = product of the ship's factors / (mean of the base model's)^4. Refuses a
-// variant other than 1 or 2 (Refused), then a variant whose node polynomials
-// are not all supplied (DataMissing).
-RowsOutcome CRPS9();
+// = product of the ship's factors / (mean of the base model's)^4. False when
+// it refuses the task with its console line: a variant other than 1 or 2,
+// then a variant whose node polynomials are not all supplied.
+bool CRPS9();
 // The same with the node-polynomial table given (the rows in the order of
 // kSeries17).
-RowsOutcome series17_rows(std::span<const Series17Row> table);
+bool series17_rows(std::span<const Series17Row> table);
+
+// True when the task's series is one whose coefficients this build lacks:
+// series 17, variant 1 or 2, while its node polynomials are not all
+// supplied. Such a task is refused and its task file kept.
+bool series_coefficients_missing();
 
 // Series 18: three factor curves for the ship and for the prototype, row 10
-// = ratio of the two products. Refuses a variant other than 1 or 2.
-RowsOutcome CRPS10();
+// = ratio of the two products. False when it refuses a variant other than 1
+// or 2 with its console line.
+bool CRPS10();
 
 }  // namespace qv::resistance

@@ -31,10 +31,10 @@ using Series18 = RegressionSeries;
 TEST_F(Series18, ShipEqualToPrototypeGetsOne) {
   const std::vector<float> ones(10, 1.0f);
   load(task_of(1), {{3, 6.5f}, {9, 1.0f}, {11, 0.578f}, {5, 2.5f}, {6, 1.0f}});
-  EXPECT_EQ(CRPS10(), RowsOutcome::Filled);
+  EXPECT_TRUE(CRPS10());
   EXPECT_EQ(row10(), ones);
   load(task_of(2), {{4, 10.0f}, {5, 2.5f}, {6, 1.0f}, {10, 0.56f}, {11, 0.6f}});
-  EXPECT_EQ(CRPS10(), RowsOutcome::Filled);
+  EXPECT_TRUE(CRPS10());
   EXPECT_EQ(row10(), ones);
   load(task_of(2), {{4, 10.0f}, {5, 2.5f}, {6, 1.0f}, {10, 0.5f}, {11, 0.56f}});
   CRPS10();
@@ -111,7 +111,8 @@ TEST_F(Series18, OtherVariantIsRefused) {
   };
   for (const Case& c : cases) {
     load(task_of(2), {{25, c.c25}});
-    EXPECT_EQ(built_in_series_rows(), RowsOutcome::Refused);
+    EXPECT_FALSE(built_in_series_rows());
+    EXPECT_FALSE(series_coefficients_missing());
     EXPECT_EQ(console(), c.line);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }

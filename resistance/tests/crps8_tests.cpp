@@ -125,7 +125,7 @@ TEST_F(Series16, ResidualRowByHand) {
 TEST_F(Series16, OtherVariantLeavesTheRowAtZero) {
   for (float c25 : {0.4f, 3.5f, -1.0f, 1e30f}) {
     load(task_of(1), {{25, c25}});
-    EXPECT_EQ(built_in_series_rows(), RowsOutcome::Filled);
+    EXPECT_TRUE(built_in_series_rows());
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f)) << "C(25) = " << c25;
     EXPECT_EQ(console(), "") << "C(25) = " << c25;
   }

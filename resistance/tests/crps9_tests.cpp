@@ -53,28 +53,29 @@ using Series17 = RegressionSeries;
 TEST_F(Series17, RefusedWithoutItsCoefficients) {
   struct Case {
     float c25;
-    RowsOutcome outcome;
+    bool missing;  // refused for its missing coefficients (else for its variant)
     std::string_view line;
   };
   const Case cases[] = {
-      {1.0f, RowsOutcome::DataMissing,
+      {1.0f, true,
        " СЕРИЯ 17, ВАРИАНТ 1: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   6 ПОЛИНОМОВ ИЗ  80)\r\n"_866},
-      {1.4f, RowsOutcome::DataMissing,
+      {1.4f, true,
        " СЕРИЯ 17, ВАРИАНТ 1: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   6 ПОЛИНОМОВ ИЗ  80)\r\n"_866},
-      {1.5f, RowsOutcome::DataMissing,
+      {1.5f, true,
        " СЕРИЯ 17, ВАРИАНТ 2: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   5 ПОЛИНОМОВ ИЗ  57)\r\n"_866},
-      {3.0f, RowsOutcome::Refused, " СЕРИЯ 17: ВАРИАНТ   3.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866},
-      {0.2f, RowsOutcome::Refused, " СЕРИЯ 17: ВАРИАНТ  0.2000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866},
+      {3.0f, false, " СЕРИЯ 17: ВАРИАНТ   3.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866},
+      {0.2f, false, " СЕРИЯ 17: ВАРИАНТ  0.2000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866},
   };
   for (const Case& c : cases) {
     load(task_of(1), {{25, c.c25}});
-    EXPECT_EQ(built_in_series_rows(), c.outcome) << "C(25) = " << c.c25;
+    EXPECT_FALSE(built_in_series_rows()) << "C(25) = " << c.c25;
+    EXPECT_EQ(series_coefficients_missing(), c.missing) << "C(25) = " << c.c25;
     EXPECT_EQ(console(), c.line);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }
   // A completed table does not lift the refusal of another variant.
   load(task_of(1), {{25, 3.0f}});
-  EXPECT_EQ(series17_rows(synthetic_completed_series17()), RowsOutcome::Refused);
+  EXPECT_FALSE(series17_rows(synthetic_completed_series17()));
 }
 
 // As tasks: no result file and exit status 0 either way; the task file is
@@ -106,7 +107,7 @@ TEST_F(Series17, FirstNodeByHand) {
   for (const Case& c : {Case{1, 0.1f, 2.26398325f}, Case{2, 0.21f, 1.41985095f}}) {
     load(task_of(c.v));
     for (int i = 1; i <= 10; ++i) RESTAB(4, i) = c.fr;
-    EXPECT_EQ(series17_rows(table), RowsOutcome::Filled);
+    EXPECT_TRUE(series17_rows(table));
     EXPECT_EQ(row10(), std::vector<float>(10, c.expected)) << "variant " << c.v;
   }
 }
@@ -124,7 +125,7 @@ TEST_F(Series17, BothPassesOnACompletedTable) {
   };
   for (const Case& c : {Case{1, 1.4f, 2.44932985f, 2.80957556f}, Case{2, 1.5f, 1.49842417f, 1.8730793f}}) {
     load(task_of(c.v), {{25, c.c25}});
-    EXPECT_EQ(series17_rows(table), RowsOutcome::Filled);
+    EXPECT_TRUE(series17_rows(table));
     EXPECT_EQ(console(), testing::read_file(kSeriesData / ("crps9_series17_synthetic_variant" +
                                                            std::to_string(c.v) + ".console.txt")));
     const std::vector<std::string> out = lines();
