@@ -33,6 +33,7 @@
 #include "series6_tables.hpp"
 #include "series8_tables.hpp"
 #include "series9_tables.hpp"
+#include "series16_18.hpp"
 
 namespace qv::resistance {
 
@@ -204,12 +205,11 @@ bool built_in_series_rows() {
     case 13: series13(); break;
     case 14: series14(); break;
     case 15: return series15();
+    case 16: CRPS8(); break;
+    case 17: return CRPS9();
+    case 18: return CRPS10();
     case 19: return series19();
     default:
-      if (NSI >= 16 && NSI <= 18) {
-        series_without_code(NSI);  // tables this build does not carry yet
-        return false;
-      }
       break;  // no block: the residual row keeps its zero
   }
   return true;
@@ -219,7 +219,9 @@ void CRPS5(std::int32_t& IER) {
   IER = 1;
   SPEEDS();
   if (!built_in_series_rows()) {
-    IER = 2;  // no result file
+    // No result file; the task file is kept when the series' coefficients
+    // are what is missing.
+    IER = series_coefficients_missing() ? 3 : 2;
     return;
   }
   CREZ2(IER);

@@ -116,13 +116,14 @@ float KINT15B(float p, float f);
 
 // The block of series NSI (none for a number without one); fills row 10.
 // False, with its console line written and the row left alone, for a task
-// the block refuses (series 12, 15 and 19 test the values their formulas
-// need) and for a built-in series whose tables this build does not carry
-// yet.
+// the block refuses (series 12, 15, 17, 18 and 19 test the values their
+// formulas need; series 17 also its coefficients).
 bool built_in_series_rows();
 
 // The built-in series routine: IER = 1, SPEEDS, the block of series NSI,
-// CREZ2(IER). IER = 2 (no result files) for a series not built yet.
+// CREZ2(IER). IER = 2 (no result files) for a series not built yet or a task
+// the series refuses; 3 (no result files, the task file kept) for a series
+// whose coefficients this build lacks.
 void CRPS5(std::int32_t& IER);
 
 }  // namespace qv::resistance

@@ -13,7 +13,8 @@
 //    line before any result file is opened, when the sea margin is to be
 //    computed (the user's coefficient C(17) <= 0.1).
 //  * The task file is deleted at the end of a run that ends normally; a run
-//    ended by a failure of the file layer leaves it in place.
+//    ended by a failure of the file layer leaves it in place, and so does a
+//    task refused because its series' coefficients are not in this build.
 #include "qv/cp866.hpp"
 #include "qv/console.hpp"
 #include "qv/interp.hpp"
@@ -102,18 +103,15 @@ void run_task(std::int32_t& IER) {
 
 }  // namespace
 
-void series_without_code(std::int32_t ns) {
-  static const qv::Format kLine("(1X,'СЕРИЯ',I3,' ПОКА НЕ РЕАЛИЗОВАНА')"_866);
-  qv::con().write(kLine, {ns});
-}
-
 void MPCRPS(std::string_view fname) {
   std::int32_t IER = 1;
   PRWODD(IER, fname);
   if (IER == 2) return;
   run_task(IER);
-  // Reached only when no failure of the file layer ended the run.
-  qv::remove_file(fname);
+  // Reached only when no failure of the file layer ended the run. A task
+  // whose series data this build lacks (IER = 3) is kept for a build that
+  // has them.
+  if (IER != 3) qv::remove_file(fname);
 }
 
 }  // namespace qv::resistance

@@ -85,13 +85,10 @@ float volumetric_froude(float v);
 void CREZ2(std::int32_t& IER);
 void WRTREZ();
 
-// Built-in series 5 to 19.
+// Built-in series 5 to 19. IER = 3: no result file, and the task file is
+// kept (the series' coefficients are not in this build).
 void CRPS5(std::int32_t& IER);
 
-// The console line of a series whose computation this build does not carry
-// yet (" СЕРИЯ  n ПОКА НЕ РЕАЛИЗОВАНА"); the method then returns IER = 2 and
-// no result file is written.
-void series_without_code(std::int32_t ns);
 
 // Sets every global record of the program back to its start (all zero); for
 // tests that run several tasks in one process.

@@ -272,15 +272,6 @@ TEST_F(BuiltInSeries, TraceLinesPerSeries) {
   }
 }
 
-// A built-in series whose tables this build does not carry yet: the console
-// line of a method without code, the row left alone, no result file (IER 2).
-TEST_F(BuiltInSeries, SeriesNotBuiltYet) {
-  load(kBoat5, 16);
-  EXPECT_FALSE(built_in_series_rows());
-  EXPECT_EQ(console(), " СЕРИЯ 16 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
-  EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
-}
-
 // One task a series, run end to end: "ostres.tmp" and the console trace
 // lines equal the golden files (the residual rows and trace values worked
 // out by hand), and the task file is gone.

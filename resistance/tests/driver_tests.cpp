@@ -180,16 +180,4 @@ TEST(ResistanceRun, ShipTypeIsNotNeededWithTheUsersSeaMarginCoefficient) {
   EXPECT_EQ(dir.read("resist.dat").substr(0, 52), "     10.00     87.55    100.68    450.39    517.95\r\n");
 }
 
-TEST(ResistanceRun, SeriesWithoutCodeEndsWithItsLine) {
-  auto task = with_record(example_records(), 24, "16.0");
-  task.resize(45);
-  TempDir dir;
-  prepare(dir, task_text(task));
-  const auto r = qv::testing::run_program("Quelvarion", dir);
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, " СЕРИЯ 16 ПОКА НЕ РЕАЛИЗОВАНА\r\n"_866);
-  EXPECT_FALSE(dir.exists("ostdat.tmp"));
-  expect_earlier_results_kept(dir);
-}
-
 }  // namespace
