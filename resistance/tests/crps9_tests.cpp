@@ -24,7 +24,20 @@ const char* task_of(int variant) {
   return variant == 1 ? "crps9_series17_variant1" : "crps9_series17_variant2";
 }
 
-// A test-only completed table, NOT the series' data: the rows this build
+// The rows every build carries, with or without the series' whole table:
+// node 1 of every factor and node 11 of R3 of variant 1.
+bool carried_by_every_build(const Series17Row& r) {
+  return r.node == 1 || (r.variant == 1 && r.factor == 3 && r.node == 11);
+}
+
+// Whether this build holds the whole table (generated from the published one).
+bool series17_complete() {
+  for (const Series17Row& r : kSeries17)
+    if (!r.supplied) return false;
+  return true;
+}
+
+// A test-only completed table, NOT the series' data: the rows every build
 // carries, and synthetic rows in place of the others: the factor's node-1
 // polynomial times 1 + 0.03 (n - 1), plus 0.001 x^degree where the row's
 // degree is above node 1's.
@@ -34,7 +47,7 @@ std::array<Series17Row, kSeries17Rows> synthetic_completed_series17() {
   for (int k = 0; k < kSeries17Rows; ++k) {
     Series17Row r = kSeries17[k];
     if (r.node == 1) first = &kSeries17[k];
-    if (!r.supplied) {
+    if (!carried_by_every_build(r)) {
       const float scale = static_cast<float>(1.0 + 0.03f * static_cast<double>(r.node - 1));
       for (int p = 0; p < 6; ++p) r.c[p] = first->c[p] * scale;
       if (r.degree > first->degree) r.c[r.degree] = 0.001f;
@@ -48,8 +61,9 @@ std::array<Series17Row, kSeries17Rows> synthetic_completed_series17() {
 using Series17 = RegressionSeries;
 
 // The build's table: a task of variant 1 or 2 is refused before anything is
-// computed, naming how many of the variant's polynomials it has; a variant
-// other than 1 or 2 is refused first, naming C(25).
+// computed, naming how many of the variant's polynomials it has (a build with
+// the whole table computes it); a variant other than 1 or 2 is refused first,
+// naming C(25).
 TEST_F(Series17, RefusedWithoutItsCoefficients) {
   struct Case {
     float c25;
@@ -68,6 +82,11 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
   };
   for (const Case& c : cases) {
     load(task_of(1), {{25, c.c25}});
+    if (c.missing && series17_complete()) {
+      EXPECT_TRUE(built_in_series_rows()) << "C(25) = " << c.c25;
+      EXPECT_FALSE(series_coefficients_missing()) << "C(25) = " << c.c25;
+      continue;
+    }
     EXPECT_FALSE(built_in_series_rows()) << "C(25) = " << c.c25;
     EXPECT_EQ(series_coefficients_missing(), c.missing) << "C(25) = " << c.c25;
     EXPECT_EQ(console(), c.line);
@@ -79,10 +98,10 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
 }
 
 // As tasks: no result file and exit status 0 either way; the task file is
-// kept when the coefficients are missing (it can run once they are
-// supplied) and deleted when the variant is refused.
+// kept when the coefficients are missing (while this build lacks them: it can
+// run once they are supplied) and deleted when the variant is refused.
 TEST(Series17Run, RefusedTasks) {
-  {
+  if (!series17_complete()) {
     TaskRun r(task_of(2));
     r.expect_refused(" СЕРИЯ 17, ВАРИАНТ 2: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   5 ПОЛИНОМОВ ИЗ  57)\r\n"_866);
     EXPECT_EQ(r.dir.read("ostdat.tmp"), r.task);

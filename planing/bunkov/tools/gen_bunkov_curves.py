@@ -39,12 +39,12 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
 from published_table import cxx_float, data_path, fail, number, read_table, run  # noqa: E402
 
 TOOL = "gen_bunkov_curves"
 OUT = os.path.join(HERE, "..", "src", "BSERTAB.hpp")
-DATA = data_path("QV_BUNKOV_DATA", HERE, "bunkov", "bunkov-curves.csv")
+DATA = data_path("QV_BUNKOV_DATA", "bunkov", "bunkov-curves.csv")
 
 QUANTITIES = ["Eps", "L_Lc", "Om_V", "Fi"]
 CXX_NAME = {"Eps": "Eps", "L_Lc": "LLc", "Om_V": "OmV", "Fi": "Fi"}

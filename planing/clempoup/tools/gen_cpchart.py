@@ -39,16 +39,15 @@ Run by hand, not by the build:
 """
 import os
 import re
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
-from published_table import cxx_float as cxx, data_path, fail, number, read_table, run  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "tools"))
+from published_table import cxx_float as cxx, data_path, f32, fail, number, read_table, run  # noqa: E402
 
 TOOL = "gen_cpchart"
 OUT = os.path.join(HERE, "..", "src", "CPCHART.hpp")
-DATA = data_path("QV_CLEMENT_POPE_DATA", HERE, "clement-pope", "clement-pope-charts.csv")
+DATA = data_path("QV_CLEMENT_POPE_DATA", "clement-pope", "clement-pope-charts.csv")
 
 TAUS = ["1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5", "5.0", "5.5"]
 A_KEYS = TAUS + ["6.0", "6.5"]
@@ -194,10 +193,6 @@ def keep_telling(charts):
                     print(f"{chart_name(c)}, key {key}, x {x}: source {at[0][1]} kept as {v}", file=sys.stderr)
                 at[0][1] = v
     print(f"largest departure of the source from the sample values: {worst:.6g}", file=sys.stderr)
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", float(x)))[0]
 
 
 def check_chart(c, runs, keys, points, per_run, x_range, v_range, grid=None):

@@ -74,14 +74,15 @@ def table17_rows():
     return out
 
 def synthetic17():
-    # The test-only completed table: a row not supplied takes the factor's
-    # node-1 polynomial times 1 + 0.03 (n - 1), plus 0.001 x^degree where its
-    # degree is above node 1's.
+    # The test-only completed table: the rows every build carries (node 1 of
+    # every factor, node 11 of R3 of variant 1) and, in place of the others,
+    # the factor's node-1 polynomial times 1 + 0.03 (n - 1), plus
+    # 0.001 x^degree where its degree is above node 1's.
     rows = table17_rows()
     first = {(r[0], r[1]): r for r in rows if r[2] == 1}
     out = []
     for r in rows:
-        if r[4]:
+        if r[2] == 1 or r[:3] == [1, 3, 11]:
             out.append(r[:4] + r[5:]); continue
         f = first[(r[0], r[1])]
         s = f32(1.0 + f32(0.03) * (r[2] - 1))
