@@ -14,10 +14,14 @@
 //    magnitudes in the astern sense; the shaft equation took them so, applied
 //    to the signed revolutions, which reversed it: the engine put astern
 //    braked the screw towards rest and the ship coasted. The shaft equation
-//    now takes the engine torque with the sign of n (proportional to n) and
-//    the propeller torque with its own sign (Qp times the sign word), so the
-//    engine drives the screw astern. Thrust, the stored torque and every
-//    other manoeuvre are unchanged.
+//    now takes the propeller torque with its own sign (Qp times the sign
+//    word) and the engine torque, once reversed, always in the astern sense
+//    with its magnitude proportional to |n|: it drives the screw astern, and
+//    brakes it when the water turns it ahead. An engine put astern that took
+//    the sign of n would drive a screw windmilling ahead further ahead, and
+//    the ship would be pushed on by its own astern engine. For the same
+//    reason the engine is stopped above A1 only before the reversal. Thrust,
+//    the stored torque and every other manoeuvre are unchanged.
 //  * the pitch angle of the state V = 0, n = 0 (both speeds zero) is taken as
 //    0, where thrust and torque vanish anyway.
 #include <algorithm>
@@ -89,8 +93,9 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
   const double direction = DAN3(4);  // before a reversal in this call
   if (mode != 2.0f) Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * direction;
 
+  const bool astern = direction == -1.0f;  // reversed in an earlier call
   if (mode == 3.0f) {
-    if (n > DAN(18)) {
+    if (n > DAN(18) && !astern) {
       Qe = 0.0;  // engine stopped while the screw still turns faster than A1
     } else {
       if (DAN3(4) == 1.0f) {
@@ -103,9 +108,10 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
 
   RES(2) = static_cast<float>(double(0.1f) * cq10 * W * Dp * DAN3(5));
   DY[0] = static_cast<float>((double(RES(1)) - R) / INITRES(7));
-  // Shaft equation with the torques in the sense of n: the direction the
-  // engine torque was formed with, and the sign word, taken off again.
-  const double Qe_shaft = Qe * direction;
+  // Shaft equation with the torques in the sense of n: the engine astern
+  // always turns the screw astern; the sign word taken off the propeller
+  // torque again.
+  const double Qe_shaft = astern ? -std::fabs(Qe) : Qe;
   const double Qp_shaft = double(RES(2)) * DAN3(5);
   DY[1] = static_cast<float>((Qe_shaft - Qp_shaft) / (double(6.283185f) * INITRES(5)));
 }

@@ -187,6 +187,29 @@ TEST(RvrsProgram, EngineAsternDrivesTheScrewAstern) {
   EXPECT_LT(r.back()[kSpeed], 0.05 * 1.0);
 }
 
+// Reversing from 15 kn at the nominal revolutions: after the reversal the
+// water turns the screw ahead again for a while, and the engine astern
+// brakes it; the ship runs out and stops. An engine that drove the screw
+// ahead whenever it turned ahead held it near A1 and pushed the ship on at
+// 2.7 m/s for the whole two hours.
+TEST(RvrsProgram, EngineAsternNeverDrivesTheShipOn) {
+  TempDir dir;
+  prepare(dir, "3 0 10 0.02 15 150");
+  run_program(kProgram, dir);
+  const Records r = parse(dir.read("rvrsres.dat"));
+  std::size_t first_astern = 0;
+  while (first_astern < r.size() && r[first_astern][kRpm] >= 0) ++first_astern;
+  ASSERT_LT(first_astern, r.size());
+  for (std::size_t i = first_astern; i < r.size(); ++i) {
+    ASSERT_LT(r[i][kRpm], 0.375 * 150) << "record " << i + 1;
+    if (i > first_astern) {
+      ASSERT_LE(r[i][kSpeed], r[i - 1][kSpeed]) << "record " << i + 1;
+    }
+  }
+  EXPECT_LT(r.back()[kTime], 7200.0);
+  EXPECT_LE(r.back()[kSpeed], 0.3858);  // below 5 % of the approach speed, to the printed digits
+}
+
 TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   // nk = 0: the loop starts from the revolutions at advance ratio 1.0,
   // 60 (1 - w) Vx 0.51444 / Dp = 86.81 rpm, not from 0 * infinity.

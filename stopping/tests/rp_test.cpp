@@ -226,6 +226,16 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
   EXPECT_EQ(DAN3(4), -1.0f);
   EXPECT_LT(engine_torque_ahead(n_astern), 0.0f);
   EXPECT_NEAR(DY[1], (engine_torque_ahead(n_astern) + RES(2)) / twopiJ, 1e-6);
+
+  // The water turning the screw ahead again, even above A1: the engine
+  // astern brakes it with the torque of |n|, never drives it ahead.
+  for (float ahead : {0.5f, 1.2f}) {
+    n = ahead;
+    call(5.0f, n, DY);
+    EXPECT_EQ(n, ahead);
+    EXPECT_EQ(DAN3(4), -1.0f);
+    EXPECT_NEAR(DY[1], (-engine_torque_ahead(ahead) + RES(2)) / twopiJ, 1e-6) << ahead;
+  }
 }
 
 }  // namespace

@@ -132,9 +132,10 @@ def main():
         W = Ro * f32(3.1415925) * f32(0.125) * Dp * Dp * (vA * vA + U * U)
         RES[0] = f32((1.0 - t) * cv * ctv * W * 1.0)
         direction = st["dir"]
+        astern = direction == -1.0
         Qe = 0.0 if nn == 2 else Psn * n / (f32(6.283185) * nnom * nnom) * direction
         if nn == 3:
-            if n > st["A1"]:
+            if n > st["A1"] and not astern:
                 Qe = 0.0
             else:
                 if st["dir"] == 1.0:
@@ -142,9 +143,10 @@ def main():
                     st["sign"] = -1.0
                 st["dir"] = -1.0
         RES[1] = f32(f32(0.1) * cq10 * W * Dp * st["sign"])
-        # shaft equation in the sense of n (engine torque and propeller torque
-        # with their own signs)
-        return [f32((RES[0] - R) / m), f32((Qe * direction - RES[1] * st["sign"]) / (f32(6.283185) * J))]
+        # shaft equation in the sense of n: the engine astern always turns the
+        # screw astern, the propeller torque with its own sign
+        Qe_shaft = -abs(Qe) if astern else Qe
+        return [f32((RES[0] - R) / m), f32((Qe_shaft - RES[1] * st["sign"]) / (f32(6.283185) * J))]
 
     out = []
 

@@ -1,0 +1,311 @@
+// BUNKOV: resistance of a planing hull by Bunkov's planing-hull series
+// (M. Bunkov's systematic series of planing hulls): four quantities of the
+// parent hull (resistance-to-weight ratio, wetted-length ratio, wetted-area
+// factor, trim angle) interpolated from the series curves over the volumetric
+// Froude number and the load coefficient, a regression correction for the
+// deviations of the hull from the parent (DEPSCF.hpp), and the resistance of
+// the geometrically scaled parent model carried over to the ship with the
+// ITTC-1957 friction line and an allowance of 0.00015.
+//
+// Departures:
+//  * The wetted areas are the wetted-area factor (wetted area over
+//    vol^(2/3)) times the reference area, so a reference area given as 0
+//    stands for vol^(2/3), the area the factor is taken over; a positive
+//    one is the user's own. (Taken as L B, it would wet each hull several
+//    times over and give a negative residuary resistance.)
+//  * A record the method cannot compute is refused before the input file is
+//    deleted: a length, breadth, displacement, density or viscosity that is
+//    not positive, a negative reference area, a Reynolds number of model or
+//    ship not above 100 (the friction line has no meaning there) or a result
+//    that is no finite number. One line names the value; the input is kept
+//    and "bunkov00.res" is left empty.
+//  * A build without the series curves says so and computes nothing.
+#include "BUNKOV.hpp"
+
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "qv/cp866.hpp"
+#include "qv/interp.hpp"
+#include "qv/shell.hpp"
+#include "qv/single.hpp"
+
+namespace bunkov {
+
+namespace {
+
+using namespace qv::literals;
+using qv::sgl;
+using qv::abscissae_first::SFINEX1;
+
+constexpr float kG = 9.81f;               // m/s2
+constexpr float kBasinRho = 1020.0f;      // kg/m3
+constexpr float kBasinNu = 1.15e-6f;      // m2/s
+constexpr float kModelLength = 2.94f;     // m
+constexpr float kModelBreadth = 0.56f;    // m
+constexpr float kParentLB = 5.25f;
+constexpr float kParentBeta = 15.5f;      // degrees
+constexpr float kParentXdL = 0.4f;
+constexpr float kParentCd = 0.598f;
+constexpr float kDegPerRad = 57.3f;
+constexpr float kAllowance = 0.00015f;
+constexpr float kKnot = 0.51444f;         // m/s
+constexpr float kVolExponent = 0.33333f;
+
+constexpr int kInputUnit = 10;
+constexpr int kResultUnit = 11;
+constexpr std::string_view kResultName = "bunkov00.res";
+
+// ITTC-1957 line.
+float ittc57(float re) {
+  const double lg = static_cast<double>(qv::log10_single(re)) - 2.0;
+  return sgl(0.075f / (lg * lg));
+}
+
+// The first value of the record that is out of its domain, named on one
+// line; true when there was one.
+bool refuse_record(const BunkovInput& in) {
+  struct Positive { const char* text; float value; };
+  const Positive positive[] = {{"L must be positive!!! L=", in.L}, {"B must be positive!!! B=", in.B},
+                               {"D must be positive!!! D=", in.D}, {"rho must be positive!!! rho=", in.rho},
+                               {"nu must be positive!!! nu=", in.nu}};
+  for (const Positive& p : positive) {
+    if (p.value > 0.0f) continue;
+    qv::con().write_free({p.text, p.value});
+    return true;
+  }
+  if (in.S < 0.0f) {
+    qv::con().write_free({"S must not be negative!!! S=", in.S});
+    return true;
+  }
+  return false;
+}
+
+// A speed whose friction line or results have no meaning, named on one
+// line; true when there was one.
+bool refuse_results(const BunkovRun& run) {
+  for (const Speed& s : run.speed) {
+    if (!(s.Re_m > 100.0f)) {
+      qv::con().write_free({"Model Reynolds number must be above 100!!! FnD,Re_m=", s.FnD, s.Re_m});
+      return true;
+    }
+    if (!(s.Re > 100.0f)) {
+      qv::con().write_free({"Ship Reynolds number must be above 100!!! FnD,Re=", s.FnD, s.Re});
+      return true;
+    }
+    struct Result { const char* text; float value; };
+    const Result results[] = {{"Vs is not a finite number!!! FnD=", s.Vs},
+                              {"Fi is not a finite number!!! FnD=", s.fi.at_cd},
+                              {"Rf is not a finite number!!! FnD=", s.Rf},
+                              {"Rr is not a finite number!!! FnD=", s.Rr},
+                              {"Rt is not a finite number!!! FnD=", s.Rt}};
+    for (const Result& r : results) {
+      if (std::isfinite(r.value)) continue;
+      qv::con().write_free({r.text, s.FnD});
+      return true;
+    }
+  }
+  return false;
+}
+
+// The result file of a refused record: opened before the read, now left
+// empty, so that no earlier run's records pass for this run's.
+void empty_result_file(qv::Unit& result) {
+  result.close();
+  qv::remove_file(kResultName);
+  result.open_or_create(kResultName);
+  result.close();
+}
+
+}  // namespace
+
+Derived derive(const BunkovInput& in) {
+  Derived d{};
+  const double B = in.B;
+  d.W = sgl(in.D * static_cast<double>(kG) * 1000.0);
+  d.vol = sgl(in.D * 1000.0 / in.rho);
+  d.Cd = sgl(d.W / (static_cast<double>(in.rho) * kG) / (B * B * B));
+  d.LB = sgl(in.L / B);
+  d.XdL = sgl(static_cast<double>(in.Xd) / in.L);
+  d.BtrB = sgl(in.Btr / B);
+  d.vol3 = qv::pow_single(d.vol, kVolExponent);
+  d.S = (in.S == 0.0f) ? sgl(static_cast<double>(d.vol3) * d.vol3) : in.S;
+  d.sq = qv::sqrt_single(static_cast<double>(kG) * d.vol3);
+  d.m = sgl(B / kModelBreadth);
+  const double m = d.m;
+  d.Dm = sgl(in.D / (m * m * m));
+  d.Sm = sgl(d.S / (m * m));
+  d.Wm = sgl(d.Dm * static_cast<double>(kG) * 1000.0);
+  d.dXd = sgl(static_cast<double>(d.XdL) - kParentXdL);
+  d.dCd = sgl(static_cast<double>(d.Cd) - kParentCd);
+  d.daL = sgl(static_cast<double>(d.LB) - kParentLB);
+  d.dBeta = sgl((static_cast<double>(in.Beta) - kParentBeta) / kDegPerRad);
+  return d;
+}
+
+std::array<float, kDepsNodes> deps_nodes(const Derived& d) {
+  const double x = d.dXd, c = d.dCd, a = d.daL, b = d.dBeta;
+  // The terms in the order of the table's rows.
+  const double term[kDepsTerms] = {x,         c,     a,     b,     x * x / 2, c * c / 2, a * a / 2,
+                                   b * b / 2, x * c, x * a, x * b, c * a,     c * b,     b * a};
+  std::array<float, kDepsNodes> deps{};
+  for (int k = 0; k < kDepsNodes; ++k) {
+    float sum = 0.0f;
+    for (int j = 0; j < kDepsTerms; ++j) sum = sgl(sum + kDepscf[j][k] * term[j]);
+    deps[static_cast<std::size_t>(k)] = sum;
+  }
+  return deps;
+}
+
+SeriesValue series_value(const SeriesGroup (&groups)[kGroups], float fnd, float cd) {
+  float at_cd[kGroups], parent[kGroups];
+  for (int g = 0; g < kGroups; ++g) {
+    const SeriesGroup& grp = groups[g];
+    float curve[kCurvesPerGroup];
+    for (int c = 0; c < kCurvesPerGroup; ++c) curve[c] = SFINEX1(grp.points, grp.fnd, grp.curve[c], fnd);
+    at_cd[g] = SFINEX1(kCurvesPerGroup, kCdser, curve, cd);
+    parent[g] = SFINEX1(kCurvesPerGroup, kCdser, curve, kParentCd);
+  }
+  // Across the groups the load coefficients serve as abscissae again.
+  return {SFINEX1(kGroups, kCdser, at_cd, cd), SFINEX1(kGroups, kCdser, parent, kParentCd)};
+}
+
+BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves) {
+  BunkovRun run{};
+  const Derived& d = run.d = derive(in);
+  run.dEps = deps_nodes(d);
+  for (int i = 0; i < kSpeeds; ++i) {
+    Speed& s = run.speed[static_cast<std::size_t>(i)];
+    s.FnD = sgl(1.0 + 0.25 * i);
+    s.Vms = sgl(static_cast<double>(s.FnD) * d.sq);
+    s.Vs = sgl(s.Vms / static_cast<double>(kKnot));
+
+    s.eps = series_value(curves.group[kEps], s.FnD, d.Cd);
+    s.dEpsF = SFINEX1(kDepsNodes, kDepsFnD, run.dEps.data(), s.FnD);
+    // The correction enters the model resistance divided by 10.
+    s.Rm = sgl((s.eps.parent + s.dEpsF / 10.0) * d.Wm);
+
+    s.llc = series_value(curves.group[kLLc], s.FnD, d.Cd);
+    s.Lcm = sgl(static_cast<double>(s.llc.parent) * kModelLength);
+    s.Lcs = sgl(static_cast<double>(s.llc.parent) * in.L);
+
+    s.omv = series_value(curves.group[kOmV], s.FnD, d.Cd);
+    s.Omm = sgl(static_cast<double>(s.omv.parent) * d.Sm);
+
+    s.fi = series_value(curves.group[kFi], s.FnD, d.Cd);
+
+    const double vm = s.Vm = sgl(s.Vms / static_cast<double>(qv::sqrt_single(d.m)));
+    s.Cmo = sgl(2.0 * s.Rm / (static_cast<double>(kBasinRho) * vm * vm * s.Omm));
+    s.Re_m = sgl(vm * s.Lcm / static_cast<double>(kBasinNu));
+    s.Re = sgl(static_cast<double>(s.Vms) * s.Lcs / in.nu);
+    s.Cfo_m = ittc57(s.Re_m);
+    s.Cfo = ittc57(s.Re);
+    s.Co = sgl(static_cast<double>(s.Cmo) - s.Cfo_m);
+    s.Cm = sgl(static_cast<double>(s.Cfo) + s.Co + kAllowance);
+
+    const double vms = s.Vms;
+    s.q = sgl(in.rho * vms * vms / 2.0 * d.S * s.omv.at_cd);
+    s.Rf = sgl(static_cast<double>(s.Cfo) * s.q);
+    s.Rr = sgl(static_cast<double>(s.Co) * s.q);
+    s.Rt = sgl(static_cast<double>(s.Cm) * s.q);
+  }
+  return run;
+}
+
+void print_warnings(const Derived& d, const BunkovInput& in) {
+  auto& con = qv::con();
+  if (d.LB > 7.0f || d.LB < 3.75f) con.write_free({"L/B   вне диапазона 3,5 ... 7,0"_866});
+  if (in.Beta > 21.0f || in.Beta < 12.0f) con.write_free({"Beta на миделе вне диапазона 12 ... 21 град"_866});
+  if (d.BtrB > 1.0f || d.BtrB < 0.675f) con.write_free({"Btr/B вне диапазона  0,675 ... 1,0 "_866});
+  if (d.XdL > 0.475f || d.XdL < 0.325f) con.write_free({"Xd/L  вне диапазона  0,325 ... 0,475 "_866});
+  if (d.Cd > 0.9f || d.Cd < 0.427f) con.write_free({"Cd    вне диапазона  0,427 ... 0,9 "_866});
+}
+
+void print_derived(const BunkovRun& run) {
+  auto& con = qv::con();
+  const Derived& d = run.d;
+  // No speed is known yet: the Froude number of this line is shown as 0.
+  con.write_free({"al,XdL,Cd,FnD=", d.LB, d.XdL, d.Cd, 0.0f});
+  con.write_free({"m=", d.m});
+  con.write_free({"dXd  =", d.dXd});
+  con.write_free({"dCd  =", d.dCd});
+  con.write_free({"daL  =", d.daL});
+  con.write_free({"dBeta=", d.dBeta});
+  for (int k = 0; k < kDepsNodes; ++k) {
+    con.write_free({"Fr_d=", k + 1, kDepsFnD[k]});
+    con.write_free({"Fr_d,dEps =", kDepsFnD[k], run.dEps[static_cast<std::size_t>(k)]});
+  }
+  con.write_free({"dEps =", std::span<const float>(run.dEps)});
+}
+
+void print_speed(const Speed& s, const Derived& d) {
+  auto& con = qv::con();
+  con.write_free({" "});
+  con.write_free({"FnD =", s.FnD});
+  con.write_free({"Vms =", s.Vms});
+  con.write_free({"Vs  =", s.Vs});
+  con.write_free({"Eps =", s.eps.at_cd, s.eps.parent});
+  con.write_free({"Eps+dEps =", s.dEpsF, sgl(static_cast<double>(s.eps.parent) + s.dEpsF)});
+  con.write_free({"Rm  =", s.Rm, sgl(static_cast<double>(s.eps.at_cd) * d.Wm)});
+  con.write_free({"L_Lc=", s.llc.at_cd, s.llc.parent});
+  con.write_free({"Lc m =", s.Lcm, s.Lcs});
+  con.write_free({"Om_V=", s.omv.at_cd, s.omv.parent});
+  con.write_free({"Om/V m =", s.Omm});
+  con.write_free({"Fi  =", s.fi.at_cd, s.fi.parent});
+  con.write_free({"X s =", s.eps.at_cd, s.llc.at_cd, s.omv.at_cd, s.fi.at_cd});
+  con.write_free({"X m =", s.eps.parent, s.llc.parent, s.omv.parent, s.fi.parent});
+  con.write_free({"Vms m =", s.Vm});
+  con.write_free({"Cmo =", s.Cmo});
+  con.write_free({"Re_m,Re =", sgl(s.Re_m * static_cast<double>(1.0e-6f)), sgl(s.Re * static_cast<double>(1.0e-6f))});
+  con.write_free({"Cfo_m,Cfo =", s.Cfo_m, s.Cfo});
+  con.write_free({"Co   =", s.Co});
+  con.write_free({"Cm   =", s.Cm});
+  con.write_free({"Rf,Rr,Rt [kN]  =", sgl(s.Rf / 1000.0), sgl(s.Rr / 1000.0), sgl(s.Rt / 1000.0)});
+}
+
+void BUNKOV(const SeriesCurves* curves) {
+  qv::banner_positioned(
+      {{12, 2, "Quelvarion_Bunkov v1.04$"},
+       {13, 2,
+        "This is software  for calculation of resistance and power prediction planing    ships by method "
+        "M.Bunkov.$"},
+       {14, 28, "Volumetric Froude numbers 1.0 to 4.75.$"},
+       {15, 2, "Input: Bunkdata.dat, or tmp7.tsk from the front-end; results: bunkov00.res.$"},
+       {16, 2, "Сопротивление глиссирующего судна по серии Бункова.$"_866}},
+      17);
+  const auto input_name = qv::select_input(
+      {"Bunkdata.dat", "tmp7.tsk"},
+      {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+  if (!input_name) return;
+  auto& con = qv::con();
+  if (curves == nullptr) {
+    con.write_free({"The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
+                    "no results."});
+    return;
+  }
+
+  qv::Unit input(kInputUnit);
+  input.open_existing(*input_name);
+  qv::Unit result(kResultUnit);
+  result.open_or_create(kResultName);
+  BunkovInput in{};
+  input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+  con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+
+  if (refuse_record(in)) return empty_result_file(result);
+  const BunkovRun run = compute(in, *curves);
+  if (refuse_results(run)) return empty_result_file(result);
+  input.close(qv::Disposition::Delete);
+
+  print_warnings(run.d, in);
+  print_derived(run);
+  for (const Speed& s : run.speed) print_speed(s, run.d);
+
+  static const qv::Format record("(7g12.4)");
+  for (const Speed& s : run.speed)
+    result.write(record, {s.Vs, s.FnD, s.fi.at_cd, sgl(s.Rf / 1000.0), sgl(s.Rr / 1000.0), sgl(s.Rt / 1000.0)});
+  result.close();
+}
+
+}  // namespace bunkov

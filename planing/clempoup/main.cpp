@@ -1,0 +1,10 @@
+// Quelvarion_ClemPoup: resistance of a planing hull from the Clement-Pope
+// 1961 charts.
+#include "CLEMPOUP.hpp"
+#include "CPCHART.hpp"
+#include "qv/shell.hpp"
+
+int main() {
+  return qv::run_program("Quelvarion_ClemPoup", qv::ListKind::Narrow,
+                         [] { clempoup::CLEMPOUP(clempoup::kCpchart); });
+}

@@ -1,0 +1,175 @@
+// CLEMPOUP: calm-water resistance of a planing hull from the charts of
+// E. P. Clement and J. D. Pope, "Stepless and stepped planing hulls: graphs
+// for performance prediction and design" (David Taylor Model Basin, 1961),
+// read at ten trim angles for three hull families by natural cubic splines
+// (SPLTAB2.cpp); the chart resistance is completed by the air term of the
+// hull (Radd1), an appendage share of the chart resistance (Radd2) and the
+// wind on the superstructure (Radd3); the families are interpolated at the
+// family parameter of the input record by the three-point rule.
+//
+// Departures:
+//  * The B charts are read at the craft's weight in thousands of
+//    pounds-force, the axis of those charts (5 to 450 kN is 1.1 to 101
+//    thousand pounds).
+//  * The thirty case results are kept in single precision as computed and
+//    passed on directly, not through a scratch file with four decimals.
+//  * The input file is kept until the record has passed the range check and
+//    the computation has given finite results; lengths of 0 are refused
+//    with the range message, as a negative value is.
+//  * The appendage share follows one law for every case: 0.2 x 0.194 R0
+//    above Fn 4, the quadratic up to Fn 4.
+//  * A build without the charts says so and computes nothing.
+#include "CLEMPOUP.hpp"
+
+#include <cmath>
+
+#include "SPLTAB2.hpp"
+#include "CPCHART.hpp"
+#include "qv/cp866.hpp"
+#include "qv/interp.hpp"
+#include "qv/shell.hpp"
+#include "qv/single.hpp"
+
+namespace clempoup {
+
+namespace {
+
+using namespace qv::literals;
+using qv::sgl;
+
+constexpr float kG = 9.81f;            // m/s2
+constexpr float kRho = 1.025f;         // t/m3
+constexpr float kKnot = 0.514444f;     // m/s
+constexpr float kThird = 0.333333f;    // exponent of the volume in the Froude number
+constexpr float kKipKn = 4.44822f;     // kN per thousand pounds-force
+
+constexpr int kInputUnit = 10;
+constexpr int kResultUnit = 12;
+
+constexpr std::string_view kRangeMessage =
+    "This method can not be use with this data because it is   outside of the range of applicability, Please "
+    "check the data or   choose another method with this data ";
+
+// A value of the run that is no finite number, named on one line; true when
+// there was one.
+bool refuse_results(const ClemPoupRun& run) {
+  struct Named { const char* text; float CaseResult::*value; };
+  const Named names[] = {{"Vs is not a finite number!!! family,TAU=", &CaseResult::vs},
+                         {"Fn is not a finite number!!! family,TAU=", &CaseResult::fn},
+                         {"R0 is not a finite number!!! family,TAU=", &CaseResult::r0},
+                         {"Radd is not a finite number!!! family,TAU=", &CaseResult::radd}};
+  for (int f = 0; f < kFamilies; ++f)
+    for (int k = 0; k < kTrims; ++k)
+      for (const Named& n : names) {
+        if (std::isfinite(run.cases[f][k].*n.value)) continue;
+        qv::con().write_free({n.text, f + 1, kTrimColumn[k]});
+        return true;
+      }
+  for (const ResultRow& r : run.rows)
+    for (float v : {r.vs, r.fn, r.r0, r.radd, r.total}) {
+      if (std::isfinite(v)) continue;
+      qv::con().write_free({"The family interpolation gives no finite result!!! TAU=", r.tau});
+      return true;
+    }
+  return false;
+}
+
+}  // namespace
+
+bool in_range(const ClemPoupInput& in) {
+  return !(in.in1 < 5.0f || in.in1 > 450.0f || in.in2 < 0.0f || in.in3 <= 0.0f || in.in5 < 0.0f ||
+           in.in4 <= 0.0f);
+}
+
+float b_abscissa(float in1) { return sgl(in1 / static_cast<double>(kKipKn)); }
+
+float radd2(float fn, float r0) {
+  const double f = fn;
+  if (fn > 4.0f) return sgl(static_cast<double>(0.2f) * 0.194f * r0);
+  return sgl(0.01f * (2.07f - 1.76f * f + 1.52f * f * f) * 0.194f * r0);
+}
+
+CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput& in) {
+  const float tau = kBChartTrim[trim];
+  const Chart& b = charts.b[trim];
+  const float x1 = sgl(static_cast<double>(in.in4) / in.in3);
+  const float z1 = SPLTAB2(charts.a.n, charts.a.x, charts.a.key, charts.a.z, x1, tau);
+  const float q = sgl(static_cast<double>(z1) / x1);
+  const float z2 = SPLTAB2(b.n, b.x, b.key, b.z, b_abscissa(in.in1), q);
+  const float z3 = SPLTAB2(charts.c.n, charts.c.x, charts.c.key, charts.c.z, tau, q);
+  const float a = sgl(static_cast<double>(in.in3) * in.in3 / q);
+  CaseResult r{};
+  r.r0 = sgl(static_cast<double>(in.in1) * z2);
+  const double v = qv::sqrt_single(2.0 * in.in1 / (static_cast<double>(a) * z3 * tau * kRho));
+  r.vs = sgl(v / kKnot);
+  const float vol3 = qv::pow_single(in.in1 / (static_cast<double>(kRho) * kG), kThird);
+  r.fn = sgl(v / qv::pow_single(static_cast<double>(kG) * vol3, 0.5f));
+  const double radd1 = v * v * kRho * a * 0.4f / 2000.0f;
+  const double radd3 = 1.23f * (v + 5.0f) * (v + 5.0f) * in.in5 / 2000.0f;
+  r.radd = sgl(sgl(radd1) + static_cast<double>(radd2(r.fn, r.r0)) + sgl(radd3));
+  return r;
+}
+
+ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts) {
+  ClemPoupRun run{};
+  for (int f = 0; f < kFamilies; ++f)
+    for (int j = 0; j < kTrims; ++j) {
+      // Trim angles 1.0 upwards; the first record holds the largest.
+      run.cases[static_cast<std::size_t>(f)][static_cast<std::size_t>(kTrims - 1 - j)] =
+          compute_case(charts.family[f], j, in);
+    }
+  for (int k = 0; k < kTrims; ++k) {
+    auto across = [&](float CaseResult::*value) {
+      float v[kFamilies];
+      for (int f = 0; f < kFamilies; ++f) v[f] = run.cases[static_cast<std::size_t>(f)][static_cast<std::size_t>(k)].*value;
+      return qv::SFINEX1(kFamilies, v, kFamilyNode, in.in6);
+    };
+    ResultRow& r = run.rows[static_cast<std::size_t>(k)];
+    r.vs = across(&CaseResult::vs);
+    r.fn = across(&CaseResult::fn);
+    r.tau = kTrimColumn[k];
+    r.r0 = across(&CaseResult::r0);
+    r.radd = across(&CaseResult::radd);
+    r.total = sgl(static_cast<double>(r.r0) + r.radd);
+  }
+  return run;
+}
+
+void CLEMPOUP(const ChartSet* charts) {
+  qv::banner_positioned({{10, 2, "Quelvarion_ClemPoup v1.01$"},
+                         {11, 2, "This is software for calculation of planing ships by Clement-Poup 1961 method$"},
+                         {12, 2, "Three hull families at ten trim angles, 1.0 to 5.5 degrees.$"},
+                         {13, 2, "Input: clempoup.dat; results: clempoup.RES.$"},
+                         {14, 2, "Сопротивление глиссирующего судна по диаграммам Клемента-Поупа.$"_866}},
+                        15, "$");
+  const auto input_name =
+      qv::select_input({"clempoup.dat"}, {{"Input data file is NOT exist!!!"}, {"Отсутствует файл исходных данных!!!"_866}});
+  if (!input_name) qv::stop();
+
+  auto& con = qv::con();
+  qv::Unit input(kInputUnit);
+  input.open_existing(*input_name);
+  ClemPoupInput in{};
+  input.read({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6});
+
+  if (!in_range(in)) {
+    con.write_free({kRangeMessage});
+    qv::stop();
+  }
+  if (charts == nullptr) {
+    con.write_free({"The Clement-Pope charts are not in this build (they are built from "
+                    "shared/data/clement-pope): no results."});
+    qv::stop();
+  }
+  const ClemPoupRun run = compute(in, *charts);
+  if (refuse_results(run)) qv::stop();
+  input.close(qv::Disposition::Delete);
+
+  qv::Unit result(kResultUnit);
+  result.open_or_create("clempoup.RES");
+  static const qv::Format record("(6f10.3)");
+  for (const ResultRow& r : run.rows) result.write(record, {r.vs, r.fn, r.tau, r.r0, r.radd, r.total});
+  result.close();
+}
+
+}  // namespace clempoup

@@ -1,0 +1,170 @@
+// The Clement-Pope program run as a process: the build without charts
+// refuses; the program built with the synthetic test charts writes its ten
+// records, refuses records outside the range and keeps every input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "CLEMPOUP.hpp"
+#include "CPCHART.hpp"
+#include "chart_sets.hpp"
+#include "qv/cp866.hpp"
+#include "qv/records.hpp"
+#include "qv/console.hpp"
+#include "qv/shell.hpp"
+#include "qv_testing.hpp"
+
+namespace clempoup {
+namespace {
+
+using namespace qv::literals;
+using qv::testing::TempDir;
+
+constexpr const char* kProgram = "Quelvarion_ClemPoup";
+constexpr const char* kSynthetic = "clempoup_synthetic";  // test charts, not the charts
+
+const std::string kRangeLine =
+    " This method can not be use with this data because it is   outside of the range of applicability, Please "
+    "check the data or   choose another method with this data \r\n";
+
+TEST(ClemPoupProgram, WithoutTheChartsRefusesAfterTheRangeCheck) {
+  if (kHaveCharts) GTEST_SKIP() << "this build holds the charts";
+  struct Case { std::string record, out; };
+  const Case cases[] = {
+      {"100 0 10 20 15 10\n",
+       " The Clement-Pope charts are not in this build (they are built from shared/data/clement-pope): "
+       "no results.\r\n"},
+      {"4 0 10 20 15 10\n", kRangeLine},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    TempDir dir;
+    dir.write("clempoup.dat", c.record);
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(dir.listing(), "clempoup.dat");
+    EXPECT_EQ(dir.read("clempoup.dat"), c.record);
+  }
+}
+
+TEST(ClemPoupProgram, MissingInputCreatesNothing) {
+  TempDir dir;
+  const auto run = qv::testing::run_program(kSynthetic, dir, "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, " Input data file is NOT exist!!!\r\n Отсутствует файл исходных данных!!!\r\n"_866);
+  EXPECT_EQ(dir.listing(), "");
+}
+
+// Ten records "(6f10.3)" of the interpolated values, replacing an earlier
+// run's file; the input deleted; a user's "tmp.tmp" untouched and no
+// scratch file of the program's own.
+TEST(ClemPoupProgram, WritesTenRecordsAndLeavesOtherFilesAlone) {
+  const testdata::SyntheticCharts charts;
+  ClemPoupInput in{100.0f, 3.0f, 10.0f, 20.0f, 15.0f, 7.5f};
+  const ClemPoupRun run = compute(in, charts.set);
+  std::string expected;
+  for (const ResultRow& r : run.rows) {
+    for (float v : {r.vs, r.fn, r.tau, r.r0, r.radd, r.total}) qv::edit::F(expected, 10, 3, v);
+    expected += "\r\n";
+  }
+  TempDir dir;
+  dir.write("clempoup.dat", "100 3 10 20 15 7.5\n");
+  dir.write("tmp.tmp", "the user's own scratch file\n");
+  dir.write("clempoup.RES", std::string(300, 'x') + "\r\n");
+  const auto out = qv::testing::run_program(kSynthetic, dir);
+  EXPECT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(out.out, "");
+  EXPECT_EQ(dir.read("clempoup.RES"), expected);
+  EXPECT_EQ(dir.listing(), "clempoup.RES tmp.tmp");
+  EXPECT_EQ(dir.read("tmp.tmp"), "the user's own scratch file\n");
+}
+
+// Outside the range: the range line, status 0, the input kept, no result
+// file and no scratch file; the bounds themselves are admitted.
+TEST(ClemPoupProgram, RangeCheckKeepsTheInput) {
+  struct Case { const char* record; bool admitted; };
+  const Case cases[] = {
+      {"5 0 10 20 15 10", true},     {"450 0 10 20 15 10", true},  {"4.9 0 10 20 15 10", false},
+      {"450.1 0 10 20 15 10", false}, {"100 -1 10 20 15 10", false}, {"100 0 -10 20 15 10", false},
+      {"100 0 10 -20 15 10", false},  {"100 0 10 20 -15 10", false}, {"100 0 0 20 15 10", false},
+      {"100 0 10 0 15 10", false},    {"100 0 10 20 0 10", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    TempDir dir;
+    dir.write("clempoup.dat", c.record);
+    const auto run = qv::testing::run_program(kSynthetic, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    if (c.admitted) {
+      EXPECT_EQ(run.out, "");
+      EXPECT_EQ(dir.listing(), "clempoup.RES");
+    } else {
+      EXPECT_EQ(run.out, kRangeLine);
+      EXPECT_EQ(dir.listing(), "clempoup.dat");
+      EXPECT_EQ(dir.read("clempoup.dat"), c.record);
+    }
+  }
+}
+
+// Charts extrapolated so far that the speed has no meaning: refused by
+// name, the input kept, no result file.
+TEST(ClemPoupProgram, RefusesResultsThatAreNoNumbers) {
+  TempDir dir;
+  dir.write("clempoup.dat", "100 0 0.1 300 15 10\n");  // IN4/IN3 = 3000, far off the A charts
+  const auto run = qv::testing::run_program(kSynthetic, dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find(" is not a finite number!!! family,TAU="), std::string::npos) << run.out;
+  EXPECT_EQ(dir.listing(), "clempoup.dat");
+}
+
+// Fewer than six values or a value that is no number: a failure of the
+// file layer (status 2), the input kept, nothing created.
+TEST(ClemPoupProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
+  for (const std::string record : {"100 0 10 20 15\n", "100 0 ten 20 15 10\n"}) {
+    SCOPED_TRACE(record);
+    TempDir dir;
+    dir.write("clempoup.dat", record);
+    const auto run = qv::testing::run_program(kSynthetic, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(dir.listing(), "clempoup.dat");
+    EXPECT_EQ(dir.read("clempoup.dat"), record);
+  }
+}
+
+}  // namespace
+}  // namespace clempoup
+
+namespace clempoup {
+namespace {
+
+// The banner (closed by "$" at row 15, column 1) and the plain missing-file
+// lines as a console shows them, Russian texts from code page 866.
+TEST(ClemPoupProgram, BannerAndMissingFileLinesOnAConsole) {
+  TempDir dir;
+  const auto here = std::filesystem::current_path();
+  std::filesystem::current_path(dir.path());
+  std::string out;
+  qv::con().redirect_for_test(&out, "\n", true);
+  EXPECT_THROW(CLEMPOUP(nullptr), qv::PlainStop);
+  qv::con().flush();
+  qv::con().restore();
+  std::filesystem::current_path(here);
+  const std::string expected[] = {
+      "\x1b[10;2HQuelvarion_ClemPoup v1.01",
+      "\x1b[11;2HThis is software for calculation of planing ships by Clement-Poup 1961 method",
+      "\x1b[12;2H", "\x1b[13;2H", "\x1b[14;2H", "\x1b[15;1H Input data file is NOT exist!!!\r\n",
+      " Отсутствует файл исходных данных!!!\r\n"};
+  std::size_t at = 0;
+  for (const std::string& piece : expected) {
+    const auto found = out.find(piece, at);
+    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
+    at = found + piece.size();
+  }
+  EXPECT_EQ(dir.listing(), "");
+}
+
+}  // namespace
+}  // namespace clempoup

@@ -1,0 +1,6 @@
+// Quelvarion_Radojcic: resistance and effective power of a planing hull by
+// Radojcic's regression.
+#include "RADOJCIC.hpp"
+#include "qv/shell.hpp"
+
+int main() { return qv::run_program("Quelvarion_Radojcic", qv::ListKind::Narrow, radojcic::RADOJCIC); }

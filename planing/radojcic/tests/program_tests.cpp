@@ -1,0 +1,203 @@
+// The Radojcic program run as a process: result files and console against
+// golden files, the friction correction, range warnings, input selection,
+// refused records and file failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "RADOJCIC.hpp"
+#include "qv/cp866.hpp"
+#include "qv_testing.hpp"
+
+namespace {
+
+using namespace qv::literals;
+using qv::testing::TempDir;
+
+constexpr const char* kProgram = "Quelvarion_Radojcic";
+
+std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
+
+std::vector<std::string> records(const std::string& file) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) break;
+    out.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+// Both switches: a 40-t hull with SW 0 (beam divided by 1.2), a 300-t hull
+// with SW 1 (by 1.36, c28 SW in regressions 1 and 2), both inside all
+// ranges. The golden records and console lines come from an independent
+// single-precision computation (handcheck/radojcic.py); the first and last
+// records were also checked by hand from the formulas. A stale, longer
+// result file is replaced.
+TEST(RadojcicProgram, EachSwitchGivesItsGoldenFiles) {
+  for (const std::string name : {"sw0", "sw1"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    dir.write("Radodata.dat", fixture(name + ".dat"));
+    dir.write("Radojcic.res", std::string(2000, 'x') + "\r\n");
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string res = dir.read("Radojcic.res");
+    EXPECT_EQ(res, fixture(name + ".res"));
+    EXPECT_EQ(run.out, fixture(name + ".con"));
+    EXPECT_EQ(dir.listing(), "Radojcic.res");  // input deleted
+    // Nine records of seven G11.4 fields, no header.
+    const auto lines = records(res);
+    EXPECT_EQ(lines.size(), 9u);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), 77u) << line;
+  }
+}
+
+// The scale correction of R/D is dimensionless: the residuary resistance
+// of a hull at a speed does not change with the viscosity or the
+// correlation allowance; only the frictional part does.
+TEST(RadojcicProgram, ResiduaryResistanceDependsNeitherOnViscosityNorAllowance) {
+  TempDir dir;
+  dir.write("Radodata.dat", "40.0 8.5 18.0 300.0 15.0 0.0 1025.0 1.5E-6 1\n");
+  const auto run = qv::testing::run_program(kProgram, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const auto changed = records(dir.read("Radojcic.res"));
+  const auto golden = records(fixture("sw1.res"));  // DCF 0.0002, NU 1.19E-6
+  ASSERT_EQ(changed.size(), golden.size());
+  for (std::size_t i = 0; i < golden.size(); ++i) {
+    SCOPED_TRACE(golden[i]);
+    EXPECT_EQ(changed[i].substr(44, 11), golden[i].substr(44, 11));  // Rr
+    EXPECT_NE(changed[i].substr(55, 11), golden[i].substr(55, 11));  // R
+  }
+  // At FnV 4 the 300-t hull keeps R = 529.4 kN with its own viscosity and
+  // allowance; a correction nine times too large would give 393.3 kN.
+  EXPECT_EQ(golden.back(), "  62.74      1.616      4.000      129.7      399.8      529.4      2.101    ");
+}
+
+// A warning is due only strictly outside a range; each names its value.
+TEST(RadojcicProgram, RangeWarnings) {
+  struct Case {
+    const char* name;
+    const char* record;
+    std::vector<std::string_view> warnings;
+  };
+  const Case cases[] = {
+      {"inside all ranges", "20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n", {}},
+      {"L'/B' exactly 6.73", "31.9846 5.8 20.0 109.0 12.0 0.0003 1025.0 1.19E-6 0\n", {}},
+      {"deadrise 10",
+       "20.0 5.0 10.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n",
+       {" Beta_x  =   10.00000      вне диапазона   13 ... 37.4 град\r\n"_866}},
+      {"all four outside",
+       "30.0 4.0 40.0 25.0 5.0 0.0003 1025.0 1.19E-6 0\n",
+       {" L/B   =   9.153000      вне диапазона 2,36 ... 6,73\r\n"_866,
+        " Ap/V^0.6667 =   12.09221      вне диапазона 4.25 ... 9.5\r\n"_866,
+        " Xd/L  =   16.38807      вне диапазона   30 ... 44.8 % L\r\n"_866,
+        " Beta_x  =   40.00000      вне диапазона   13 ... 37.4 град\r\n"_866}},
+  };
+  // The second hull is on the edge: its L'/B' is the single-precision 6.73.
+  const radojcic::RadojcicInput edge{31.9846f, 5.8f, 20.0f, 109.0f, 12.0f, 0.0003f, 1025.0f, 1.19E-6f, 0.0f};
+  ASSERT_EQ(radojcic::hull_values(edge).LB, 6.73f);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    dir.write("Radodata.dat", c.record);
+    const auto run = qv::testing::run_program(kProgram, dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::string expected;
+    for (auto w : c.warnings) expected += w;
+    const auto from = run.out.find(" 100*Xd/L   =");
+    const auto to = run.out.find(" X1-X4=");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const auto after_xd = run.out.find("\r\n", from) + 2;
+    EXPECT_EQ(run.out.substr(after_xd, to - after_xd), expected);
+    EXPECT_EQ(records(dir.read("Radojcic.res")).size(), 9u);  // the run goes on
+  }
+}
+
+TEST(RadojcicProgram, DataFileBeforeTaskFile) {
+  {
+    TempDir dir;  // only the front-end's task file
+    dir.write("tmp10.tsk", fixture("sw0.dat"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Radojcic.res"), fixture("sw0.res"));
+    EXPECT_EQ(dir.listing(), "Radojcic.res");
+  }
+  {
+    TempDir dir;  // both: the data file is read and deleted, the task file stays
+    dir.write("Radodata.dat", fixture("sw0.dat"));
+    dir.write("tmp10.tsk", fixture("sw1.dat"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Radojcic.res"), fixture("sw0.res"));
+    EXPECT_EQ(dir.listing(), "Radojcic.res tmp10.tsk");
+    EXPECT_EQ(dir.read("tmp10.tsk"), fixture("sw1.dat"));
+  }
+}
+
+// No input file: the missing-file lines are positioned texts (lost when
+// standard output is not a console), one line is read, nothing is made.
+TEST(RadojcicProgram, MissingInputFile) {
+  TempDir dir;
+  const auto run = qv::testing::run_program(kProgram, dir, "\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(dir.listing(), "");
+}
+
+// A record that ends too early or holds a field that is no number: status
+// 2, the input kept, no result file.
+TEST(RadojcicProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
+  for (const std::string record : {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6\n",
+                                   "20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 O\n"}) {
+    SCOPED_TRACE(record);
+    TempDir dir;
+    dir.write("Radodata.dat", record);
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_EQ(dir.listing(), "Radodata.dat");
+    EXPECT_EQ(dir.read("Radodata.dat"), record);
+  }
+}
+
+// A record without a meaningful result: one line naming the value, status
+// 0, the input kept, no trace, and an earlier result file left without
+// records.
+TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
+  struct Case {
+    const char* record;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"0.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Length L must be above 0!!! L=   0.000000    \r\n"},
+      {"20.0 -5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Beam B must be above 0!!! B=  -5.000000    \r\n"},
+      {"20.0 5.0 20.0 0.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Displacement D must be above 0!!! D=   0.000000    \r\n"},
+      {"20.0 5.0 20.0 40.0 7.5 0.0003 0.0 1.19E-6 0\n", " Water density RHO must be above 0!!! RHO=   0.000000    \r\n"},
+      {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 0.0 0\n", " Viscosity NU must be above 0!!! NU=   0.000000    \r\n"},
+      // The viscosity typed in 10^-6 m2/s: the ship's Re is 84 at FnV 1.
+      {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19 0\n",
+       " Reynolds number must be above 100 (viscosity NU in m2/s)!!! Re=   84.44412      at FnV=   1.000000    \r\n"},
+      // A length beyond any hull overflows the regressions.
+      {"1.0E37 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n",
+       " Regression value P1 is not a finite number!!!       Infinity  at FnV=   1.000000    \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    TempDir dir;
+    dir.write("Radodata.dat", c.record);
+    dir.write("Radojcic.res", fixture("sw1.res"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto echo_end = run.out.find("\r\n") + 2;
+    EXPECT_EQ(run.out.substr(echo_end), c.line);
+    EXPECT_EQ(dir.listing(), "Radodata.dat Radojcic.res");
+    EXPECT_EQ(dir.read("Radodata.dat"), c.record);
+    EXPECT_EQ(dir.read("Radojcic.res"), "");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+// Quelvarion_Wolfson: resistance and effective power of a planing hull by
+// Wolfson's regression.
+#include "WOLFSON.hpp"
+#include "qv/shell.hpp"
+
+int main() { return qv::run_program("Quelvarion_Wolfson", qv::ListKind::Narrow, wolfson::WOLFSON); }

@@ -1,0 +1,252 @@
+// WOLFSON: calm-water resistance and effective power of a planing hull by
+// Wolfson's regression, at ten volumetric Froude numbers from 0.5 to 2.75:
+// the effective power from the C factor, Pe = Vs^2 907.612 D / (2 C^2
+// sqrt(L)), the resistance R = Pe/V, the frictional part by the ITTC-1957
+// line over the regression's wetted surface, the residuary part the rest.
+// The switch SW selects the variant: 0 the wetted surface from its six-node
+// table and the seven-term C factor, 1 the wetted surface from one linear
+// formula and the ten-term C factor (WFCFAC.cpp).
+//
+// Departures:
+//  * A record that gives no meaningful result is refused: a switch other
+//    than 0 or 1 (it selects neither variant), a length, beam,
+//    displacement, density or viscosity not above 0, a Reynolds number not
+//    above 100 at some speed (the friction line has its pole at 100), any
+//    value that is not a finite number. The whole grid is computed before
+//    anything is deleted or written; a refused record gets one console
+//    line naming the value, the input file is kept and "Wolfson0.res" is
+//    left without records, so that an earlier run's cannot pass for this
+//    one's (status 0).
+#include "WOLFSON.hpp"
+
+#include <cmath>
+
+#include "WFCFAC.hpp"
+#include "WFTAB.hpp"
+#include "qv/console.hpp"
+#include "qv/cp866.hpp"
+#include "qv/interp.hpp"
+#include "qv/records.hpp"
+#include "qv/shell.hpp"
+#include "qv/single.hpp"
+
+namespace wolfson {
+
+namespace {
+
+using namespace qv::literals;
+using qv::log10_single;
+using qv::pow_single;
+using qv::sgl;
+using qv::sqrt_single;
+
+constexpr float kG = 9.81f;             // m/s2
+constexpr float kKnot = 0.51444f;       // m/s per knot
+constexpr float kOneThird = 0.333333f;  // exponent of V^(1/3)
+constexpr float kPower = 907.612f;      // constant of the power formula
+constexpr float kMicro = 0.000001f;
+constexpr double kReMin = 100.0;        // pole of the friction line
+
+constexpr int kInputUnit = 1;
+constexpr int kResultUnit = 10;
+constexpr const char* kResultFile = "Wolfson0.res";
+
+// ITTC-1957 friction line.
+float ittc57(float re) {
+  const double lg = static_cast<double>(log10_single(re)) - 2.0;
+  return sgl(0.075f / (lg * lg));
+}
+
+// The values of a speed in the order of the computation, each with its
+// test: a finite number, or, for the Reynolds number, above 100 (which a
+// value that is no number fails too).
+struct Named {
+  float SpeedPoint::*value;
+  const char* name;
+  const char* reynolds = nullptr;  // the refusal's text when Re must exceed 100
+};
+constexpr Named kSpeedValues[] = {
+    {&SpeedPoint::Vms, "Speed Vms"},
+    {&SpeedPoint::Vs, "Speed Vs"},
+    {&SpeedPoint::FnL, "Froude number FnL"},
+    {&SpeedPoint::S_L, "Wetted-surface ratio S_L"},
+    {&SpeedPoint::OmV, "Wetted surface OmV"},
+    {&SpeedPoint::C, "C factor"},
+    {&SpeedPoint::Pe, "Effective power Pe"},
+    {&SpeedPoint::R, "Resistance R"},
+    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re="},
+    {&SpeedPoint::Cfo, "Friction coefficient Cfo"},
+    {&SpeedPoint::Rf, "Frictional resistance Rf"},
+    {&SpeedPoint::Rr, "Residuary resistance Rr"},
+};
+
+void write_refusal(const Refusal& r) {
+  if (r.fnv)
+    qv::con().write_free({r.text, r.value, " at FnV=", *r.fnv});
+  else
+    qv::con().write_free({r.text, r.value});
+}
+
+void write_trace_head(const WolfsonInput& in, const Hull& h) {
+  auto& con = qv::con();
+  con.write_free({"L     =", in.L});
+  con.write_free({"B     =", in.B});
+  con.write_free({"V     =", h.V});
+  con.write_free({"D     =", in.D});
+  con.write_free({"L/B   =", h.LB});
+  con.write_free({"L/V**0.333=", h.LV});
+}
+
+void write_trace_speed(const WolfsonInput& in, const SpeedPoint& p) {
+  auto& con = qv::con();
+  con.write_free({" "});
+  con.write_free({"FnL =", p.FnL});
+  con.write_free({"FnV =", p.FnV});
+  con.write_free({"Vms =", p.Vms});
+  con.write_free({"Vs  =", p.Vs});
+  if (in.SW == 0.0f)
+    con.write_free({"Sw  =", std::span<const float>(p.SWET)});
+  else
+    con.write_free({"S_L=", p.S_L});
+  con.write_free({"OmV =", p.OmV});
+  con.write_free({"C factor=", p.C});
+  con.write_free({"Re  =", sgl(p.Re * static_cast<double>(kMicro))});
+  con.write_free({"Cfo =", p.Cfo});
+  con.write_free({"R  [kN]  =", p.R});
+  con.write_free({"Pe [kW],[hp]   =", p.Pe, sgl(p.Pe / static_cast<double>(0.736f))});
+}
+
+}  // namespace
+
+Hull hull_values(const WolfsonInput& in) {
+  Hull h{};
+  h.nu = sgl(static_cast<double>(in.NU) * kMicro);
+  h.V = sgl(static_cast<double>(in.D) / in.RHO * 1000.0);
+  h.LB = sgl(static_cast<double>(in.L) / in.B);
+  h.LV = sgl(in.L / static_cast<double>(pow_single(h.V, 0.3333f)));
+  return h;
+}
+
+SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i) {
+  static constexpr auto kWettedNodes = WFTAB::nodes_of(WFTAB::kWetted);
+  SpeedPoint p{};
+  const double g = kG;
+  p.FnV = sgl(0.25 * i + 0.25);
+  p.Vms = sgl(p.FnV * static_cast<double>(sqrt_single(g * pow_single(h.V, kOneThird))));
+  p.Vs = sgl(p.Vms / static_cast<double>(kKnot));
+  p.FnL = sgl(p.Vms / static_cast<double>(sqrt_single(in.L * g)));
+
+  if (in.SW == 0.0f) {
+    WFSWET(in.D, in.L, in.B, p.SWET);
+    p.C = WFCFAC0(in.L, in.B, h.V, p.FnV);
+    p.OmV = qv::abscissae_first::SFINEX1(static_cast<int>(kWettedNodes.size()), kWettedNodes.data(),
+                                         p.SWET.data(), p.FnV);
+  } else {
+    p.OmV = sgl(0.355636f * static_cast<double>(in.D) + 5.75893f * static_cast<double>(in.L) -
+                3.17064f * static_cast<double>(in.B));
+    p.C = WFCFAC1(in.L, in.B, h.V, p.FnV, p.S_L);
+  }
+
+  const double vs = p.Vs, c = p.C;
+  p.Pe = sgl(vs * vs * (kPower / (c * c) * in.D / 2.0 / sqrt_single(in.L)));
+  p.R = sgl(static_cast<double>(p.Pe) / p.Vms);
+  p.Re = sgl(static_cast<double>(p.Vms) * in.L / h.nu);
+  p.Cfo = ittc57(p.Re);
+  const double vms = p.Vms;
+  p.Rf = sgl(vms * vms * (p.Cfo + 0.0) * in.RHO * p.OmV / 2000.0);  // friction allowance 0
+  p.Rr = sgl(static_cast<double>(p.R) - p.Rf);
+  return p;
+}
+
+Grid speed_grid(const WolfsonInput& in, const Hull& h) {
+  Grid grid{};
+  for (int i = 1; i <= kSpeeds; ++i) grid[i - 1] = speed_point(in, h, i);
+  return grid;
+}
+
+std::optional<Refusal> refusal_of_record(const WolfsonInput& in) {
+  if (in.SW != 0.0f && in.SW != 1.0f) return Refusal{"Switch SW must be 0 or 1!!! SW=", in.SW, std::nullopt};
+  struct Positive {
+    float value;
+    const char* text;
+  };
+  const Positive positive[] = {
+      {in.L, "Length L must be above 0!!! L="},
+      {in.B, "Beam B must be above 0!!! B="},
+      {in.D, "Displacement D must be above 0!!! D="},
+      {in.RHO, "Water density RHO must be above 0!!! RHO="},
+      {in.NU, "Viscosity NU must be above 0!!! NU="},
+  };
+  for (const Positive& p : positive)
+    if (!(p.value > 0.0f)) return Refusal{p.text, p.value, std::nullopt};
+  return std::nullopt;
+}
+
+std::optional<Refusal> refusal_of_grid(const Grid& grid) {
+  for (const SpeedPoint& p : grid) {
+    for (float s : p.SWET)
+      if (!std::isfinite(s)) return Refusal{"Wetted surface Sw is not a finite number!!!", s, p.FnV};
+    for (const Named& n : kSpeedValues) {
+      const float v = p.*n.value;
+      if (n.reynolds && !(v > kReMin)) return Refusal{n.reynolds, v, p.FnV};
+      if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
+    }
+  }
+  return std::nullopt;
+}
+
+void WOLFSON() {
+  qv::banner_positioned(
+      {{12, 2, "Quelvarion_Wolfson v1.01$"},
+       {13, 2,
+        "This is software  for calculation of resistance and power prediction planing    ships by Wolfson "
+        "method.$"},
+       {14, 28, "Input: Wolfdata.dat, or tmp9.tsk from the front-end.$"},
+       {15, 2, "Results: Wolfson0.res, ten speeds from FnV 0.5 to FnV 2.75.$"},
+       {16, 2, "Сопротивление и буксировочная мощность глиссирующего судна.$"_866}},
+      17);
+
+  const auto input_name = qv::select_input(
+      {"Wolfdata.dat", "tmp9.tsk"},
+      {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+  if (!input_name) return;
+
+  qv::Unit input(kInputUnit);
+  input.open_existing(*input_name);
+  qv::Unit result(kResultUnit);
+  result.open_or_create(kResultFile);
+  WolfsonInput in{};
+  input.read({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
+  qv::con().write_free({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU});
+
+  qv::CLRSCR();
+  auto refused = refusal_of_record(in);
+  Hull h{};
+  Grid grid{};
+  if (!refused) {
+    h = hull_values(in);
+    grid = speed_grid(in, h);
+    refused = refusal_of_grid(grid);
+  }
+  if (refused) {
+    write_refusal(*refused);
+    // No records: an earlier run's are removed, so that they cannot pass
+    // for this run's.
+    result.close();
+    qv::remove_file(kResultFile);
+    result.open_or_create(kResultFile);
+    result.close();
+    qv::stop();
+  }
+
+  input.close(qv::Disposition::Delete);
+  write_trace_head(in, h);
+  static const qv::Format record("(7g12.4)");
+  for (const SpeedPoint& p : grid) {
+    write_trace_speed(in, p);
+    result.write(record, {p.Vs, p.FnL, p.FnV, p.Rf, p.Rr, p.R});
+  }
+  result.close();
+}
+
+}  // namespace wolfson

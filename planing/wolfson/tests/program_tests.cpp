@@ -1,0 +1,183 @@
+// The Wolfson program run as a process: result files and console against
+// golden files, the switch, the values that enter no result, input
+// selection, refused records and file failures.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "qv_testing.hpp"
+
+namespace {
+
+using qv::testing::TempDir;
+
+constexpr const char* kProgram = "Quelvarion_Wolfson";
+
+std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
+
+std::vector<std::string> records(const std::string& file) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < file.size();) {
+    const std::size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) break;
+    out.push_back(file.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
+// One hull, both variants; the switch of the second is written "1." and its
+// record spreads over three lines. The golden records and console lines
+// come from an independent single-precision computation
+// (handcheck/wolfson.py); the first and last records were also checked by
+// hand from the formulas. A stale, longer result file is replaced.
+TEST(WolfsonProgram, EachVariantGivesItsGoldenFiles) {
+  for (const std::string name : {"sw0", "sw1"}) {
+    SCOPED_TRACE(name);
+    TempDir dir;
+    dir.write("Wolfdata.dat", fixture(name + ".dat"));
+    dir.write("Wolfson0.res", std::string(2000, 'x') + "\r\n");
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string res = dir.read("Wolfson0.res");
+    EXPECT_EQ(res, fixture(name + ".res"));
+    EXPECT_EQ(run.out, fixture(name + ".con"));
+    EXPECT_EQ(dir.listing(), "Wolfson0.res");  // input deleted
+    // Ten records of six G12.4 fields, no header.
+    const auto lines = records(res);
+    EXPECT_EQ(lines.size(), 10u);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), 72u) << line;
+  }
+}
+
+// The switch is compared with 0 and 1 as numbers, however it is written;
+// values 3, 5 and 6 of the record enter no result (only the echo, which the
+// golden console files show).
+TEST(WolfsonProgram, SwitchSpellingsAndValuesWithoutEffect) {
+  struct Case {
+    const char* record;
+    const char* golden;
+  };
+  const Case cases[] = {
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 1\n", "sw1.res"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 1.0\n", "sw1.res"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 1.E0\n", "sw1.res"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0.\n", "sw0.res"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 -0\n", "sw0.res"},
+      {"16.0 4.0 -3.0 20.0 999.0 0.0 1025.0 1.19 0\n", "sw0.res"},
+      {"16.0 4.0 7.5 20.0 -1.0 123.0 1025.0 1.19 1\n", "sw1.res"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    TempDir dir;
+    dir.write("Wolfdata.dat", c.record);
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Wolfson0.res"), fixture(c.golden));
+  }
+}
+
+TEST(WolfsonProgram, DataFileBeforeTaskFile) {
+  {
+    TempDir dir;  // only the front-end's task file
+    dir.write("tmp9.tsk", fixture("sw0.dat"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw0.res"));
+    EXPECT_EQ(dir.listing(), "Wolfson0.res");
+  }
+  {
+    TempDir dir;  // both: the data file is read and deleted, the task file stays
+    dir.write("Wolfdata.dat", fixture("sw1.dat"));
+    dir.write("tmp9.tsk", fixture("sw0.dat"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw1.res"));
+    EXPECT_EQ(dir.listing(), "Wolfson0.res tmp9.tsk");
+    EXPECT_EQ(dir.read("tmp9.tsk"), fixture("sw0.dat"));
+  }
+}
+
+// No input file: the missing-file lines are positioned texts (lost when
+// standard output is not a console), one line is read, and the result file
+// is neither made nor touched.
+TEST(WolfsonProgram, MissingInputFile) {
+  {
+    TempDir dir;
+    const auto run = qv::testing::run_program(kProgram, dir, "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(dir.listing(), "");
+  }
+  {
+    TempDir dir;
+    dir.write("Wolfson0.res", fixture("sw0.res"));
+    const auto run = qv::testing::run_program(kProgram, dir, "\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw0.res"));
+  }
+}
+
+// A record that ends too early or holds a field that is no number: status
+// 2 and the input kept. The result file is opened before the read: made
+// empty when it was missing, untouched when it was there.
+TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
+  for (const std::string record : {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19\n",
+                                   "16.0 4.0 18.0 20.0 6.0 fifty 1025.0 1.19 0\n"}) {
+    for (const bool earlier : {false, true}) {
+      SCOPED_TRACE(record + (earlier ? " with an earlier result file" : ""));
+      TempDir dir;
+      dir.write("Wolfdata.dat", record);
+      if (earlier) dir.write("Wolfson0.res", fixture("sw1.res"));
+      const auto run = qv::testing::run_program(kProgram, dir);
+      EXPECT_EQ(run.status, 2);
+      EXPECT_FALSE(run.err.empty());
+      EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
+      EXPECT_EQ(dir.read("Wolfdata.dat"), record);
+      EXPECT_EQ(dir.read("Wolfson0.res"), earlier ? fixture("sw1.res") : "");
+    }
+  }
+}
+
+// A record without a meaningful result: one line naming the value, status
+// 0, the input kept, no trace, and an earlier result file left without
+// records.
+TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
+  struct Case {
+    const char* record;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 2\n", " Switch SW must be 0 or 1!!! SW=   2.000000    \r\n"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0.5\n", " Switch SW must be 0 or 1!!! SW=  0.5000000    \r\n"},
+      {"0.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Length L must be above 0!!! L=   0.000000    \r\n"},
+      {"16.0 0.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Beam B must be above 0!!! B=   0.000000    \r\n"},
+      {"16.0 4.0 18.0 -20.0 6.0 50.0 1025.0 1.19 1\n", " Displacement D must be above 0!!! D=  -20.00000    \r\n"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 0.0 1.19 0\n", " Water density RHO must be above 0!!! RHO=   0.000000    \r\n"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 0.0 1\n", " Viscosity NU must be above 0!!! NU=   0.000000    \r\n"},
+      // The viscosity typed in m2/s times 10^6: Re is 41 at FnV 0.5.
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.0E6 0\n",
+       " Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re=   41.11263      at FnV=  0.5000000    "
+       "\r\n"},
+      // A beam of three lengths: variant 1's wetted surface is negative, so
+      // its square root and the C factor are no numbers.
+      {"10.0 30.0 18.0 20.0 6.0 50.0 1025.0 1.19 1\n",
+       " C factor is not a finite number!!!            NaN  at FnV=  0.5000000    \r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    TempDir dir;
+    dir.write("Wolfdata.dat", c.record);
+    dir.write("Wolfson0.res", fixture("sw1.res"));
+    const auto run = qv::testing::run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    const auto echo_end = run.out.find("\r\n") + 2;
+    EXPECT_EQ(run.out.substr(echo_end), c.line);
+    EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
+    EXPECT_EQ(dir.read("Wolfdata.dat"), c.record);
+    EXPECT_EQ(dir.read("Wolfson0.res"), "");
+  }
+}
+
+}  // namespace
