@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "hull_fixtures.hpp"
 #include "hull_routines.hpp"
@@ -25,6 +27,8 @@ struct CountCase {
   int Q;  // entries per re-spaced contour, 2(p+1)
   int F;  // panels made on one side
 };
+
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.what; }
 
 class PanelCount : public ::testing::TestWithParam<CountCase> {};
 
@@ -218,7 +222,9 @@ TEST_P(BoxPanels, AreaIsTheWettedSurfaceAndNormalsPointOut) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, BoxPanels, ::testing::Values(1.0f, 2.0f));
+INSTANTIATE_TEST_SUITE_P(Types, BoxPanels, ::testing::Values(1.0f, 2.0f), [](const auto& info) {
+  return std::string(info.param == 1.0f ? "triangles" : "trapezoids");
+});
 
 TEST(Panels, TriangleValuesByHand) {
   // Gap 1 of two stations 10 m apart, one segment from (z, y) = (−2, 0) to

@@ -18,9 +18,9 @@ using qv::testing::TempDir;
 
 const std::string kData = QV_TEST_DATA;
 
-// The bundled example: a 100 m cargo ship with the user's curve (series 0).
+// A 100 m cargo ship with the user's curve (series 0), 10 to 16 kn.
 std::vector<std::string> example_records() {
-  const std::string text = read_file(kData + "/../../../examples/resistance/ostdat.tmp");
+  const std::string text = read_file(kData + "/series0_ostdat.tmp");
   std::vector<std::string> records;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -61,11 +61,15 @@ void Console::put_bytes(std::string_view bytes) {
 void Console::put_record(std::string_view record, const Where&) {
   put_bytes(record);
   buffer_.append("\r\n");
+  line_open_ = false;
 }
 
 void Console::clear_screen() {
-  // Home, clear the screen and the scroll-back: the whole buffer is blank.
-  if (terminal_) buffer_.append("\x1b[H\x1b[2J\x1b[3J");
+  // Home and clear the screen; the scroll-back (what the user ran before,
+  // a build's output, say) stays.
+  if (!terminal_) return;
+  buffer_.append("\x1b[H\x1b[2J");
+  line_open_ = false;
 }
 
 void Console::print_at(int row, int col, std::string_view text) {
@@ -74,6 +78,13 @@ void Console::print_at(int row, int col, std::string_view text) {
   if (!terminal_) return;
   buffer_.append("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H");
   put_bytes(text);
+  line_open_ = col != 1 || !text.empty();
+}
+
+void Console::finish() {
+  if (terminal_ && line_open_) buffer_.append("\r\n");
+  line_open_ = false;
+  flush();
 }
 
 void Console::flush() {
@@ -109,6 +120,8 @@ bool Console::next_record(std::string_view& record) {
       line_ += static_cast<char>(c);
     }
     if (!any) return false;
+    // The terminal echoed the Enter that ended the line.
+    if (c == '\n' && ::isatty(0) == 1) line_open_ = false;
   }
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
   record = line_;
@@ -122,6 +135,7 @@ void Console::redirect_for_test(std::string* out, std::string_view in, bool term
   test_pos_ = 0;
   test_input_ = true;
   terminal_ = terminal;
+  line_open_ = false;
 }
 
 void Console::restore() {
@@ -129,6 +143,7 @@ void Console::restore() {
   test_out_ = nullptr;
   test_input_ = false;
   terminal_ = ::isatty(1) == 1;
+  line_open_ = false;
 }
 
 void CLRSCR() { con().clear_screen(); }

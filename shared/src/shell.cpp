@@ -18,7 +18,7 @@ int run_program(std::string_view program, ListKind kind, const std::function<voi
     body();
   } catch (const PlainStop&) {
   } catch (const FileFailure& f) {
-    con().flush();
+    con().finish();
     std::string msg(program);
     msg += ": file operation failed at " + f.where;
     if (f.unit != 0) msg += ", unit " + std::to_string(f.unit);
@@ -30,7 +30,7 @@ int run_program(std::string_view program, ListKind kind, const std::function<voi
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, say):
     // never reported as success.
-    con().flush();
+    con().finish();
     std::string msg(program);
     msg += ": internal error: ";
     msg += e.what();
@@ -39,7 +39,7 @@ int run_program(std::string_view program, ListKind kind, const std::function<voi
     std::fflush(stderr);
     status = 3;
   }
-  con().flush();
+  con().finish();
   return status;
 }
 

@@ -39,6 +39,15 @@ struct RunResult {
 // `dir`, feeding `input` on standard input (closed after it).
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input = "\n");
 
+// Runs a program of the suite with no arguments in `dir` on a pseudo-
+// terminal, as a user's terminal runs it: standard input, output and error
+// are the terminal, with its usual settings: typed input is echoed, and a
+// line feed goes out as CR LF (so a record's CR LF arrives as CR CR LF).
+// `typed` is typed once the program has shown `after` (at once when `after`
+// is empty). `out` holds every byte the terminal was sent.
+RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, std::string_view typed = "",
+                                  std::string_view after = "");
+
 // Path of the built program.
 std::string program_path(std::string_view program);
 

@@ -4,12 +4,16 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <fstream>
 #include <sstream>
@@ -117,6 +121,59 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
   fs::remove(in, ec);
   fs::remove(out, ec);
   fs::remove(err, ec);
+  return result;
+}
+
+RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, std::string_view typed,
+                                  std::string_view after) {
+  RunResult result;
+  const std::string exe = program_path(program);
+  winsize size{};
+  size.ws_row = 25;
+  size.ws_col = 80;
+  int master = -1;
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) {
+    ADD_FAILURE() << "no pseudo-terminal: " << std::strerror(errno);
+    return result;
+  }
+  if (pid == 0) {
+    if (chdir(dir.path().c_str()) != 0) _exit(127);
+    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  bool typed_yet = false;
+  const auto type_if_due = [&] {
+    if (typed_yet || result.out.find(after) == std::string::npos) return;
+    typed_yet = true;
+    if (!typed.empty() && write(master, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size()))
+      ADD_FAILURE() << "could not type at the terminal";
+  };
+  type_if_due();
+  // Read until the program has ended and closed the terminal (EIO).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  char buf[4096];
+  for (;;) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(pid, SIGKILL);
+      ADD_FAILURE() << program << " did not end within 120 s on the terminal";
+      break;
+    }
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n > 0) {
+      result.out.append(buf, static_cast<std::size_t>(n));
+      type_if_due();
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    break;
+  }
+  int st = 0;
+  waitpid(pid, &st, 0);
+  close(master);
+  result.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
   return result;
 }
 

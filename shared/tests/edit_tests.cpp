@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
+#include <ostream>
+#include <string>
 
 #include "qv/records.hpp"
 
@@ -27,7 +30,33 @@ std::string edit_one(const Case& c) {
   return s;
 }
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << (c.kind == Kind::F ? 'F' : c.kind == Kind::E ? 'E' : 'G') << c.w << '.' << c.d << " of " << c.x;
+}
+
 class Editing : public ::testing::TestWithParam<Case> {};
+
+// A case's name: its descriptor and value, as F10_2_of_minus1_005.
+std::string case_name(const ::testing::TestParamInfo<Case>& info) {
+  const Case& c = info.param;
+  const char kind = c.kind == Kind::F ? 'F' : c.kind == Kind::E ? 'E' : 'G';
+  char value[32];
+  std::snprintf(value, sizeof value, "%.9g", c.x);
+  std::string name(1, kind);
+  name += std::to_string(c.w);
+  name += '_';
+  name += std::to_string(c.d);
+  name += "_of_";
+  for (const char* p = value; *p; ++p) {
+    if (*p == '-')
+      name += "minus";
+    else if (*p == '.')
+      name += '_';
+    else if (*p != '+')
+      name += *p;
+  }
+  return name;
+}
 
 TEST_P(Editing, WritesTheField) {
   const Case& c = GetParam();
@@ -63,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Kind::F, 10, 2, -kInf, " -Infinity"},             //
                       Case{Kind::F, 5, 2, kInf, "  Inf"},                    //
                       Case{Kind::F, 3, 2, -kInf, "***"},                     //
-                      Case{Kind::F, 5, 2, std::nan(""), "  NaN"}));
+                      Case{Kind::F, 5, 2, std::nan(""), "  NaN"}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     Exponent, Editing,
@@ -77,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Kind::E, 12, 1, 25.0, "     0.3E+02"},       // tie at the tens
                       Case{Kind::E, 12, 4, 12345.0, "  0.1235E+05"},    // integer tie
                       Case{Kind::E, 12, 3, 1e120, "   0.100+121"},      // three-digit exponent
-                      Case{Kind::E, 12, 3, 1e-200, "   0.100-199"}));
+                      Case{Kind::E, 12, 3, 1e-200, "   0.100-199"}),
+    case_name);
 
 INSTANTIATE_TEST_SUITE_P(
     General, Editing,
@@ -104,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Kind::G, 13, 5, 0.0, "   0.0000    "},          //
                       Case{Kind::G, 13, 5, -3.0, "  -3.0000    "},         //
                       Case{Kind::G, 13, 5, kInf, "     Infinity"},         //
-                      Case{Kind::G, 13, 5, std::nan(""), "          NaN"}));
+                      Case{Kind::G, 13, 5, std::nan(""), "          NaN"}),
+    case_name);
 
 TEST(Integers, RightJustifiedWithOverflow) {
   std::string s;

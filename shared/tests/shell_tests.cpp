@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
+#include <functional>
 #include <string>
 
 #include "qv/console.hpp"
@@ -58,12 +59,46 @@ TEST_F(ConsoleCapture, TerminalGetsCursorSequencesAndUtf8) {
   qv::con().write_free({"ЭХО"_866});
   qv::con().flush();
   EXPECT_EQ(out_,
-            "\x1b[H\x1b[2J\x1b[3J"
+            "\x1b[H\x1b[2J"  // the screen only: the scroll-back stays
             "\x1b[12;2HNAME"
             "\x1b[13;2HПРОГРАММА"
             "\x1b[17;1H "
             "\x1b[15;1H"
             " ЭХО\r\n");
+}
+
+// The end of a run leaves the terminal's cursor at the start of a line, and
+// adds no empty line where it already stands there.
+TEST_F(ConsoleCapture, RunEndsOnAFreshLine) {
+  struct Case {
+    const char* what;
+    bool terminal;
+    std::function<void()> run;
+    std::string_view ending;
+  };
+  const auto banner = [] { qv::banner_positioned({{19, 2, "NAME$"}}, 24); };
+  const Case cases[] = {
+      {"after the banner's closing blank", true, banner, "\x1b[24;1H \r\n"},
+      {"after a line", true, [&] { banner(); qv::con().write_free({"line"}); }, " line\r\n"},
+      {"at column 1 of an empty row", true, [] { qv::banner_positioned({{10, 2, "NAME$"}}, 15, "$"); },
+       "\x1b[15;1H"},
+      {"redirected", false, banner, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    out_.clear();
+    qv::con().redirect_for_test(&out_, "", c.terminal);
+    c.run();
+    qv::con().finish();
+    EXPECT_TRUE(out_.ends_with(c.ending)) << out_;
+    EXPECT_FALSE(out_.ends_with("\r\n\r\n")) << out_;
+    if (!c.terminal) {
+      EXPECT_EQ(out_, "");
+    }
+    const std::string once = out_;
+    qv::con().finish();  // a second end adds nothing
+    EXPECT_EQ(out_, once);
+  }
 }
 
 TEST_F(ConsoleCapture, WaitAtTheEndOfInputIsAFileFailure) {

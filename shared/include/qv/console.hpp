@@ -21,13 +21,18 @@ class Console final : public RecordOut, public RecordIn {
   // Standard output (unit 6) and standard input (unit 5).
   static Console& instance();
 
-  // Clears the whole screen buffer and homes the cursor (terminal only).
+  // Clears the screen and homes the cursor (terminal only); the terminal's
+  // scroll-back is kept.
   void clear_screen();
   // Writes text up to its first "$" at the 1-based row and column (terminal
   // only); nothing else: no line end, no blanks.
   void print_at(int row, int col, std::string_view text);
   // Sends buffered output to the stream.
   void flush();
+  // The end of a run: on a terminal, a line end when the cursor stands
+  // after positioned text, so that what follows starts on a fresh line;
+  // then flush.
+  void finish();
 
   bool is_terminal() const { return terminal_; }
 
@@ -46,6 +51,7 @@ class Console final : public RecordOut, public RecordIn {
   Console();
   void put_bytes(std::string_view bytes);
   bool terminal_ = false;
+  bool line_open_ = false;  // the terminal's cursor stands past column 1
   std::string buffer_;
   std::string line_;
   std::string* test_out_ = nullptr;

@@ -18,7 +18,7 @@ struct PlainStop {};
 [[noreturn]] void stop();
 
 // Runs a program's main routine: sets the free-format kind, runs `body`,
-// flushes the console. A FileFailure is reported on standard error (source
+// ends the console output. A FileFailure is reported on standard error (source
 // position, unit, file, then the reason) and gives exit status 2; a
 // PlainStop gives 0; any other exception is a fault of the program itself,
 // reported as an internal error with status 3. Open units are closed (kept)

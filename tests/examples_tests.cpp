@@ -1,0 +1,146 @@
+// Every example of examples/ run as the README tells a newcomer to run it:
+// the program started in a directory holding a copy of the example, to
+// exit status 0 with its result files, each of the records the README
+// describes, and its input deleted or kept as the README says.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "BSERTAB.hpp"
+#include "CPCHART.hpp"
+#include "qv_testing.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using qv::testing::TempDir;
+
+const fs::path kExamples = QV_EXAMPLES;
+
+struct Result {
+  const char* name;
+  int records;  // records the file holds; with `at_least`, the fewest
+  bool at_least = false;
+};
+
+struct Example {
+  const char* folder;   // under examples/
+  const char* program;  // built program
+  std::vector<Result> results;
+  std::vector<const char*> kept;  // example files still there after the run
+};
+
+void PrintTo(const Example& ex, std::ostream* os) { *os << ex.folder; }
+
+// A program refusing for want of its withheld curve or chart data keeps its
+// input and writes nothing; with the data built in, it computes.
+Example planing_without_data(const char* folder, const char* program, bool have_data, Result result,
+                             const char* input) {
+  if (have_data) return {folder, program, {result}, {}};
+  return {folder, program, {}, {input}};
+}
+
+const std::vector<Example>& examples() {
+  static const std::vector<Example> all = {
+      {"resistance", "Quelvarion", {{"ostres.tmp", 31}, {"resist.dat", 5}}, {"resist.cnf"}},
+      // Two set-up records, the start of the loop, one record a time step.
+      {"stopping", "Quelvarion_RVRS", {{"rvrsres.dat", 4, true}}, {"resist.dat"}},
+      {"hollenbach", "Quelvarion_Hollenbach", {{"hollenba.res", 10}}, {}},
+      {"trawler", "Quelvarion_Ridgeley-Nevitt", {{"RNTSP0.res", 9}}, {"RNTSdata.dat"}},
+      planing_without_data("bunkov", "Quelvarion_Bunkov", bunkov::kHaveCurves, {"bunkov00.res", 16},
+                           "Bunkdata.dat"),
+      planing_without_data("clempoup", "Quelvarion_ClemPoup", clempoup::kHaveCharts, {"clempoup.RES", 10},
+                           "clempoup.dat"),
+      {"radojcic", "Quelvarion_Radojcic", {{"Radojcic.res", 9}}, {}},
+      {"wolfson", "Quelvarion_Wolfson", {{"Wolfson0.res", 10}}, {}},
+      // 11 stations of 6 points, mirrored into 11 points each, after "n=0.1;".
+      {"addedmass", "Quelvarion_AddedMass", {{"OUTA", 20}, {"OUT.geo", 122}}, {}},
+      {"seamargin", "Quelvarion_SeaMargin", {{"out.txt", 1}}, {}},
+      // 35 header records and one a wind angle: no "Errore" line.
+      {"ishercof", "Quelvarion_Ishercof", {{"OUT", 54}}, {}},
+  };
+  return all;
+}
+
+std::vector<std::string> files_in(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+int count_records(const std::string& bytes) { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
+
+// A scratch directory holding a copy of the example's files.
+void copy_example(const char* folder, const TempDir& dir) {
+  for (const std::string& name : files_in(kExamples / folder))
+    dir.write(name, qv::testing::read_file(kExamples / folder / name));
+}
+
+class ExampleRun : public ::testing::TestWithParam<Example> {};
+
+TEST_P(ExampleRun, EndsWithItsResultsAndDeletesOrKeepsItsInput) {
+  const Example& ex = GetParam();
+  TempDir dir;
+  copy_example(ex.folder, dir);
+  const auto run = qv::testing::run_program(ex.program, dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+
+  std::vector<std::string> expected;
+  for (const Result& r : ex.results) {
+    expected.push_back(r.name);
+    if (!dir.exists(r.name)) continue;  // reported by the listing below
+    const int n = count_records(dir.read(r.name));
+    if (r.at_least)
+      EXPECT_GE(n, r.records) << r.name;
+    else
+      EXPECT_EQ(n, r.records) << r.name;
+  }
+  for (const char* name : ex.kept) {
+    expected.push_back(name);
+    EXPECT_EQ(dir.read(name), qv::testing::read_file(kExamples / ex.folder / name)) << name << " changed";
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files_in(dir.path()), expected) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun, ::testing::ValuesIn(examples()),
+                         [](const auto& info) { return std::string(info.param.folder); });
+
+// Each example folder belongs to one program, and every program built has
+// its example.
+TEST(Examples, OneForEveryProgramBuilt) {
+  std::set<std::string> folders, programs;
+  for (const Example& ex : examples()) {
+    folders.insert(ex.folder);
+    programs.insert(ex.program);
+  }
+  std::set<std::string> present;
+  for (const std::string& name : files_in(kExamples))
+    if (fs::is_directory(kExamples / name)) present.insert(name);
+  EXPECT_EQ(present, folders);
+
+  std::set<std::string> built;
+  std::stringstream names(QV_PROGRAMS);
+  for (std::string name; std::getline(names, name, ',');) built.insert(name);
+  EXPECT_EQ(built, programs);
+}
+
+// The stopping example reads the "resist.dat" that the resistance example
+// writes: the same ship, with speeds from 6 kn, so that the resistance is
+// known down to slow speeds.
+TEST(Examples, StoppingTakesTheResistanceExamplesResistance) {
+  TempDir dir;
+  copy_example("resistance", dir);
+  ASSERT_EQ(qv::testing::run_program("Quelvarion", dir).status, 0);
+  EXPECT_EQ(dir.read("resist.dat"), qv::testing::read_file(kExamples / "stopping" / "resist.dat"));
+}
+
+}  // namespace

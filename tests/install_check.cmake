@@ -1,0 +1,21 @@
+# Installs the build into a scratch prefix and expects exactly the suite's
+# programs in its binary directory: no test program, nothing missing.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX}
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed (${status}):\n${output}")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+set(expected)
+foreach(program IN LISTS PROGRAMS)
+  list(APPEND expected ${BINDIR}/${program})
+endforeach()
+list(SORT installed)
+list(SORT expected)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed: ${installed}\nexpected:  ${expected}")
+endif()
+list(LENGTH installed count)
+message(STATUS "${count} programs installed into ${PREFIX}/${BINDIR}")
+file(REMOVE_RECURSE ${PREFIX})
