@@ -171,7 +171,7 @@ TEST(HullProgram, TruncatedTaskFileIsAFileFailure) {
   dir.write("INA", ina);
   const auto r = run_program(kProgram, dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("end of file"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("INA, line 8: the file ends here"), std::string::npos) << r.err;
   EXPECT_EQ(dir.read("INA"), ina);
 }
 

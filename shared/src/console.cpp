@@ -111,6 +111,7 @@ bool Console::next_record(std::string_view& record) {
     if (!any) return false;
   }
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  ++lines_read_;
   record = line_;
   return true;
 }

@@ -118,18 +118,24 @@ TEST_F(Reading, ReadOfNoVariablesConsumesOneRecord) {
   EXPECT_EQ(a, 2.0f);
 }
 
-TEST_F(Reading, FailuresNameTheUnitFileAndReason) {
+TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
   struct FailCase {
-    const char* content;
+    std::string content;
     bool integer;
+    std::size_t line;
     const char* reason;
   };
   const FailCase cases[] = {
-      {"1 2x 3\n", false, "bad real number in item 2 of list input"},
-      {"1 2.5\n", true, "bad integer number in item 2 of list input"},
-      {"1 2e3\n", true, "bad integer number in item 2 of list input"},
-      {"1\n", false, "end of file"},
-      {"1 1.5.2\n", false, "bad real number in item 2 of list input"},
+      {"1 2x 3\n", false, 1, "\"2x\" is not a number"},
+      {"1 2.5\n", true, 1, "\"2.5\" is not a whole number"},
+      {"1\n2e3\n", true, 2, "\"2e3\" is not a whole number"},
+      {"1\n", false, 1, "the file ends here, but more input is needed"},
+      {"", false, 0, "the file is empty, but more input is needed"},
+      {"\n\n1 1.5.2\n", false, 3, "\"1.5.2\" is not a number"},
+      {"1 0*5\n", false, 1, "\"0*5\": a repeat count must be a whole number above 0"},
+      {"1e39\n", false, 1, "\"1e39\" is not a number"},  // too large for a real
+      {"1 2 " + std::string(60, '7') + "x\n", false, 1,
+       "\"7777777777777777777777777777777777777...\" is not a number"},
   };
   for (const auto& c : cases) {
     dir_.write("in.dat", c.content);
@@ -147,10 +153,13 @@ TEST_F(Reading, FailuresNameTheUnitFileAndReason) {
     } catch (const qv::FileFailure& f) {
       EXPECT_EQ(f.unit, 7);
       EXPECT_EQ(f.file, "in.dat");
+      EXPECT_EQ(f.line, c.line) << c.content;
       EXPECT_EQ(f.reason, c.reason);
       EXPECT_NE(f.where.find("records_tests.cpp:"), std::string::npos);
     }
   }
+  qv::FileFailure f{"", 1, "ostdat.tmp", "\"1.2.3\" is not a number", 17};
+  EXPECT_EQ(f.message(), "ostdat.tmp, line 17: \"1.2.3\" is not a number");
 }
 
 TEST_F(Reading, TextsByFormat) {
@@ -318,7 +327,7 @@ TEST_F(Files, OpenOfAMissingFileFails) {
   } catch (const qv::FileFailure& f) {
     EXPECT_EQ(f.unit, 10);
     EXPECT_EQ(f.file, "ostdat.tmp");
-    EXPECT_EQ(f.reason, "cannot open file 'ostdat.tmp': No such file or directory");
+    EXPECT_EQ(f.reason, "the file does not exist");
   }
   EXPECT_FALSE(u.is_open());
   u.close(qv::Disposition::Delete);  // closing a unit that is not open does nothing

@@ -97,8 +97,7 @@ TEST(Shell, MissingInputWithStandardInputAtItsEnd) {
   qv::testing::TempDir dir;
   const auto r = qv::testing::run_program("qv_shell_probe", dir, "");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("unit 5"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\nend of file\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "qv_shell_probe: standard input: the input is empty, but a line is needed\n");
   EXPECT_EQ(dir.listing(), "");
 }
 
@@ -128,9 +127,7 @@ TEST(Shell, FailedReadEndsWithStatusTwoAndKeepsTheInput) {
   dir.write("probe.dat", "1 x\n");
   const auto r = qv::testing::run_program("qv_shell_probe", dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err,
-            "qv_shell_probe: file operation failed at shared/tests/programs/shell_probe.cpp:20, unit 1, "
-            "file \"probe.dat\"\nbad real number in item 2 of list input\n");
+  EXPECT_EQ(r.err, "qv_shell_probe: probe.dat, line 1: \"x\" is not a number\n");
   EXPECT_EQ(dir.listing(), "probe.dat");
 }
 
