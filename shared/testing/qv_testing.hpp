@@ -37,6 +37,16 @@ struct RunResult {
 // `dir`, feeding `input` on standard input (closed after it).
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input = "\n");
 
+// Limits of the program's process.
+struct RunLimits {
+  // Largest size in bytes of any file the program writes (standard output
+  // and error included); a write past it fails with "File too large" instead
+  // of a signal. -1: no limit.
+  long long file_size = -1;
+};
+RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input,
+                      const RunLimits& limits);
+
 // Path of the built program.
 std::string program_path(std::string_view program);
 
