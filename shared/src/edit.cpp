@@ -57,7 +57,7 @@ class Scratch {
     big_ = std::make_unique<char[]>(n);
     return big_.get();
   }
-  char small_[128];
+  char small_[192];
   std::unique_ptr<char[]> big_;
   char* p_;
 };
@@ -99,11 +99,11 @@ void parse_scientific(const char* b, const char* e, Digits& g) {
 }
 
 // The first `digits` significant digits of ax, correctly rounded by
-// to_chars (ties to even); digits past the exact expansion are zeros.
-void scientific(double ax, int digits, Digits& g) {
-  Scratch buf(static_cast<std::size_t>(digits) + 16);
-  auto r = std::to_chars(buf.get(), buf.get() + digits + 16, ax, std::chars_format::scientific, digits - 1);
-  parse_scientific(buf.get(), r.ptr, g);
+// to_chars (ties to even); digits past the exact expansion are zeros. `buf`
+// has room for digits + 16 bytes.
+void scientific(double ax, int digits, Digits& g, char* buf) {
+  auto r = std::to_chars(buf, buf + digits + 16, ax, std::chars_format::scientific, digits - 1);
+  parse_scientific(buf, r.ptr, g);
 }
 
 // Whether the positive integer-valued x, rounded to p significant digits,
@@ -118,9 +118,9 @@ bool integer_tie(double ax, int p) {
 }
 
 // |x| rounded to p significant digits (p >= 1), ties away from zero; g.d
-// has room for p + 1 digits.
-void significant(double ax, int p, Digits& g) {
-  scientific(ax, p, g);
+// has room for p + 1 digits, `buf` for p + 17 bytes.
+void significant(double ax, int p, Digits& g, char* buf) {
+  scientific(ax, p, g, buf);
   const int v = two_adic(ax);
   // The exact value has exp0 + 1 - v significant digits, exp0 being g.exp
   // or, where rounding carried into a new decade, g.exp - 1.
@@ -128,9 +128,9 @@ void significant(double ax, int p, Digits& g) {
   if (!tie_possible) return;
   Digits h;
   h.d = g.d;  // p + 1 digits fit
-  scientific(ax, p + 1, h);
+  scientific(ax, p + 1, h, buf);
   if (v < 0 && h.exp - v != p) {  // not p + 1 exact digits ending in 5
-    scientific(ax, p, g);
+    scientific(ax, p, g, buf);
     return;
   }
   h.n = p;
@@ -207,21 +207,22 @@ int fixed_from_digits(char* body, bool negative, const Digits& g, int before) {
 // scale 1: "d1.d2...dp" with exponent exp (the free-format field).
 void exponent_form(std::string& out, int w, double x, int p, int scale) {
   const double ax = std::fabs(x);
-  Scratch digits(static_cast<std::size_t>(p) + 2);
+  // One piece of room: the digits, the body of the field, to_chars' text.
+  const std::size_t n_digits = static_cast<std::size_t>(p) + 2, n_body = static_cast<std::size_t>(p) + 16;
+  Scratch room(n_digits + n_body + static_cast<std::size_t>(p) + 17);
   Digits g;
-  g.d = digits.get();
+  g.d = room.get();
+  char* body = room.get() + n_digits;
   int e10;
   if (ax == 0) {
     g.n = p;
     std::memset(g.d, '0', static_cast<std::size_t>(p));
     e10 = 0;
   } else {
-    significant(ax, p, g);
+    significant(ax, p, g, body + n_body);
     e10 = scale == 0 ? g.exp + 1 : g.exp;
   }
   const bool negative = x < 0 && ax != 0 && !all_zero(g.d, g.d + g.n);
-  Scratch room(static_cast<std::size_t>(p) + 16);
-  char* body = room.get();
   int n = 0, zero_at = -1;
   if (negative) body[n++] = '-';
   if (scale == 0) {
@@ -263,11 +264,12 @@ void general(std::string& out, int w, int d, double x, int scale) {
     return;
   }
   const double ax = std::fabs(x);
-  Scratch digits(static_cast<std::size_t>(d) + 2);
-  Scratch room(static_cast<std::size_t>(d) + 8);
-  char* body = room.get();
+  // One piece of room: the digits, the body of the field, to_chars' text.
+  const std::size_t n_digits = static_cast<std::size_t>(d) + 2, n_body = static_cast<std::size_t>(d) + 8;
+  Scratch room(n_digits + n_body + static_cast<std::size_t>(d) + 17);
   Digits g;
-  g.d = digits.get();
+  g.d = room.get();
+  char* body = room.get() + n_digits;
   if (ax == 0) {
     g.n = d;
     std::memset(g.d, '0', static_cast<std::size_t>(d));
@@ -282,7 +284,7 @@ void general(std::string& out, int w, int d, double x, int scale) {
     fill(out, 4, ' ');
     return;
   }
-  significant(ax, d, g);
+  significant(ax, d, g, body + n_body);
   if (g.exp < -1 || g.exp > d - 1) {
     exponent_form(out, w, x, d + scale, scale);
     return;

@@ -399,16 +399,19 @@ void RecordOut::write(const Format& fmt, Items items, const Where& where) {
       case Format::Op::Text:
         record_.append(fmt.text_of(*d));
         steps += 1 + d->len;
+        check_steps(steps, fmt, where);
         break;
       case Format::Op::X:
         record_.append(d->w, ' ');
         steps += 1 + d->w;
+        check_steps(steps, fmt, where);
         break;
       case Format::Op::Slash:
         put_record(record_, where);
         record_.clear();
         in_record = 0;
         steps += 3;
+        check_steps(steps, fmt, where);
         break;
       default: {
         if (cur.done()) goto finished;
@@ -446,7 +449,6 @@ void RecordOut::write(const Format& fmt, Items items, const Where& where) {
         cur.next();
       }
     }
-    check_steps(steps, fmt, where);
   }
 finished:
   put_record(record_, where);

@@ -160,7 +160,9 @@ TEST(Shell, AFailureAfterTheInputWasDeletedKeepsIt) {
     const std::string res = (dir.path() / "probe.res").string();
     if (c.result == "dir") std::filesystem::create_directory(res);
     if (c.result == "dev") std::filesystem::create_symlink("/dev/full", res);
-    if (c.result == "fifo") ASSERT_EQ(::mkfifo(res.c_str(), 0644), 0);
+    if (c.result == "fifo") {
+      ASSERT_EQ(::mkfifo(res.c_str(), 0644), 0);
+    }
     const auto r = qv::testing::run_program("qv_shell_probe", dir, "\n", {c.file_size});
     EXPECT_EQ(r.status, c.status);
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
