@@ -139,8 +139,9 @@ class Capture final : public RecordOut {
 };
 
 // The place value of the last printed digit of a number field, and its
-// value; false when the field is no number.
-bool read_back(std::string field, double& value, double& last_place) {
+// value (in long double: a value rounded up at the top of the double range,
+// 0.180+309, is still a number); false when the field is no number.
+bool read_back(std::string field, long double& value, long double& last_place) {
   const std::size_t a = field.find_first_not_of(' ');
   const std::size_t b = field.find_last_not_of(' ');
   if (a == std::string::npos) return false;
@@ -160,9 +161,9 @@ bool read_back(std::string field, double& value, double& last_place) {
   const int decimals = static_cast<int>(mantissa.size() - point - 1);
   const int exponent = e == std::string::npos ? 0 : std::atoi(field.c_str() + e + 1);
   char* end = nullptr;
-  value = std::strtod(field.c_str(), &end);
+  value = std::strtold(field.c_str(), &end);
   if (end != field.c_str() + field.size()) return false;
-  last_place = std::pow(10.0, exponent - decimals);
+  last_place = std::pow(10.0L, static_cast<long double>(exponent - decimals));
   return true;
 }
 
@@ -181,9 +182,10 @@ void check_field(Format::Op op, int w, int d, double x) {
   if (field.size() != static_cast<std::size_t>(w))
     broken(std::string(name) + " of " + shown + " is " + std::to_string(field.size()) + " columns wide");
   if (!std::isfinite(x) || field.find_first_not_of('*') == std::string::npos) return;
-  double v = 0, place = 0;
+  long double v = 0, place = 0;
   if (!read_back(field, v, place)) broken(std::string(name) + " of " + shown + " wrote \"" + field + "\"");
-  if (!(std::fabs(v - x) <= 0.5 * place + std::fabs(x) * 4e-16))
+  const long double ax = std::fabs(static_cast<long double>(x));
+  if (!(std::fabs(v - x) <= 0.5L * place + ax * 4e-16L))
     broken(std::string(name) + " of " + shown + " wrote \"" + field + "\", not the value rounded");
 }
 
