@@ -206,6 +206,16 @@ bool take(const std::uint8_t*& p, const std::uint8_t* end, T& v) {
   return true;
 }
 
+// A real item of single or double precision.
+template <typename T>
+bool real_item(const std::uint8_t*& p, const std::uint8_t* end, Decoded& out) {
+  T v;
+  if (!take(p, end, v)) return false;
+  out.items.emplace_back(v);
+  out.values.push_back(v);
+  return true;
+}
+
 void decode(const std::uint8_t* p, const std::uint8_t* end, Decoded& out) {
   out.reals.reserve(6);
   out.ints.reserve(6);
@@ -213,20 +223,12 @@ void decode(const std::uint8_t* p, const std::uint8_t* end, Decoded& out) {
   while (p < end && out.items.size() < 6) {
     const std::uint8_t kind = *p++;
     switch (kind % 6) {
-      case 0: {
-        float v;
-        if (!take(p, end, v)) return;
-        out.items.emplace_back(v);
-        out.values.push_back(v);
+      case 0:
+        if (!real_item<float>(p, end, out)) return;
         break;
-      }
-      case 1: {
-        double v;
-        if (!take(p, end, v)) return;
-        out.items.emplace_back(v);
-        out.values.push_back(v);
+      case 1:
+        if (!real_item<double>(p, end, out)) return;
         break;
-      }
       case 2: {
         std::int32_t v;
         if (!take(p, end, v)) return;

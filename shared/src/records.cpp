@@ -15,7 +15,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <set>
 
 namespace qv {
 
@@ -566,6 +565,23 @@ bool normalise_real(std::string_view s, std::string& out, bool& tiny) {
 
 enum class Stored { Ok, NotANumber, NotWhole };
 
+// A normalised number text into a real of its kind; a value too small for
+// the kind is zero (of its sign), one too large is no number it can hold.
+template <typename T>
+bool convert(const std::string& text, bool tiny, T& out) {
+  T v = 0;
+  const char* b = text.data();
+  const char* e = b + text.size();
+  const auto r = std::from_chars(b, e, v);
+  if (r.ptr != e || r.ec == std::errc::invalid_argument) return false;
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!tiny) return false;
+    v = text[0] == '-' ? -T(0) : T(0);
+  }
+  out = v;
+  return true;
+}
+
 // Stores one value text into element `el` of the variable. A real too small
 // for its kind is stored as zero; one too large is no number the variable
 // can hold.
@@ -589,27 +605,10 @@ Stored store(const Var& var, std::size_t el, std::string_view text) {
   static thread_local std::string buf;
   bool tiny = false;
   if (!normalise_real(text, buf, tiny)) return Stored::NotANumber;
-  const char* b = buf.data();
-  const char* e = b + buf.size();
-  const bool negative = buf[0] == '-';
   if (var.kind == Var::Kind::Real) {
-    float v = 0;
-    auto r = std::from_chars(b, e, v);
-    if (r.ptr != e || r.ec == std::errc::invalid_argument) return Stored::NotANumber;
-    if (r.ec == std::errc::result_out_of_range) {
-      if (!tiny) return Stored::NotANumber;
-      v = negative ? -0.0f : 0.0f;
-    }
-    static_cast<float*>(var.target)[el] = v;
+    if (!convert(buf, tiny, static_cast<float*>(var.target)[el])) return Stored::NotANumber;
   } else {
-    double v = 0;
-    auto r = std::from_chars(b, e, v);
-    if (r.ptr != e || r.ec == std::errc::invalid_argument) return Stored::NotANumber;
-    if (r.ec == std::errc::result_out_of_range) {
-      if (!tiny) return Stored::NotANumber;
-      v = negative ? -0.0 : 0.0;
-    }
-    static_cast<double*>(var.target)[el] = v;
+    if (!convert(buf, tiny, static_cast<double*>(var.target)[el])) return Stored::NotANumber;
   }
   return Stored::Ok;
 }
