@@ -21,8 +21,8 @@
 //    the run (see shell.hpp): a message on standard error naming the file, the
 //    line and the text at fault, exit status 2. Every write, flush and close
 //    is checked; a failure found while a unit is closed by its destructor is
-//    kept and ends the run with status 2 at the unit's next file operation or
-//    at the end of the run, whichever comes first.
+//    kept and ends the run with status 2 at the next file operation of any
+//    unit or at the end of the run, whichever comes first.
 //  * A result file never holds Infinity or NaN: a value that is not a finite
 //    number, written to a unit, ends the run as an internal error (status 3)
 //    naming the file, the record and the value's place in it.
