@@ -34,14 +34,23 @@ namespace {
   std::abort();
 }
 
-// A scratch directory of this process for the file a reader target reads.
+// A scratch directory of this process for the file a reader target reads,
+// removed with the file when the process ends.
 const std::string& scratch_file() {
-  static const std::string path = [] {
-    char tmpl[] = "/tmp/qvfuzz.XXXXXX";
-    if (!::mkdtemp(tmpl)) broken("no scratch directory");
-    return std::string(tmpl) + "/task.dat";
-  }();
-  return path;
+  static const struct Scratch {
+    std::string dir, file;
+    Scratch() {
+      char tmpl[] = "/tmp/qvfuzz.XXXXXX";
+      if (!::mkdtemp(tmpl)) broken("no scratch directory");
+      dir = tmpl;
+      file = dir + "/task.dat";
+    }
+    ~Scratch() {
+      ::unlink(file.c_str());
+      ::rmdir(dir.c_str());
+    }
+  } scratch;
+  return scratch.file;
 }
 
 void write_file(const std::string& path, const std::uint8_t* data, std::size_t size) {
