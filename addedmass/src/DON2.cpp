@@ -13,9 +13,15 @@
 //    so that it can be corrected, and "OUT.geo" holds only its first line, as
 //    after too many stations: fewer than 2 stations, fewer than 2 or more
 //    than 50 points a station (25 when the contours are mirrored), a mirror
-//    switch other than 0 or 1, a length or draught that is not positive.
+//    switch other than 0 or 1, a length or draught that is not positive, a
+//    waterline half-breadth of the ellipsoid's station that is not positive
+//    (the ellipsoid's integrals divide by it).
+//  * "INA." is consumed once the hull is read; the run removes it only when
+//    it ends without a failure, so that a full disk, a typed file name that
+//    cannot be opened or the end of input at a prompt leaves it in place.
 //  * NPAN and PCT beyond the range of an integer are held at its bounds.
 #include <memory>
+#include <string>
 
 #include "POT.hpp"
 #include "T10P.hpp"
@@ -136,7 +142,16 @@ void DON2() {
     }
   }
 
-  // The task file has been read: it is deleted.
+  // Waterline half-breadth of the ellipsoid; Lamb's integrals divide by it.
+  ell.B = st->ofs(2 * M, NS / 2);
+  if (!(ell.B > 0.0f)) {
+    con().write_free({" Error - Half-breadth at the waterline of station " + std::to_string(NS / 2) +
+                          " must be more 0! B=",
+                      ell.B});
+    stop();
+  }
+
+  // The task file has been read: it is consumed.
   ina.close(Disposition::Delete);
 
   // Volume of the hull.
@@ -144,9 +159,6 @@ void DON2() {
   HULVOL(*st, A);
   const float V = A / 2.0f;
   con().write_free({"V=", V, " m^3"});
-
-  // Waterline half-breadth of the ellipsoid.
-  ell.B = st->ofs(2 * M, NS / 2);
 
   // Input listing on request; the span between the end stations and
   // the slope of the bottom for the solver.

@@ -118,8 +118,9 @@ TEST(HullProgram, FortyFiveStationsAreAccepted) {
 
 struct Refusal {
   const char* what;
-  std::string hull;  // records 4 to 6 and the offsets
-  const char* line;  // the console line
+  std::string hull;     // records 4 to 6 and the offsets
+  const char* line;     // the console line
+  bool points = false;  // refused after the hull points went to "OUT.geo"
 };
 
 TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
@@ -142,6 +143,9 @@ TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
       {"one point", "20 2\n3 0 0\n1\n" + stations(3, 1), "  Error - Number of points on station is less 2!"},
       {"zero length", "0 2\n3 0 0\n2\n" + stations(3, 2), "  Error - Length L must be more 0!"},
       {"negative draught", "20 -2\n3 0 0\n2\n" + stations(3, 2), "  Error - Draught T must be more 0!"},
+      // The equivalent ellipsoid's integrals divide by its half-breadth.
+      {"all half-breadths 0", "20 2\n3 0 0\n2\n0 0\n0 0\n0 0\n",
+       "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    ", true},
   };
   for (const Refusal& c : cases) {
     TempDir dir;
@@ -152,7 +156,9 @@ TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
     EXPECT_TRUE(has_line(r.out, c.line)) << c.what << "\n" << r.out;
     EXPECT_EQ(r.out.find(" V="), std::string::npos) << c.what;
     EXPECT_EQ(dir.read("INA"), ina) << c.what;
-    EXPECT_EQ(dir.read("OUT.geo"), "n=0.1;\r\n") << c.what;
+    if (!c.points) {
+      EXPECT_EQ(dir.read("OUT.geo"), "n=0.1;\r\n") << c.what;
+    }
     EXPECT_FALSE(dir.exists("OUTA")) << c.what;
   }
 }
@@ -171,8 +177,37 @@ TEST(HullProgram, TruncatedTaskFileIsAFileFailure) {
   dir.write("INA", ina);
   const auto r = run_program(kProgram, dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("end of file"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("INA, line 8: the file ends here"), std::string::npos) << r.err;
   EXPECT_EQ(dir.read("INA"), ina);
+}
+
+// "INA." is consumed once the hull is read, but a failure after that keeps
+// it: a typed result name in a folder that does not exist, the end of input
+// at the prompt for that name, a disk that fills while "OUTA." is written.
+TEST(HullProgram, FailuresAfterTheHullIsReadKeepTheTask) {
+  const struct {
+    const char* what;
+    const char* flags;
+    const char* typed;
+    long long file_size;
+    const char* message;
+  } cases[] = {
+      {"result name in a missing folder", "0 0 0 2 0 0 0 0 0 0", "nofolder/R\n", -1,
+       "nofolder/R: cannot create the file: No such file or directory"},
+      {"input ends at the prompt", "0 0 0 2 0 0 0 0 0 0", "", -1, "standard input: the input is empty"},
+      {"disk full while OUTA. is written", "0 0 0 0 0 0 0 0 0 0", "\n", 600, "OUTA: cannot write the file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const std::string ina = "Test hull\n1025 4 100 0.1 1 1000 0 0 0 0\n" + std::string(c.flags) +
+                            "\n4 1\n3 0 0\n2\n0.5 1.0\n1.0 1.5\n0.5 1.0\n";
+    dir.write("INA", ina);
+    const auto r = qv::testing::run_program(kProgram, dir, c.typed, {c.file_size});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("INA"), ina);
+  }
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 //  * A ship type of the wind term outside 1..11 is refused with a console
 //    line before any result file is opened, when the sea margin is to be
 //    computed (the user's coefficient C(17) <= 0.1).
+//  * Values no formula can take (a length of 0, a negative speed, ...) are
+//    refused the same way by CHKTSK, each named on a console line.
 //  * The task file is deleted at the end of a run that ends normally; a run
 //    ended by a failure of the file layer leaves it in place, and so does a
 //    task refused because its series' coefficients are not in this build.
@@ -89,6 +91,7 @@ void run_task(std::int32_t& IER) {
     refuse("ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ БЫТЬ ПОЛОЖИТЕЛЬНЫ И ВОЗРАСТАТЬ"_866);
     return;
   }
+  if (CHKTSK()) return;
   if (ns >= 1 && ns <= 4) read_database_directory();
 
   if (ns == 0) {

@@ -76,6 +76,10 @@ void RESMAIN();
 void MPCRPS(std::string_view fname);
 void PRWODD(std::int32_t& IER, std::string_view fname);
 void CALPRD();
+// Refuses a task whose values no formula can take (a length, wetted surface,
+// density or viscosity that is not positive, a negative speed, ...): one
+// console line for each value at fault; true when the task is refused.
+bool CHKTSK();
 
 // Speed grid, totals, result files.
 void SPEEDS();

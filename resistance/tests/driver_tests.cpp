@@ -130,6 +130,14 @@ TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
   }
 }
 
+// A free-format console line of one text.
+std::string line(std::string_view text) {
+  std::string l(1, ' ');
+  l.append(text);
+  l.append("\r\n");
+  return l;
+}
+
 // Tasks the program cannot serve: console lines, no result file, exit 0; the
 // task has been read and is deleted.
 TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
@@ -157,6 +165,25 @@ TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
       {"curve starting at Froude number 0", with_record(ex, 46, "0.0"), curve_line},
       {"ship type 0", with_record(ex, 37, "0.4"), type_line},
       {"ship type 12", with_record(ex, 37, "11.5"), type_line},
+      // Values no formula can take, each named.
+      {"length 0", with_record(ex, 3, "0.0"), line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=   0.0000000    "_866)},
+      {"length negative", with_record(ex, 3, "-100.0"),
+       line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=  -100.00000    "_866)},
+      {"negative speed", with_record(ex, 18, "-10.0"),
+       line("СКОРОСТЬ НЕ МОЖЕТ БЫТЬ ОТРИЦАТЕЛЬНОЙ, VS=  -10.000000    "_866)},
+      {"wetted surface 0", with_record(ex, 8, "0"),
+       line("СМОЧЕННАЯ ПОВЕРХНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, S=   0.0000000    "_866)},
+      {"depth 0", with_record(ex, 41, "0"), line("ГЛУБИНА ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, H=   0.0000000    "_866)},
+      {"viscosity 0", with_record(ex, 13, "0"), line("ВЯЗКОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, NU=   0.0000000    "_866)},
+      {"density and length 0", with_record(with_record(ex, 12, "0"), 3, "0"),
+       line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=   0.0000000    "_866) +
+           line("ПЛОТНОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, RO=   0.0000000    "_866)},
+      {"series 5 with breadth 0", with_record(with_record(with_record(ex45, 24, "5.0"), 25, "1.0"), 5, "0.0"),
+       line("ОТНОШЕНИЕ L/B НЕ ОПРЕДЕЛЕНО, B=   0.0000000    "_866)},
+      {"series 7 with draught 0", with_record(with_record(ex45, 24, "7.0"), 6, "0.0"),
+       line("ОТНОШЕНИЕ B/T НЕ ОПРЕДЕЛЕНО, T=   0.0000000    "_866)},
+      {"series 8 with volume 0", with_record(with_record(ex45, 24, "8.0"), 9, "0.0"),
+       line("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ, V=   0.0000000    "_866)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -168,6 +195,20 @@ TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
     EXPECT_FALSE(dir.exists("ostdat.tmp"));
     expect_earlier_results_kept(dir);
   }
+}
+
+// A result that no refusal foresaw and that is no finite number (here a
+// length far beyond any ship) ends the run as a failure: status 3, the task
+// and the earlier results kept.
+TEST(ResistanceRun, ANonFiniteResultEndsTheRunAsAFailure) {
+  const std::string task = task_text(with_record(example_records(), 3, "1e38"));
+  TempDir dir;
+  prepare(dir, task);
+  const auto r = qv::testing::run_program("Quelvarion", dir);
+  EXPECT_EQ(r.status, 3);
+  EXPECT_NE(r.err.find("resist.dat, record 1"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.read("ostdat.tmp"), task);
+  expect_earlier_results_kept(dir);
 }
 
 TEST(ResistanceRun, ShipTypeIsNotNeededWithTheUsersSeaMarginCoefficient) {

@@ -205,7 +205,8 @@ TEST(BuiltInSeriesRun, RefusedTasksKeepEarlierResults) {
   const std::string s19 = std::string(" СЕРИЯ 19 ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ s="_866);
   const std::string s12 = std::string(" СЕРИЯ 12 ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: ШИРИНА СУДНА B="_866);
   const Case cases[] = {
-      {"series12", 5, "0", s12 + "   0.0000000    \r\n"},
+      // A breadth of 0 leaves L/B undefined: the task check refuses it first.
+      {"series12", 5, "0", std::string(" ОТНОШЕНИЕ L/B НЕ ОПРЕДЕЛЕНО, B="_866) + "   0.0000000    \r\n"},
       {"series12", 5, "-1.0", s12 + "  -1.0000000    \r\n"},
       {"series15_three_hulls", 27, "2.5",
        std::string(" СЕРИЯ 15: ЧИСЛО КОРПУСОВ=   2.5000000     НЕ ПРЕДУСМОТРЕНО (ОДИН, ДВА ИЛИ ТРИ)\r\n"_866)},

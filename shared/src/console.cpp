@@ -124,6 +124,7 @@ bool Console::next_record(std::string_view& record) {
     if (c == '\n' && ::isatty(0) == 1) line_open_ = false;
   }
   if (!line_.empty() && line_.back() == '\r') line_.pop_back();
+  ++lines_read_;
   record = line_;
   return true;
 }

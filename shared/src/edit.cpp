@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "qv/records.hpp"
@@ -42,9 +43,29 @@ int two_adic(double ax) {
   return std::countr_zero(mant) + biased - 1075;
 }
 
-// Significant digits of a positive finite value: |x| = d1.d2...dn * 10^exp.
+// Room for digits and fields: on the stack for the usual widths, on the heap
+// for the rare long ones (a format may ask for up to 32767 digits).
+class Scratch {
+ public:
+  explicit Scratch(std::size_t n) : p_(n <= sizeof small_ ? small_ : heap(n)) {}
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  char* get() { return p_; }
+
+ private:
+  char* heap(std::size_t n) {
+    big_ = std::make_unique<char[]>(n);
+    return big_.get();
+  }
+  char small_[192];
+  std::unique_ptr<char[]> big_;
+  char* p_;
+};
+
+// Significant digits of a positive finite value: |x| = d1.d2...dn * 10^exp,
+// held in a buffer of the caller's.
 struct Digits {
-  char d[40];
+  char* d = nullptr;
   int n = 0;
   int exp = 0;
 };
@@ -77,6 +98,14 @@ void parse_scientific(const char* b, const char* e, Digits& g) {
   g.exp = sign * e10;
 }
 
+// The first `digits` significant digits of ax, correctly rounded by
+// to_chars (ties to even); digits past the exact expansion are zeros. `buf`
+// has room for digits + 16 bytes.
+void scientific(double ax, int digits, Digits& g, char* buf) {
+  auto r = std::to_chars(buf, buf + digits + 16, ax, std::chars_format::scientific, digits - 1);
+  parse_scientific(buf, r.ptr, g);
+}
+
 // Whether the positive integer-valued x, rounded to p significant digits,
 // is an exact tie (its digits, less trailing zeros, are p + 1 long and end
 // in 5).
@@ -88,35 +117,25 @@ bool integer_tie(double ax, int p) {
   return end - buf == p + 1 && end[-1] == '5';
 }
 
-// |x| rounded to p significant digits (1 <= p <= 30), ties away from zero.
-void significant(double ax, int p, Digits& g) {
-  char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, p - 1);
-  parse_scientific(buf, r.ptr, g);
+// |x| rounded to p significant digits (p >= 1), ties away from zero; g.d
+// has room for p + 1 digits, `buf` for p + 17 bytes.
+void significant(double ax, int p, Digits& g, char* buf) {
+  scientific(ax, p, g, buf);
   const int v = two_adic(ax);
-  if (v < 0) {
-    // The exact value has exp0 + 1 - v significant digits, exp0 being g.exp
-    // or, where rounding carried into a new decade, g.exp - 1.
-    if (g.exp - v == p || g.exp - 1 - v == p) {
-      char buf2[64];
-      auto r2 = std::to_chars(buf2, buf2 + sizeof buf2, ax, std::chars_format::scientific, p);
-      Digits h;
-      parse_scientific(buf2, r2.ptr, h);
-      if (h.exp - v == p) {  // p + 1 exact digits ending in 5
-        h.n = p;
-        round_up(h);
-        g = h;
-      }
-    }
-  } else if (integer_tie(ax, p)) {
-    char buf2[64];
-    auto r2 = std::to_chars(buf2, buf2 + sizeof buf2, ax, std::chars_format::scientific, p);
-    Digits h;
-    parse_scientific(buf2, r2.ptr, h);
-    h.n = p;
-    round_up(h);
-    g = h;
+  // The exact value has exp0 + 1 - v significant digits, exp0 being g.exp
+  // or, where rounding carried into a new decade, g.exp - 1.
+  const bool tie_possible = v < 0 ? (g.exp - v == p || g.exp - 1 - v == p) : integer_tie(ax, p);
+  if (!tie_possible) return;
+  Digits h;
+  h.d = g.d;  // p + 1 digits fit
+  scientific(ax, p + 1, h, buf);
+  if (v < 0 && h.exp - v != p) {  // not p + 1 exact digits ending in 5
+    scientific(ax, p, g, buf);
+    return;
   }
+  h.n = p;
+  round_up(h);
+  g = h;
 }
 
 void fill(std::string& out, int w, char c) { out.append(static_cast<std::size_t>(w > 0 ? w : 0), c); }
@@ -166,7 +185,8 @@ bool all_zero(const char* b, const char* e) {
 }
 
 // The fixed form "[-]i.ffff" from significant digits whose point stands
-// after `before` digits (before may be 0: "0.ffff").
+// after `before` digits (before may be 0: "0.ffff"); body has room for
+// g.n + 4 bytes.
 int fixed_from_digits(char* body, bool negative, const Digits& g, int before) {
   int n = 0;
   if (negative) body[n++] = '-';
@@ -187,18 +207,22 @@ int fixed_from_digits(char* body, bool negative, const Digits& g, int before) {
 // scale 1: "d1.d2...dp" with exponent exp (the free-format field).
 void exponent_form(std::string& out, int w, double x, int p, int scale) {
   const double ax = std::fabs(x);
+  // One piece of room: the digits, the body of the field, to_chars' text.
+  const std::size_t n_digits = static_cast<std::size_t>(p) + 2, n_body = static_cast<std::size_t>(p) + 16;
+  Scratch room(n_digits + n_body + static_cast<std::size_t>(p) + 17);
   Digits g;
+  g.d = room.get();
+  char* body = room.get() + n_digits;
   int e10;
   if (ax == 0) {
     g.n = p;
     std::memset(g.d, '0', static_cast<std::size_t>(p));
     e10 = 0;
   } else {
-    significant(ax, p, g);
+    significant(ax, p, g, body + n_body);
     e10 = scale == 0 ? g.exp + 1 : g.exp;
   }
   const bool negative = x < 0 && ax != 0 && !all_zero(g.d, g.d + g.n);
-  char body[64];
   int n = 0, zero_at = -1;
   if (negative) body[n++] = '-';
   if (scale == 0) {
@@ -231,22 +255,36 @@ void exponent_form(std::string& out, int w, double x, int p, int scale) {
 
 // G editing with d significant digits in fixed form (w - 4 columns and four
 // blanks) or, outside 0.1 <= |x| < 10^d after rounding, the exponent form
-// of the given scale with d + scale digits.
+// of the given scale with d + scale digits. A fixed form that does not fit
+// its w - 4 columns fills the whole field with asterisks.
 void general(std::string& out, int w, int d, double x, int scale) {
   if (special(out, w, x)) return;
+  if (d < 1) {
+    fill(out, w, '*');
+    return;
+  }
   const double ax = std::fabs(x);
-  char body[64];
+  // One piece of room: the digits, the body of the field, to_chars' text.
+  const std::size_t n_digits = static_cast<std::size_t>(d) + 2, n_body = static_cast<std::size_t>(d) + 8;
+  Scratch room(n_digits + n_body + static_cast<std::size_t>(d) + 17);
+  Digits g;
+  g.d = room.get();
+  char* body = room.get() + n_digits;
   if (ax == 0) {
-    Digits g;
     g.n = d;
     std::memset(g.d, '0', static_cast<std::size_t>(d));
     const int n = fixed_from_digits(body, false, g, 1);
-    place(out, w - 4, body, n, 0);
+    // "0." alone keeps its zero; "0.000" may drop it.
+    const int zero_at = d > 1 ? 0 : -1;
+    if (!fits(w - 4, n, zero_at)) {
+      fill(out, w, '*');
+      return;
+    }
+    place(out, w - 4, body, n, zero_at);
     fill(out, 4, ' ');
     return;
   }
-  Digits g;
-  significant(ax, d, g);
+  significant(ax, d, g, body + n_body);
   if (g.exp < -1 || g.exp > d - 1) {
     exponent_form(out, w, x, d + scale, scale);
     return;
@@ -272,22 +310,29 @@ namespace edit {
 
 void F(std::string& out, int w, int d, double x) {
   if (special(out, w, x)) return;
+  if (d < 0) {
+    fill(out, w, '*');
+    return;
+  }
   const double ax = std::fabs(x);
   static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
                                       1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29,
                                       1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39};
-  // A value of w or more integer digits cannot fit in w columns.
-  if (w < 0 || w > 39 || !(ax < kPow10[w])) {
+  // A value of w or more integer digits cannot fit in w columns (every
+  // double has fewer than 310).
+  if (w < 0 || (w <= 39 && !(ax < kPow10[w]))) {
     fill(out, w, '*');
     return;
   }
-  char buf[128];
+  const std::size_t room = static_cast<std::size_t>(d) + (w <= 39 ? 48 : 320);
+  Scratch scratch(room);
+  char* buf = scratch.get();
   char* b = buf + 1;  // room for the sign
   std::to_chars_result r;
   if (ax != 0 && two_adic(ax) == -(d + 1)) {
     // Exact tie: d + 1 decimals are exact and end in 5; round up by hand.
-    r = std::to_chars(b, buf + sizeof buf, ax, std::chars_format::fixed, d + 1);
+    r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d + 1);
     char* last = r.ptr - 1;
     r.ptr = last;
     char* p = last - 1;
@@ -308,7 +353,7 @@ void F(std::string& out, int w, int d, double x) {
     }
     if (d == 0) --r.ptr;  // "3.5" -> "4." handled below: drop the point
   } else {
-    r = std::to_chars(b, buf + sizeof buf, ax, std::chars_format::fixed, d);
+    r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d);
   }
   char* e = r.ptr;
   if (d == 0) *e++ = '.';
@@ -316,13 +361,18 @@ void F(std::string& out, int w, int d, double x) {
   char* start = b;
   if (negative) *--start = '-';
   const int len = static_cast<int>(e - start);
-  // The zero before the point is optional when the integer part is zero.
-  const int zero_at = (b[0] == '0' && b[1] == '.') ? static_cast<int>(b - start) : -1;
+  // The zero before the point is optional when the integer part is zero and
+  // decimals follow the point ("." alone is no number).
+  const int zero_at = (d > 0 && b[0] == '0' && b[1] == '.') ? static_cast<int>(b - start) : -1;
   place(out, w, start, len, zero_at);
 }
 
 void E(std::string& out, int w, int d, double x) {
   if (special(out, w, x)) return;
+  if (d < 1) {
+    fill(out, w, '*');
+    return;
+  }
   exponent_form(out, w, x, d, 0);
 }
 

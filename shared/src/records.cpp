@@ -11,11 +11,10 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace qv {
 
@@ -30,18 +29,40 @@ std::string relative_source(const Where& where) {
   return std::string(file) + ":" + std::to_string(where.line());
 }
 
-[[noreturn]] void bad_format(std::string_view text, std::string_view why) {
-  std::fprintf(stderr, "internal error: format \"%.*s\": %.*s\n", static_cast<int>(text.size()), text.data(),
-               static_cast<int>(why.size()), why.data());
-  std::abort();
-}
-
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A text from a file or a format, quoted for a message and cut when long.
+std::string quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string q = "\"";
+  if (text.size() <= kShown) {
+    q.append(text);
+  } else {
+    q.append(text.substr(0, kShown - 3));
+    q += "...";
+  }
+  return q + "\"";
+}
 
 }  // namespace
 
+std::string FileFailure::message() const {
+  std::string m;
+  if (!file.empty()) {
+    m = file;
+    if (line != 0) m += ", line " + std::to_string(line);
+    m += ": ";
+  }
+  return m + reason;
+}
+
 [[noreturn]] void fail(const Where& where, int unit, std::string_view file, std::string reason) {
-  throw FileFailure{relative_source(where), unit, std::string(file), std::move(reason)};
+  throw FileFailure{relative_source(where), unit, std::string(file), std::move(reason), 0};
+}
+
+[[noreturn]] void fail_at_line(const Where& where, int unit, std::string_view file, std::size_t line,
+                               std::string reason) {
+  throw FileFailure{relative_source(where), unit, std::string(file), std::move(reason), line};
 }
 
 std::string_view trimmed(std::span<const char> text) {
@@ -51,48 +72,64 @@ std::string_view trimmed(std::span<const char> text) {
 }
 
 // ---------------------------------------------------------------------------
-// Format parsing: the list is expanded once (repeat counts unrolled), and the
-// place where the format is used again when items remain is remembered: the
-// start of the last group standing directly inside the outer parentheses,
-// with its repeat count, or the start.
+// Format parsing. The list is kept in the order of the text with its repeat
+// counts; a group is an Open and a Close around its items. The place where
+// the format is used again when items remain is the start of the last group
+// standing directly inside the outer parentheses (with its repeat count), or
+// the start.
 
 namespace {
 
+bool is_data(Format::Op op) { return op <= Format::Op::A; }
+
 class FormatParser {
  public:
-  FormatParser(std::string_view src, std::string& texts, std::vector<Format::Desc>& out)
-      : src_(src), texts_(texts), out_(out) {}
+  FormatParser(std::string_view src, std::string_view at, std::string& texts, std::vector<Format::Desc>& out)
+      : src_(src), at_(at), texts_(texts), out_(out) {}
 
   std::size_t parse() {
     skip();
-    if (pos_ >= src_.size() || src_[pos_] != '(') bad_format(src_, "does not begin with '('");
+    if (pos_ >= src_.size() || src_[pos_] != '(') bad("it does not begin with '('");
     ++pos_;
     std::size_t reversion = 0;
     parse_list(0, &reversion);
     skip();
-    if (pos_ != src_.size()) bad_format(src_, "text after the closing parenthesis");
+    if (pos_ != src_.size()) bad("text after the closing parenthesis");
     return reversion;
   }
 
  private:
+  [[noreturn]] void bad(std::string_view why) const {
+    throw FormatError("format " + quoted(src_) + " (" + std::string(at_) + "): " + std::string(why));
+  }
   void skip() {
     while (pos_ < src_.size() && (src_[pos_] == ' ' || src_[pos_] == '\t' || src_[pos_] == ',')) ++pos_;
   }
+  void skip_blanks() {
+    while (pos_ < src_.size() && src_[pos_] == ' ') ++pos_;
+  }
+  // An unsigned number (blanks inside it are not significant), -1 when there
+  // are no digits; above Format::kMaxNumber it is an error.
   int number() {
     int n = 0;
     bool any = false;
     while (pos_ < src_.size() && src_[pos_] >= '0' && src_[pos_] <= '9') {
       n = n * 10 + (src_[pos_++] - '0');
+      if (n > Format::kMaxNumber) bad("a number above " + std::to_string(Format::kMaxNumber));
       any = true;
-      while (pos_ < src_.size() && src_[pos_] == ' ') ++pos_;  // blanks are not significant
+      skip_blanks();
     }
     return any ? n : -1;
+  }
+  void push(Format::Desc d) {
+    if (out_.size() >= UINT32_MAX) bad("too many descriptors");
+    out_.push_back(d);
   }
   // Parses items up to the matching ')'; depth 0 is the outer list.
   void parse_list(int depth, std::size_t* reversion) {
     for (;;) {
       skip();
-      if (pos_ >= src_.size()) bad_format(src_, "missing ')'");
+      if (pos_ >= src_.size()) bad("missing ')'");
       const char c = src_[pos_];
       if (c == ')') {
         ++pos_;
@@ -100,35 +137,48 @@ class FormatParser {
       }
       if (c == '/') {
         ++pos_;
-        out_.push_back({Format::Op::Slash});
+        push({Format::Op::Slash});
         continue;
       }
       if (c == '\'' || c == '"') {
-        quoted(c);
+        quoted_text(c);
         continue;
       }
       const std::size_t at = pos_;
-      int repeat = number();
+      const int number_before = number();
+      if (number_before == 0) bad("a repeat count of 0");
+      const std::uint32_t repeat = number_before < 0 ? 1u : static_cast<std::uint32_t>(number_before);
       skip_blanks();
-      if (pos_ >= src_.size()) bad_format(src_, "missing ')'");
+      if (pos_ >= src_.size()) bad("missing ')'");
       const char k = lower(src_[pos_]);
       if (k == '(') {
+        if (depth + 1 > Format::kMaxDepth) bad("groups nested more than " + std::to_string(Format::kMaxDepth) + " deep");
         ++pos_;
-        const std::size_t first = out_.size();
-        if (depth == 0) *reversion = first;
+        const std::size_t open = out_.size();
+        if (depth == 0) *reversion = open;
+        Format::Desc d{Format::Op::Open};
+        d.repeat = repeat;
+        push(d);
         parse_list(depth + 1, reversion);
-        const std::vector<Format::Desc> body(out_.begin() + static_cast<std::ptrdiff_t>(first), out_.end());
-        for (int r = 1; r < (repeat < 0 ? 1 : repeat); ++r) out_.insert(out_.end(), body.begin(), body.end());
+        if (out_.size() == open + 1) bad("an empty group");
+        Format::Desc close{Format::Op::Close};
+        close.pos = static_cast<std::uint32_t>(open);
+        push(close);
+        out_[open].pos = static_cast<std::uint32_t>(out_.size() - 1);
         continue;
       }
       if (k == 'x') {
         ++pos_;
-        out_.push_back({Format::Op::X, static_cast<std::uint16_t>(repeat < 0 ? 1 : repeat)});
+        Format::Desc d{Format::Op::X};
+        d.w = static_cast<std::uint16_t>(repeat);
+        push(d);
         continue;
       }
       if (k == '/') {
         ++pos_;
-        for (int r = 0; r < (repeat < 0 ? 1 : repeat); ++r) out_.push_back({Format::Op::Slash});
+        Format::Desc d{Format::Op::Slash};
+        d.repeat = repeat;
+        push(d);
         continue;
       }
       Format::Desc d{};
@@ -138,35 +188,37 @@ class FormatParser {
         case 'g': d.op = Format::Op::G; break;
         case 'i': d.op = Format::Op::I; break;
         case 'a': d.op = Format::Op::A; break;
-        default: bad_format(src_, std::string("unknown edit descriptor at ") + std::to_string(at));
+        default: bad("unknown edit descriptor at " + std::to_string(at + 1));
       }
       ++pos_;
       skip_blanks();
       const int w = number();
-      if (d.op != Format::Op::A && w <= 0) bad_format(src_, "descriptor without width");
+      if (w == 0) bad("a width of 0");
+      if (d.op != Format::Op::A && w < 0) bad("a descriptor without width");
       d.w = static_cast<std::uint16_t>(w < 0 ? 0 : w);
       skip_blanks();
+      const bool real = d.op == Format::Op::F || d.op == Format::Op::E || d.op == Format::Op::G;
       if (pos_ < src_.size() && src_[pos_] == '.') {
+        if (!real) bad("'.' after an I or A descriptor");
         ++pos_;
         skip_blanks();
         const int dd = number();
-        if (dd < 0) bad_format(src_, "'.' without digits");
+        if (dd < 0) bad("'.' without digits");
+        if (dd == 0 && d.op != Format::Op::F) bad("E and G with no digits");
         d.d = static_cast<std::uint16_t>(dd);
-      } else if (d.op == Format::Op::F || d.op == Format::Op::E || d.op == Format::Op::G) {
-        bad_format(src_, "real descriptor without decimals");
+      } else if (real) {
+        bad("a real descriptor without decimals");
       }
-      for (int r = 0; r < (repeat < 0 ? 1 : repeat); ++r) out_.push_back(d);
+      d.repeat = repeat;
+      push(d);
     }
   }
-  void skip_blanks() {
-    while (pos_ < src_.size() && src_[pos_] == ' ') ++pos_;
-  }
-  void quoted(char q) {
+  void quoted_text(char q) {
     ++pos_;
     Format::Desc d{Format::Op::Text};
     d.pos = static_cast<std::uint32_t>(texts_.size());
     for (;;) {
-      if (pos_ >= src_.size()) bad_format(src_, "unterminated text");
+      if (pos_ >= src_.size()) bad("a text without its closing quote");
       const char c = src_[pos_++];
       if (c == q) {
         if (pos_ < src_.size() && src_[pos_] == q) {  // doubled quote
@@ -179,34 +231,98 @@ class FormatParser {
       texts_ += c;
     }
     d.len = static_cast<std::uint32_t>(texts_.size() - d.pos);
-    out_.push_back(d);
+    push(d);
   }
 
   std::string_view src_;
+  std::string_view at_;
   std::size_t pos_ = 0;
   std::string& texts_;
   std::vector<Format::Desc>& out_;
 };
 
-bool is_data(Format::Op op) { return op <= Format::Op::A; }
+// The walk through a format: each call of next() gives the descriptor to
+// carry out next (one repetition of it), or nullptr at the end of the
+// format. Groups are repeated by counters on a small stack, never expanded.
+class FormatWalk {
+ public:
+  explicit FormatWalk(const Format& f) : f_(f), descs_(f.descriptors()) {}
+
+  // `steps` counts the group passes made.
+  const Format::Desc* next(std::uint64_t& steps) {
+    for (;;) {
+      if (k_ >= descs_.size()) return nullptr;
+      const Format::Desc& d = descs_[k_];
+      if (d.op == Format::Op::Open) {
+        stack_[depth_++] = Frame{static_cast<std::uint32_t>(k_), d.repeat};
+        ++k_;
+        continue;
+      }
+      if (d.op == Format::Op::Close) {
+        ++steps;
+        Frame& top = stack_[depth_ - 1];
+        if (--top.left > 0) {
+          k_ = top.open + 1;
+        } else {
+          --depth_;
+          ++k_;
+        }
+        continue;
+      }
+      if (++done_ >= d.repeat) {
+        done_ = 0;
+        ++k_;
+      }
+      return &d;
+    }
+  }
+  // Items remain at the end: the format again from its reversion point.
+  void revert() {
+    k_ = f_.reversion();
+    depth_ = 0;
+    done_ = 0;
+  }
+
+ private:
+  struct Frame {
+    std::uint32_t open;
+    std::uint32_t left;
+  };
+  const Format& f_;
+  std::span<const Format::Desc> descs_;
+  std::size_t k_ = 0;
+  std::uint32_t done_ = 0;
+  int depth_ = 0;
+  Frame stack_[Format::kMaxDepth];
+};
+
+[[noreturn]] void format_fault(const Format& fmt, const Where& where, std::string_view why) {
+  throw FormatError("format " + quoted(fmt.source()) + " (declared at " + fmt.declared_at() + ", used at " +
+                    relative_source(where) + "): " + std::string(why));
+}
+
+void check_steps(std::uint64_t steps, const Format& fmt, const Where& where) {
+  if (steps > Format::kMaxStepsWithoutItem)
+    format_fault(fmt, where, "it writes more than " + std::to_string(Format::kMaxStepsWithoutItem) +
+                                 " texts, blanks and line ends without taking an item");
+}
 
 }  // namespace
 
-Format::Format(std::string_view text) : source_(text) {
-  reversion_ = FormatParser(source_, texts_, descs_).parse();
-  has_data_ = std::any_of(descs_.begin(), descs_.end(), [](const Desc& d) { return is_data(d.op); });
+Format::Format(std::string_view text, const Where& where) : source_(text), declared_at_(relative_source(where)) {
+  reversion_ = FormatParser(source_, declared_at_, texts_, descs_).parse();
+  auto data_from = [this](std::size_t k) {
+    return std::any_of(descs_.begin() + static_cast<std::ptrdiff_t>(k), descs_.end(),
+                       [](const Desc& d) { return is_data(d.op); });
+  };
+  has_data_ = data_from(0);
+  reversion_has_data_ = data_from(reversion_);
 }
 
 // ---------------------------------------------------------------------------
 // Formatted and free-format writing.
 
 namespace {
-
-[[noreturn]] void mismatch(const Format& fmt, const Where& where) {
-  std::fprintf(stderr, "internal error at %s: item does not match its descriptor in format \"%s\"\n",
-               relative_source(where).c_str(), std::string(fmt.source()).c_str());
-  std::abort();
-}
 
 // Walks the elements of an item list.
 class ItemCursor {
@@ -243,58 +359,95 @@ double real_of(const Item& item, std::size_t el, bool& ok) {
   }
 }
 
+const char* kind_name(Item::Kind k) {
+  switch (k) {
+    case Item::Kind::Real:
+    case Item::Kind::Reals: return "a real";
+    case Item::Kind::Double:
+    case Item::Kind::Doubles: return "a double-precision real";
+    case Item::Kind::Int:
+    case Item::Kind::Ints: return "an integer";
+    default: return "a text";
+  }
+}
+
 }  // namespace
 
+void RecordOut::non_finite(std::size_t, double, const Where&) {}
+
 void RecordOut::write(const Format& fmt, Items items, const Where& where) {
-  const auto descs = fmt.descriptors();
   ItemCursor cur(items.begin(), items.end());
+  FormatWalk walk(fmt);
   record_.clear();
-  std::size_t k = 0;
+  std::uint64_t steps = 0;     // work done since the last item
+  std::size_t in_record = 0;   // items in the record being built
+  std::size_t item_no = 0;     // items of the statement
   for (;;) {
-    if (k == descs.size()) {
+    const Format::Desc* d = walk.next(steps);
+    if (d == nullptr) {
       if (cur.done()) break;
-      if (!fmt.has_data()) mismatch(fmt, where);
+      if (!fmt.reversion_has_data())
+        format_fault(fmt, where, "items remain at its end, and the part it is used again from holds no data descriptor");
       put_record(record_, where);  // items remain: a new record, the format again
       record_.clear();
-      k = fmt.reversion();
+      in_record = 0;
+      walk.revert();
       continue;
     }
-    const Format::Desc& d = descs[k];
-    switch (d.op) {
-      case Format::Op::Text: record_.append(fmt.text_of(d)); break;
-      case Format::Op::X: record_.append(d.w, ' '); break;
+    switch (d->op) {
+      case Format::Op::Text:
+        record_.append(fmt.text_of(*d));
+        steps += 1 + d->len;
+        check_steps(steps, fmt, where);
+        break;
+      case Format::Op::X:
+        record_.append(d->w, ' ');
+        steps += 1 + d->w;
+        check_steps(steps, fmt, where);
+        break;
       case Format::Op::Slash:
         put_record(record_, where);
         record_.clear();
+        in_record = 0;
+        steps += 3;
+        check_steps(steps, fmt, where);
         break;
       default: {
         if (cur.done()) goto finished;
         const Item& item = cur.item();
-        if (d.op == Format::Op::A) {
-          if (item.kind != Item::Kind::Text) mismatch(fmt, where);
-          edit::A(record_, d.w, std::string_view(item.text, item.count));
-        } else if (d.op == Format::Op::I) {
+        ++item_no;
+        if (d->op == Format::Op::A) {
+          if (item.kind != Item::Kind::Text)
+            format_fault(fmt, where, "item " + std::to_string(item_no) + " is " + kind_name(item.kind) +
+                                         ", its descriptor A takes a text");
+          edit::A(record_, d->w, std::string_view(item.text, item.count));
+        } else if (d->op == Format::Op::I) {
           if (item.kind == Item::Kind::Int)
-            edit::I(record_, d.w, item.i);
+            edit::I(record_, d->w, item.i);
           else if (item.kind == Item::Kind::Ints)
-            edit::I(record_, d.w, item.ints[cur.element()]);
+            edit::I(record_, d->w, item.ints[cur.element()]);
           else
-            mismatch(fmt, where);
+            format_fault(fmt, where, "item " + std::to_string(item_no) + " is " + kind_name(item.kind) +
+                                         ", its descriptor I takes an integer");
         } else {
           bool ok;
           const double x = real_of(item, cur.element(), ok);
-          if (!ok) mismatch(fmt, where);
-          if (d.op == Format::Op::F)
-            edit::F(record_, d.w, d.d, x);
-          else if (d.op == Format::Op::E)
-            edit::E(record_, d.w, d.d, x);
+          if (!ok)
+            format_fault(fmt, where, "item " + std::to_string(item_no) + " is " + kind_name(item.kind) +
+                                         ", its descriptor takes a real");
+          if (!std::isfinite(x)) non_finite(in_record + 1, x, where);
+          if (d->op == Format::Op::F)
+            edit::F(record_, d->w, d->d, x);
+          else if (d->op == Format::Op::E)
+            edit::E(record_, d->w, d->d, x);
           else
-            edit::G(record_, d.w, d.d, x);
+            edit::G(record_, d->w, d->d, x);
         }
+        ++in_record;
+        steps = 0;
         cur.next();
       }
     }
-    ++k;
   }
 finished:
   put_record(record_, where);
@@ -303,23 +456,31 @@ finished:
 void RecordOut::write_free(Items items, const Where& where) {
   record_.assign(1, ' ');
   bool previous_text = false, first = true;
+  std::size_t value = 0;
   for (ItemCursor cur(items.begin(), items.end()); !cur.done(); cur.next()) {
     const Item& item = cur.item();
     const bool text = item.kind == Item::Kind::Text;
     if (!first && !(text && previous_text)) record_ += ' ';
     first = false;
     previous_text = text;
+    ++value;
     switch (item.kind) {
       case Item::Kind::Text: record_.append(item.text, item.count); break;
       case Item::Kind::Int: edit::list_int(record_, item.i); break;
       case Item::Kind::Ints: edit::list_int(record_, item.ints[cur.element()]); break;
-      case Item::Kind::Real: edit::list_real(record_, item.r); break;
-      case Item::Kind::Reals: edit::list_real(record_, item.reals[cur.element()]); break;
+      case Item::Kind::Real:
+      case Item::Kind::Reals: {
+        const float x = item.kind == Item::Kind::Real ? item.r : item.reals[cur.element()];
+        if (!std::isfinite(x)) non_finite(value, x, where);
+        edit::list_real(record_, x);
+        break;
+      }
       case Item::Kind::Double:
       case Item::Kind::Doubles: {
         // A double-precision value keeps its precision: 16 significant
         // digits in 25 columns.
         const double x = item.kind == Item::Kind::Double ? item.d : item.doubles[cur.element()];
+        if (!std::isfinite(x)) non_finite(value, x, where);
         edit::G(record_, 25, 16, x);
         break;
       }
@@ -335,109 +496,146 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_separator(char c) { return is_blank(c) || c == ',' || c == '/'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Checks the form of a real number and rewrites it for from_chars:
-// [sign] digits [. digits] [E|D [sign] digits], at least one digit.
-bool normalise_real(std::string_view s, char* out, std::size_t cap, std::size_t& len) {
-  std::size_t i = 0, n = 0;
-  auto put = [&](char c) {
-    if (n + 1 >= cap) return false;
-    out[n++] = c;
-    return true;
-  };
+// [sign] digits [. digits] [E|D [sign] digits], at least one digit. `tiny`
+// tells whether the value, were it out of range, would be too small rather
+// than too large: its first significant digit lies before the point by a
+// negative number of places.
+bool normalise_real(std::string_view s, std::string& out, bool& tiny) {
+  out.clear();
+  std::size_t i = 0;
   if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-    if (s[i] == '-' && !put('-')) return false;
+    if (s[i] == '-') out += '-';
     ++i;
   }
   std::size_t digits = 0;
-  while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-    if (!put(s[i++])) return false;
+  long long lead = 0;  // place of the first significant digit: its power of ten
+  bool significant = false;
+  std::size_t before = 0;
+  while (i < s.size() && is_digit(s[i])) {
+    if (s[i] != '0' && !significant) significant = true;
+    if (significant) ++before;
+    out += s[i++];
     ++digits;
   }
+  if (significant) lead = static_cast<long long>(before) - 1;
   if (i < s.size() && s[i] == '.') {
     ++i;
-    if (digits == 0 && !put('0')) return false;
-    if (!put('.')) return false;
+    if (digits == 0) out += '0';
+    out += '.';
     std::size_t frac = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      if (!put(s[i++])) return false;
+    while (i < s.size() && is_digit(s[i])) {
+      if (!significant && s[i] != '0') {
+        significant = true;
+        lead = -static_cast<long long>(frac) - 1;
+      }
+      out += s[i++];
       ++frac;
     }
-    if (frac == 0 && !put('0')) return false;
+    if (frac == 0) out += '0';
     digits += frac;
   }
   if (digits == 0) return false;
+  long long e10 = 0;
   if (i < s.size()) {
     const char e = s[i];
     if (e != 'e' && e != 'E' && e != 'd' && e != 'D') return false;
     ++i;
-    if (!put('e')) return false;
+    out += 'e';
+    bool negative = false;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
-      if (s[i] == '-' && !put('-')) return false;
+      negative = s[i] == '-';
+      if (negative) out += '-';
       ++i;
     }
     std::size_t ed = 0;
-    while (i < s.size() && s[i] >= '0' && s[i] <= '9') {
-      if (!put(s[i++])) return false;
+    while (i < s.size() && is_digit(s[i])) {
+      if (e10 < 100000) e10 = e10 * 10 + (s[i] - '0');
+      out += s[i++];
       ++ed;
     }
     if (ed == 0 || i != s.size()) return false;
+    if (negative) e10 = -e10;
   }
-  len = n;
+  tiny = significant && lead + e10 < 0;
   return true;
 }
 
-// Stores one value text into element `el` of the variable; false when the
-// text is not a number of the variable's kind.
-bool store(const Var& var, std::size_t el, std::string_view text) {
+enum class Stored { Ok, NotANumber, NotWhole };
+
+// A normalised number text into a real of its kind; a value too small for
+// the kind is zero (of its sign), one too large is no number it can hold.
+template <typename T>
+bool convert(const std::string& text, bool tiny, T& out) {
+  T v = 0;
+  const char* b = text.data();
+  const char* e = b + text.size();
+  const auto r = std::from_chars(b, e, v);
+  if (r.ptr != e || r.ec == std::errc::invalid_argument) return false;
+  if (r.ec == std::errc::result_out_of_range) {
+    if (!tiny) return false;
+    v = text[0] == '-' ? -T(0) : T(0);
+  }
+  out = v;
+  return true;
+}
+
+// Stores one value text into element `el` of the variable. A real too small
+// for its kind is stored as zero; one too large is no number the variable
+// can hold.
+Stored store(const Var& var, std::size_t el, std::string_view text) {
   if (var.kind == Var::Kind::Int) {
     std::size_t i = 0;
     bool neg = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) neg = text[i++] == '-';
-    if (i == text.size()) return false;
+    if (i == text.size()) return Stored::NotWhole;
     long long v = 0;
     for (; i < text.size(); ++i) {
-      if (text[i] < '0' || text[i] > '9') return false;
+      if (!is_digit(text[i])) return Stored::NotWhole;
       v = v * 10 + (text[i] - '0');
-      if (v > static_cast<long long>(INT_MAX) + 1) return false;
+      if (v > static_cast<long long>(INT_MAX) + 1) return Stored::NotWhole;
     }
     if (neg) v = -v;
-    if (v > INT_MAX || v < INT_MIN) return false;
+    if (v > INT_MAX || v < INT_MIN) return Stored::NotWhole;
     static_cast<std::int32_t*>(var.target)[el] = static_cast<std::int32_t>(v);
-    return true;
+    return Stored::Ok;
   }
-  char buf[128];
-  std::size_t len = 0;
-  if (!normalise_real(text, buf, sizeof buf, len)) return false;
+  static thread_local std::string buf;
+  bool tiny = false;
+  if (!normalise_real(text, buf, tiny)) return Stored::NotANumber;
   if (var.kind == Var::Kind::Real) {
-    float v;
-    auto r = std::from_chars(buf, buf + len, v);
-    if (r.ec == std::errc::invalid_argument || r.ptr != buf + len) return false;
-    if (r.ec == std::errc::result_out_of_range) return false;
-    static_cast<float*>(var.target)[el] = v;
+    if (!convert(buf, tiny, static_cast<float*>(var.target)[el])) return Stored::NotANumber;
   } else {
-    double v;
-    auto r = std::from_chars(buf, buf + len, v);
-    if (r.ec != std::errc() || r.ptr != buf + len) return false;
-    static_cast<double*>(var.target)[el] = v;
+    if (!convert(buf, tiny, static_cast<double*>(var.target)[el])) return Stored::NotANumber;
   }
-  return true;
+  return Stored::Ok;
+}
+
+// The end of the input reached while values are still to be read.
+// `needed` says what was to be read: "values", "a line".
+[[noreturn]] void end_of_input(const Where& where, int unit, std::string_view name, std::size_t lines,
+                               std::string_view needed) {
+  const std::string what = name == "standard input" ? "the input" : "the file";
+  if (lines == 0) fail(where, unit, name, what + " is empty, but " + std::string(needed) + " is needed");
+  fail_at_line(where, unit, name, lines, what + " ends here, but " + std::string(needed) + " is needed");
 }
 
 }  // namespace
 
 void RecordIn::read(Vars vars, const Where& where) {
   std::string_view rec;
-  if (!next_record(rec)) fail(where, unit_number(), unit_name(), "end of file");
+  const std::string_view needed = vars.size() == 0 ? "a line" : "more input";
+  if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
   // The variables, element by element.
   const Var* var = vars.begin();
-  std::size_t el = 0, item = 0;
+  std::size_t el = 0;
   auto skip_empty = [&] {
     while (var != vars.end() && var->count == 0) ++var;
   };
   skip_empty();
   auto advance = [&] {
-    ++item;
     if (++el >= var->count) {
       ++var;
       el = 0;
@@ -445,14 +643,19 @@ void RecordIn::read(Vars vars, const Where& where) {
     }
   };
   std::size_t pos = 0;
-  bool comma_before = true;  // a comma at the start of the read is a null
+  // A comma at the start of the read, before any value, is a null; a line
+  // end before it counts as a separator, as a blank does after a value.
+  bool comma_before = true;
+  bool started = false;
   while (var != vars.end()) {
     while (pos < rec.size() && is_blank(rec[pos])) ++pos;
     if (pos >= rec.size() || rec[pos] == '\r') {
-      if (!next_record(rec)) fail(where, unit_number(), unit_name(), "end of file");
+      if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
       pos = 0;
+      if (!started) comma_before = false;
       continue;
     }
+    started = true;
     const char c = rec[pos];
     if (c == '/') return;  // the rest keep their values
     if (c == ',') {
@@ -472,26 +675,29 @@ void RecordIn::read(Vars vars, const Where& where) {
       ++pos;
       comma_before = true;
     }
+    const std::string_view shown = token;
     // r*v and r*.
-    long repeat = 1;
+    std::uint64_t repeat = 1;
     bool null_value = false;
     const std::size_t star = token.find('*');
     if (star != std::string_view::npos && star > 0 &&
-        std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(star),
-                    [](char d) { return d >= '0' && d <= '9'; })) {
-      repeat = std::strtol(std::string(token.substr(0, star)).c_str(), nullptr, 10);
+        std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(star), is_digit)) {
+      repeat = 0;
+      for (std::size_t i = 0; i < star; ++i) repeat = std::min<std::uint64_t>(repeat * 10 + (token[i] - '0'), 1u << 30);
       token.remove_prefix(star + 1);
       null_value = token.empty();
-      if (repeat <= 0) {
-        fail(where, unit_number(), unit_name(),
-             "bad repeat count in item " + std::to_string(item + 1) + " of list input");
+      if (repeat == 0) {
+        fail_at_line(where, unit_number(), unit_name(), line_number(),
+                     quoted(shown) + ": a repeat count must be a whole number above 0");
       }
     }
-    for (long r = 0; r < repeat && var != vars.end(); ++r) {
-      if (!null_value && !store(*var, el, token)) {
-        const char* kind = var->kind == Var::Kind::Int ? "integer" : "real";
-        fail(where, unit_number(), unit_name(),
-             std::string("bad ") + kind + " number in item " + std::to_string(item + 1) + " of list input");
+    for (std::uint64_t r = 0; r < repeat && var != vars.end(); ++r) {
+      if (!null_value) {
+        const Stored st = store(*var, el, token);
+        if (st != Stored::Ok) {
+          fail_at_line(where, unit_number(), unit_name(), line_number(),
+                       quoted(token) + (st == Stored::NotWhole ? " is not a whole number" : " is not a number"));
+        }
       }
       advance();
     }
@@ -499,11 +705,17 @@ void RecordIn::read(Vars vars, const Where& where) {
 }
 
 void RecordIn::read_text(const Format& fmt, TextVars vars, const Where& where) {
+  if (!fmt.reversion_has_data())
+    format_fault(fmt, where, "a text is read by a format whose part used again holds no A descriptor");
   std::string_view rec;
-  if (!next_record(rec)) fail(where, unit_number(), unit_name(), "end of file");
-  if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
-  const auto descs = fmt.descriptors();
-  std::size_t k = 0, col = 0;
+  auto next = [&] {
+    if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), "a line");
+    if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
+  };
+  next();
+  FormatWalk walk(fmt);
+  std::uint64_t steps = 0;
+  std::size_t col = 0;
   const TextVar* var = vars.begin();
   std::size_t el = 0;
   auto field = [&](std::size_t w, char* dst, std::size_t len) {
@@ -523,35 +735,114 @@ void RecordIn::read_text(const Format& fmt, TextVars vars, const Where& where) {
       el = 0;
       continue;
     }
-    if (k == descs.size()) {
-      if (!next_record(rec)) fail(where, unit_number(), unit_name(), "end of file");
-      if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
+    const Format::Desc* d = walk.next(steps);
+    if (d == nullptr) {
+      next();
       col = 0;
-      k = fmt.reversion();
+      walk.revert();
       continue;
     }
-    const Format::Desc& d = descs[k++];
-    switch (d.op) {
-      case Format::Op::X: col += d.w; break;
-      case Format::Op::Slash:
-        if (!next_record(rec)) fail(where, unit_number(), unit_name(), "end of file");
-        if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
-        col = 0;
+    switch (d->op) {
+      case Format::Op::X:
+        col += d->w;
+        steps += 1 + d->w;
         break;
-      case Format::Op::Text: break;
+      case Format::Op::Slash:
+        next();
+        col = 0;
+        steps += 3;
+        break;
+      case Format::Op::Text: steps += 1; break;
       case Format::Op::A: {
         char* dst = var->buffer.data() + el * var->length;
-        field(d.w ? d.w : var->length, dst, var->length);
+        field(d->w ? d->w : var->length, dst, var->length);
         ++el;
+        steps = 0;
         break;
       }
-      default:
-        std::fprintf(stderr, "internal error at %s: only texts are read by format \"%s\"\n",
-                     relative_source(where).c_str(), std::string(fmt.source()).c_str());
-        std::abort();
+      default: format_fault(fmt, where, "only texts are read by format");
     }
+    check_steps(steps, fmt, where);
   }
 }
+
+// ---------------------------------------------------------------------------
+// The files of the run: consumed files marked for removal, and a failure
+// that a unit's destructor could not throw.
+
+namespace {
+
+struct RunLedger {
+  bool active = false;
+  std::vector<std::string> marked;  // in the order they were consumed
+  std::optional<FileFailure> deferred;
+
+  bool is_marked(const std::string& path) const {
+    return std::find(marked.begin(), marked.end(), path) != marked.end();
+  }
+  void unmark(const std::string& path) { std::erase(marked, path); }
+};
+
+RunLedger& ledger() {
+  static RunLedger l;
+  return l;
+}
+
+// A failure kept from a destructor ends the run at the next file operation.
+void raise_deferred() {
+  RunLedger& l = ledger();
+  if (l.deferred) {
+    FileFailure f = std::move(*l.deferred);
+    l.deferred.reset();
+    throw f;
+  }
+}
+
+void consume(const std::string& path) {
+  RunLedger& l = ledger();
+  if (!l.active) {
+    ::unlink(path.c_str());
+  } else if (!l.is_marked(path)) {
+    l.marked.push_back(path);
+  }
+}
+
+}  // namespace
+
+namespace run_files {
+
+void begin() {
+  RunLedger& l = ledger();
+  l.active = true;
+  l.marked.clear();
+  l.deferred.reset();
+}
+
+void end(bool success) {
+  RunLedger& l = ledger();
+  std::vector<std::string> marked = std::move(l.marked);
+  l.marked.clear();
+  l.active = false;
+  l.deferred.reset();
+  if (!success) return;
+  std::optional<FileFailure> failure;
+  for (const std::string& path : marked) {
+    if (::unlink(path.c_str()) != 0 && errno != ENOENT && !failure)
+      failure = FileFailure{"", 0, path, std::string("cannot delete the file: ") + std::strerror(errno), 0};
+  }
+  if (failure) throw *failure;
+}
+
+bool active() { return ledger().active; }
+
+std::optional<FileFailure> take_deferred_failure() {
+  RunLedger& l = ledger();
+  std::optional<FileFailure> f = std::move(l.deferred);
+  l.deferred.reset();
+  return f;
+}
+
+}  // namespace run_files
 
 // ---------------------------------------------------------------------------
 // Names in the working directory.
@@ -598,112 +889,225 @@ std::string resolve_name(std::string_view given) {
 }
 
 bool file_exists(std::string_view name) {
+  const std::string path = resolve_name(name);
+  if (ledger().is_marked(path)) return false;
   struct stat st;
-  return ::stat(resolve_name(name).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-void remove_file(std::string_view name) { ::unlink(resolve_name(name).c_str()); }
+void remove_file(std::string_view name) { consume(resolve_name(name)); }
 
 // ---------------------------------------------------------------------------
 // Record files.
 
+namespace {
+
+constexpr std::size_t kBlock = 1u << 16;
+
+const char* kNotAFile = "this name stands for a directory, a device or a pipe, not a file";
+
+// Opens path without waiting on a pipe or device, and makes sure it is a
+// regular file; -1 with errno set (EISDIR for any other kind) otherwise.
+int open_regular(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EISDIR;
+    return -1;
+  }
+  // Back to ordinary blocking transfers.
+  const int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
+std::string system_reason(const char* what, int err) {
+  if (err == EISDIR) return kNotAFile;
+  return std::string(what) + ": " + std::strerror(err);
+}
+
+}  // namespace
+
 Unit::~Unit() {
   try {
     close();
+  } catch (const FileFailure& f) {
+    RunLedger& l = ledger();
+    if (l.active && !l.deferred) l.deferred = f;
   } catch (...) {
   }
 }
 
-void Unit::open_existing(std::string_view name, const Where& where) {
+void Unit::connect(std::string_view name, bool create, const Where& where) {
+  raise_deferred();
   close();
   name_ = strip_name(name);
   path_ = resolve_name(name);
+  const bool consumed = ledger().is_marked(path_);
   struct stat st;
-  int err = 0;
-  if (::stat(path_.c_str(), &st) != 0)
-    err = errno;
-  else if (!S_ISREG(st.st_mode))
-    err = EISDIR;
-  std::ifstream f;
-  if (err == 0) {
-    f.open(path_, std::ios::binary);
-    if (!f) err = EACCES;
+  bool exists = false;
+  if (!consumed) {
+    if (::stat(path_.c_str(), &st) == 0) {
+      if (!S_ISREG(st.st_mode)) fail(where, number_, name_, kNotAFile);
+      exists = true;
+    } else if (errno != ENOENT) {
+      fail(where, number_, name_, system_reason("cannot open the file", errno));
+    }
   }
-  if (err != 0) fail(where, number_, name_, "cannot open file '" + name_ + "': " + std::strerror(err));
-  std::ostringstream s;
-  s << f.rdbuf();
-  content_ = s.str();
-  read_pos_ = 0;
+  if (!create) {
+    if (!exists) fail(where, number_, name_, "the file does not exist");
+    in_fd_ = open_regular(path_, O_RDONLY);
+    if (in_fd_ < 0) fail(where, number_, name_, system_reason("cannot open the file", errno));
+  } else if (!exists) {
+    // A missing file, or one consumed earlier in the run, is created empty.
+    const int fd = open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) fail(where, number_, name_, system_reason("cannot create the file", errno));
+    if (::close(fd) != 0) fail(where, number_, name_, system_reason("cannot create the file", errno));
+    ledger().unmark(path_);
+  }
+  in_end_ = false;
+  in_.clear();
+  in_pos_ = 0;
+  lines_read_ = 0;
+  records_written_ = 0;
   written_ = false;
   open_ = true;
 }
 
-void Unit::open_or_create(std::string_view name, const Where& where) {
-  close();
-  name_ = strip_name(name);
-  path_ = resolve_name(name);
-  std::ifstream f(path_, std::ios::binary);
-  if (f) {
-    std::ostringstream s;
-    s << f.rdbuf();
-    content_ = s.str();
-  } else {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT, 0644);
-    if (fd < 0) fail(where, number_, name_, "cannot open file '" + name_ + "': " + std::strerror(errno));
-    ::close(fd);
-    content_.clear();
-  }
-  read_pos_ = 0;
-  written_ = false;
-  open_ = true;
-}
+void Unit::open_existing(std::string_view name, const Where& where) { connect(name, false, where); }
+
+void Unit::open_or_create(std::string_view name, const Where& where) { connect(name, true, where); }
 
 void Unit::put_record(std::string_view record, const Where& where) {
-  if (!open_) fail(where, number_, name_, "write to a unit that is not open");
+  raise_deferred();
+  if (!open_) fail(where, number_, name_, "a record is written to a unit that is not open");
   if (!written_) {
-    // The first record written cuts the file here.
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd_ < 0) fail(where, number_, name_, "cannot write file '" + name_ + "': " + std::strerror(errno));
+    // The first record written cuts the file here; nothing more is read.
+    fd_ = open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd_ < 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
     written_ = true;
+    if (in_fd_ >= 0) ::close(in_fd_);
+    in_fd_ = -1;
+    in_end_ = true;
+    in_.clear();
+    in_pos_ = 0;
   }
   out_.append(record);
   out_.append("\r\n");
-  if (out_.size() >= (1u << 16)) flush();
+  ++records_written_;
+  if (out_.size() >= kBlock) flush(where);
 }
 
-void Unit::flush() {
+void Unit::non_finite(std::size_t value, double x, const Where& where) {
+  const char* what = std::isnan(x) ? "NaN" : x > 0 ? "Infinity" : "-Infinity";
+  throw NonFiniteResult(name_ + ", record " + std::to_string(records_written_ + 1) + ": value " +
+                        std::to_string(value) + " is " + what +
+                        "; a result file holds finite numbers only (written at " + relative_source(where) + ")");
+}
+
+void Unit::flush(const Where& where) {
   std::size_t done = 0;
   while (fd_ >= 0 && done < out_.size()) {
     const ssize_t n = ::write(fd_, out_.data() + done, out_.size() - done);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (errno == EINTR) continue;
+      const int err = n < 0 ? errno : ENOSPC;
       out_.clear();
-      fail(Where::current(), number_, name_, "cannot write file '" + name_ + "': " + std::strerror(errno));
+      fail(where, number_, name_, system_reason("cannot write the file", err));
     }
     done += static_cast<std::size_t>(n);
   }
   out_.clear();
 }
 
-bool Unit::next_record(std::string_view& record) {
-  if (!open_ || read_pos_ >= content_.size()) return false;
-  const std::size_t nl = content_.find('\n', read_pos_);
-  const std::size_t end = nl == std::string::npos ? content_.size() : nl;
-  record = std::string_view(content_).substr(read_pos_, end - read_pos_);
-  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
-  read_pos_ = nl == std::string::npos ? content_.size() : nl + 1;
+// Reads the next block of the file into in_; false at its end.
+bool Unit::fill_input(const Where& where) {
+  if (in_end_) return false;
+  if (in_fd_ < 0) {
+    in_fd_ = open_regular(path_, O_RDONLY);
+    if (in_fd_ < 0) {
+      if (errno == ENOENT) {
+        in_end_ = true;
+        return false;
+      }
+      fail(where, number_, name_, system_reason("cannot read the file", errno));
+    }
+  }
+  if (in_pos_ > 0) {
+    in_.erase(0, in_pos_);
+    in_pos_ = 0;
+  }
+  const std::size_t old = in_.size();
+  in_.resize(old + kBlock);
+  ssize_t n;
+  do {
+    n = ::read(in_fd_, in_.data() + old, kBlock);
+  } while (n < 0 && errno == EINTR);
+  if (n < 0) {
+    const int err = errno;
+    in_.resize(old);
+    fail_at_line(where, number_, name_, lines_read_, system_reason("cannot read the file", err));
+  }
+  in_.resize(old + static_cast<std::size_t>(n));
+  if (n == 0) {
+    in_end_ = true;
+    ::close(in_fd_);
+    in_fd_ = -1;
+    return false;
+  }
   return true;
 }
 
-void Unit::close(Disposition disposition) {
+bool Unit::next_record(std::string_view& record) {
+  raise_deferred();
+  if (!open_) return false;
+  const Where where = Where::current();
+  std::size_t nl;
+  for (;;) {
+    nl = in_.find('\n', in_pos_);
+    if (nl != std::string::npos) break;
+    if (!fill_input(where)) {
+      if (in_pos_ >= in_.size()) return false;
+      nl = in_.size();  // a last record without its line end
+      break;
+    }
+  }
+  record = std::string_view(in_).substr(in_pos_, nl - in_pos_);
+  in_pos_ = nl < in_.size() ? nl + 1 : nl;
+  if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  // A byte-order mark some editors put at the start of a text file.
+  if (lines_read_ == 0 && record.starts_with("\xEF\xBB\xBF")) record.remove_prefix(3);
+  ++lines_read_;
+  return true;
+}
+
+void Unit::close(Disposition disposition, const Where& where) {
   if (!open_) return;
-  flush();
-  if (fd_ >= 0) ::close(fd_);
+  std::optional<FileFailure> failure;
+  try {
+    flush(where);
+  } catch (const FileFailure& f) {
+    failure = f;
+  }
+  if (fd_ >= 0 && ::close(fd_) != 0 && !failure) {
+    try {
+      fail(where, number_, name_, system_reason("cannot write the file", errno));
+    } catch (const FileFailure& f) {
+      failure = f;
+    }
+  }
   fd_ = -1;
+  if (in_fd_ >= 0) ::close(in_fd_);
+  in_fd_ = -1;
   open_ = false;
-  if (disposition == Disposition::Delete) ::unlink(path_.c_str());
-  content_.clear();
-  content_.shrink_to_fit();
+  in_.clear();
+  in_.shrink_to_fit();
+  in_pos_ = 0;
+  out_.clear();
+  if (disposition == Disposition::Delete) consume(path_);
+  if (failure) throw *failure;
 }
 
 }  // namespace qv

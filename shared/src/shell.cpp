@@ -11,33 +11,50 @@ namespace qv {
 
 void stop() { throw PlainStop{}; }
 
+namespace {
+
+void report(std::string_view program, const std::string& text) {
+  con().finish();  // the message starts on a fresh line of the terminal
+  std::string msg(program);
+  msg += ": " + text + "\n";
+  std::fwrite(msg.data(), 1, msg.size(), stderr);
+  std::fflush(stderr);
+}
+
+}  // namespace
+
 int run_program(std::string_view program, ListKind kind, const std::function<void()>& body) {
   set_list_kind(kind);
+  run_files::begin();
   int status = 0;
   try {
     body();
   } catch (const PlainStop&) {
   } catch (const FileFailure& f) {
-    con().finish();
-    std::string msg(program);
-    msg += ": file operation failed at " + f.where;
-    if (f.unit != 0) msg += ", unit " + std::to_string(f.unit);
-    if (!f.file.empty()) msg += ", file \"" + f.file + "\"";
-    msg += "\n" + f.reason + "\n";
-    std::fwrite(msg.data(), 1, msg.size(), stderr);
-    std::fflush(stderr);
+    report(program, f.message());
     status = 2;
   } catch (const std::exception& e) {
-    // A fault of the program itself (a table beyond its work arrays, say):
-    // never reported as success.
-    con().finish();
-    std::string msg(program);
-    msg += ": internal error: ";
-    msg += e.what();
-    msg += "\n";
-    std::fwrite(msg.data(), 1, msg.size(), stderr);
-    std::fflush(stderr);
+    // A fault of the program itself (a table beyond its work arrays, a
+    // malformed format, a result that is no number): never reported as
+    // success.
+    report(program, std::string("internal error: ") + e.what());
     status = 3;
+  } catch (...) {
+    report(program, "internal error");
+    status = 3;
+  }
+  if (status == 0) {
+    // A failed write found when a unit was closed by its destructor.
+    if (auto f = run_files::take_deferred_failure()) {
+      report(program, f->message());
+      status = 2;
+    }
+  }
+  try {
+    run_files::end(status == 0);
+  } catch (const FileFailure& f) {
+    report(program, f.message());
+    status = 2;
   }
   con().finish();
   return status;

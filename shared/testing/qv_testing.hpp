@@ -48,6 +48,16 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
 RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, std::string_view typed = "",
                                   std::string_view after = "");
 
+// Limits of the program's process.
+struct RunLimits {
+  // Largest size in bytes of any file the program writes (standard output
+  // and error included); a write past it fails with "File too large" instead
+  // of a signal. -1: no limit.
+  long long file_size = -1;
+};
+RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input,
+                      const RunLimits& limits);
+
 // Path of the built program.
 std::string program_path(std::string_view program);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +82,11 @@ std::string program_path(std::string_view program) {
 }
 
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input) {
+  return run_program(program, dir, input, RunLimits{});
+}
+
+RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input,
+                      const RunLimits& limits) {
   RunResult result;
   const std::string exe = program_path(program);
   const fs::path in = dir.path().parent_path() / (dir.path().filename().string() + ".in");
@@ -99,6 +105,11 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
     dup2(fi, 0);
     dup2(fo, 1);
     dup2(fe, 2);
+    if (limits.file_size >= 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit lim{static_cast<rlim_t>(limits.file_size), static_cast<rlim_t>(limits.file_size)};
+      if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
+    }
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }

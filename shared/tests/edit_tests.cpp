@@ -138,6 +138,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Kind::G, 13, 5, std::nan(""), "          NaN"}),
     case_name);
 
+// Fields wider or longer than the digits a value holds, and fields too
+// narrow for the smallest form of a value (fields as a Fortran runtime
+// writes them).
+INSTANTIATE_TEST_SUITE_P(
+    WideAndNarrowFields, Editing,
+    ::testing::Values(Case{Kind::E, 60, 50, 0.0, "    0.00000000000000000000000000000000000000000000000000E+00"},
+                      Case{Kind::E, 60, 50, 0.1f, "    0.10000000149011611938476562500000000000000000000000E+00"},
+                      Case{Kind::G, 60, 45, 1.5, "          1.50000000000000000000000000000000000000000000    "},
+                      Case{Kind::F, 41, 8, 2868.65625, "                            2868.65625000"},
+                      Case{Kind::F, 45, 1, 1e40, "  10000000000000000303786028427003666890752.0"},
+                      Case{Kind::G, 9, 6, 0.0, "*********"},   // "0.00000" needs 7 of the 5 columns
+                      Case{Kind::G, 1, 1, 0.0, "*"},           //
+                      Case{Kind::G, 5, 1, 0.0, "*****"},       // "0." keeps its zero
+                      Case{Kind::G, 6, 2, 0.0, ".0    "},      // "0.0" may drop it
+                      Case{Kind::G, 5, 1, 3.0, "*****"},       //
+                      Case{Kind::F, 1, 0, 0.3, "*"},           // "." alone is no number
+                      Case{Kind::F, 1, 0, 0.0, "*"},           //
+                      Case{Kind::F, 2, 0, 0.3, "0."},          //
+                      Case{Kind::F, 2, 1, 0.3, ".3"}));
+
 TEST(Integers, RightJustifiedWithOverflow) {
   std::string s;
   qv::edit::I(s, 9, 42);

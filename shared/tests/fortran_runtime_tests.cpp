@@ -25,9 +25,12 @@ struct Edit {
   int w, d;
 };
 
-constexpr Edit kEdits[] = {{'F', 10, 2}, {'F', 9, 3}, {'F', 12, 4}, {'F', 15, 3}, {'F', 8, 2},
-                           {'F', 7, 1},  {'E', 12, 3}, {'E', 10, 3}, {'G', 9, 4},  {'G', 11, 4},
-                           {'G', 12, 4}, {'G', 13, 5}, {'G', 15, 6}, {'G', 9, 3},  {'I', 9, 0}};
+// The suite's own edits, and fields wider and longer than a float's digits
+// (every digit past the value's exact expansion is a zero).
+constexpr Edit kEdits[] = {{'F', 10, 2}, {'F', 9, 3},   {'F', 12, 4},  {'F', 15, 3},  {'F', 8, 2},
+                           {'F', 7, 1},  {'E', 12, 3},  {'E', 10, 3},  {'G', 9, 4},   {'G', 11, 4},
+                           {'G', 12, 4}, {'G', 13, 5},  {'G', 15, 6},  {'G', 9, 3},   {'I', 9, 0},
+                           {'F', 41, 8}, {'F', 70, 50}, {'E', 60, 50}, {'G', 60, 45}, {'G', 5, 1}};
 
 std::string ours(const Edit& e, float x) {
   std::string s;
@@ -73,7 +76,9 @@ TEST(FortranRuntime, EditsLikeGfortran) {
   qv::testing::TempDir dir;
 
   std::mt19937 rng(20261212);
-  std::vector<float> values = {0.0f, 1.0f, -1.0f, 0.1f, 99999.0f, 12.5f, 0.05f, 23456.0f, 0.08f, 9999.4f};
+  std::vector<float> values;
+  for (float v : {0.0f, 1.0f, -1.0f, 0.1f, 99999.0f, 12.5f, 0.05f, 23456.0f, 0.08f, 9999.4f})
+    if (!excluded(v)) values.push_back(v);
   while (values.size() < 4000) {
     const int exp10 = static_cast<int>(rng() % 24) - 12;
     const double mag = std::pow(10.0, exp10) * (1.0 + (rng() % 100000) / 11111.1);

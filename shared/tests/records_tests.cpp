@@ -1,14 +1,22 @@
 // Records: free-format reading, formatted writing, free-format writing and
 // the record files, in a scratch working directory.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <stdexcept>
 
 #include <array>
 #include <filesystem>
 #include <string>
 
 #include "qv/cp866.hpp"
+#include "qv/console.hpp"
 #include "qv/records.hpp"
+#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
 namespace {
@@ -108,6 +116,31 @@ TEST_F(Reading, CrLfAndLfReadAlike) {
   }
 }
 
+// What a hand-written task file may hold beyond the plain forms: a byte-order
+// mark, a comma first on a line after blank lines (a separator there, not an
+// empty place), values too small for a real (zero), numbers of any length.
+TEST_F(Reading, ByteOrderMarkCommaAfterBlankLinesTinyValuesLongNumbers) {
+  const std::string long_number = "0." + std::string(200, '0') + "15e201";  // 1.5
+  dir_.write("in.dat", "\xEF\xBB\xBF" "7\n\n  ,5,6\n1e-46 -1e-50 1e-400\n1e-320\n" + long_number + "\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  float a = 8, b = 8;
+  u.read({a});
+  EXPECT_EQ(a, 7.0f);
+  u.read({a, b});
+  EXPECT_EQ(a, 5.0f);
+  EXPECT_EQ(b, 6.0f);
+  std::array<float, 3> tiny{1, 1, 1};
+  u.read({std::span<float>(tiny)});
+  EXPECT_EQ(tiny, (std::array<float, 3>{0, 0, 0}));
+  EXPECT_TRUE(std::signbit(tiny[1]));
+  double d = 0;
+  u.read({d});
+  EXPECT_EQ(d, 1e-320);  // a double holds it
+  u.read({a});
+  EXPECT_EQ(a, 1.5f);
+}
+
 TEST_F(Reading, ReadOfNoVariablesConsumesOneRecord) {
   dir_.write("in.dat", "1\n2\n");
   qv::Unit u(1);
@@ -118,18 +151,24 @@ TEST_F(Reading, ReadOfNoVariablesConsumesOneRecord) {
   EXPECT_EQ(a, 2.0f);
 }
 
-TEST_F(Reading, FailuresNameTheUnitFileAndReason) {
+TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
   struct FailCase {
-    const char* content;
+    std::string content;
     bool integer;
+    std::size_t line;
     const char* reason;
   };
   const FailCase cases[] = {
-      {"1 2x 3\n", false, "bad real number in item 2 of list input"},
-      {"1 2.5\n", true, "bad integer number in item 2 of list input"},
-      {"1 2e3\n", true, "bad integer number in item 2 of list input"},
-      {"1\n", false, "end of file"},
-      {"1 1.5.2\n", false, "bad real number in item 2 of list input"},
+      {"1 2x 3\n", false, 1, "\"2x\" is not a number"},
+      {"1 2.5\n", true, 1, "\"2.5\" is not a whole number"},
+      {"1\n2e3\n", true, 2, "\"2e3\" is not a whole number"},
+      {"1\n", false, 1, "the file ends here, but more input is needed"},
+      {"", false, 0, "the file is empty, but more input is needed"},
+      {"\n\n1 1.5.2\n", false, 3, "\"1.5.2\" is not a number"},
+      {"1 0*5\n", false, 1, "\"0*5\": a repeat count must be a whole number above 0"},
+      {"1e39\n", false, 1, "\"1e39\" is not a number"},  // too large for a real
+      {"1 2 " + std::string(60, '7') + "x\n", false, 1,
+       "\"7777777777777777777777777777777777777...\" is not a number"},
   };
   for (const auto& c : cases) {
     dir_.write("in.dat", c.content);
@@ -147,10 +186,13 @@ TEST_F(Reading, FailuresNameTheUnitFileAndReason) {
     } catch (const qv::FileFailure& f) {
       EXPECT_EQ(f.unit, 7);
       EXPECT_EQ(f.file, "in.dat");
+      EXPECT_EQ(f.line, c.line) << c.content;
       EXPECT_EQ(f.reason, c.reason);
       EXPECT_NE(f.where.find("records_tests.cpp:"), std::string::npos);
     }
   }
+  qv::FileFailure f{"", 1, "ostdat.tmp", "\"1.2.3\" is not a number", 17};
+  EXPECT_EQ(f.message(), "ostdat.tmp, line 17: \"1.2.3\" is not a number");
 }
 
 TEST_F(Reading, TextsByFormat) {
@@ -213,6 +255,57 @@ TEST(FormattedWriting, RepeatsGroupsAndReversion) {
             "       7.000    8.000\n");
   const qv::Format reverts("(1x,'head',2(i3,i3))");
   EXPECT_EQ(written(reverts, {1, 2, 3, 4, 5, 6}), " head  1  2  3  4\n  5  6\n");
+}
+
+TEST(FormattedWriting, RepeatsAreCountedNotExpanded) {
+  const qv::Format many("(32767(32767(32767g9.4)))");
+  EXPECT_EQ(many.descriptors().size(), 5u);
+  EXPECT_EQ(written(many, {1.0f, 2.0f}), "1.000    2.000    \n");
+  // Used again from a group without a data descriptor: fine while no item
+  // remains, a fault of the program (not an endless file) when one does.
+  const qv::Format text_group("(F5.1,2('ab'))");
+  EXPECT_EQ(written(text_group, {1.0f}), "  1.0abab\n");
+  EXPECT_THROW(written(text_group, {1.0f, 2.0f}), qv::FormatError);
+  // Texts repeated past any record's need between two items.
+  EXPECT_THROW(written(qv::Format("(32767(32767('ab')))"), {}), qv::FormatError);
+  EXPECT_THROW(written(qv::Format("(f5.1,32767(32767(/)),f5.1)"), {1.0f, 2.0f}), qv::FormatError);
+  // An item that does not match its descriptor.
+  EXPECT_THROW(written(qv::Format("(I5)"), {1.0f}), qv::FormatError);
+  EXPECT_THROW(written(qv::Format("(F5.1)"), {"text"}), qv::FormatError);
+}
+
+TEST(FormatErrors, AMalformedOrUnboundedFormatNamesItselfAndItsPlace) {
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {"(F4294967297.1)", "a number above 32767"},
+      {"(72333333g9.4)", "a number above 32767"},
+      {"(E10.0)", "E and G with no digits"},
+      {"(0F5.1)", "a repeat count of 0"},
+      {"(F0.1)", "a width of 0"},
+      {"(I5.2)", "'.' after an I or A descriptor"},
+      {"(2())", "an empty group"},
+      {"(F5.1", "missing ')'"},
+      {std::string(34, '(') + "f5.1" + std::string(34, ')'), "groups nested more than 32 deep"},
+      {"(F5)", "a real descriptor without decimals"},
+      {"('abc)", "a text without its closing quote"},
+      {"(Q5)", "unknown edit descriptor at 2"},
+      {"(F5.1) x", "text after the closing parenthesis"},
+      {"F5.1", "it does not begin with '('"},
+  };
+  for (const auto& c : cases) {
+    try {
+      const qv::Format f(c.text);
+      ADD_FAILURE() << "no error for " << c.text;
+    } catch (const qv::FormatError& e) {
+      const std::string what = e.what();
+      EXPECT_NE(what.find(c.why), std::string::npos) << what;
+      EXPECT_NE(what.find("records_tests.cpp:"), std::string::npos) << what;
+    }
+  }
+  // Deep, but within the bound.
+  EXPECT_EQ(written(qv::Format(std::string(33, '(') + "f5.1" + std::string(33, ')')), {1.0f}), "  1.0\n");
 }
 
 TEST(FormattedWriting, TextsSlashesAndTheEndOfItems) {
@@ -318,7 +411,7 @@ TEST_F(Files, OpenOfAMissingFileFails) {
   } catch (const qv::FileFailure& f) {
     EXPECT_EQ(f.unit, 10);
     EXPECT_EQ(f.file, "ostdat.tmp");
-    EXPECT_EQ(f.reason, "cannot open file 'ostdat.tmp': No such file or directory");
+    EXPECT_EQ(f.reason, "the file does not exist");
   }
   EXPECT_FALSE(u.is_open());
   u.close(qv::Disposition::Delete);  // closing a unit that is not open does nothing
@@ -340,6 +433,80 @@ TEST_F(Files, RecordsWrittenBeforeAFailureStay) {
   }
   EXPECT_EQ(dir_.read("out.res"), " first\r\n");
   EXPECT_TRUE(dir_.exists("in.dat"));
+}
+
+TEST_F(Files, NamesThatAreNoRegularFilesFailAtTheOpenWithoutWaiting) {
+  ASSERT_EQ(::mkfifo("pipe.res", 0644), 0);
+  ASSERT_EQ(::mkdir("folder.res", 0755), 0);
+  ASSERT_EQ(::symlink("/dev/full", "full.res"), 0);
+  for (const char* name : {"pipe.res", "folder.res", "full.res"}) {
+    qv::Unit u(3);
+    try {
+      u.open_or_create(name);
+      ADD_FAILURE() << "no failure for " << name;
+    } catch (const qv::FileFailure& f) {
+      EXPECT_EQ(f.reason, "this name stands for a directory, a device or a pipe, not a file") << name;
+    }
+    EXPECT_THROW(u.open_existing(name), qv::FileFailure) << name;
+    EXPECT_FALSE(qv::file_exists(name)) << name;
+  }
+}
+
+TEST_F(Files, AResultFileTakesFiniteNumbersOnly) {
+  static const qv::Format f("(2f10.2)");
+  qv::Unit u(3);
+  u.open_or_create("out.res");
+  u.write(f, {1.0f, 2.0f});
+  try {
+    u.write(f, {3.0f, std::numeric_limits<float>::quiet_NaN()});
+    ADD_FAILURE() << "a NaN was written";
+  } catch (const qv::NonFiniteResult& e) {
+    EXPECT_NE(std::string(e.what()).find("out.res, record 2: value 2 is NaN"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(u.write_free({"x", -std::numeric_limits<double>::infinity()}), qv::NonFiniteResult);
+  u.close();
+  EXPECT_EQ(dir_.read("out.res"), crlf("      1.00      2.00\n"));
+  // The console shows such a value.
+  std::string shown;
+  qv::con().redirect_for_test(&shown, "", false);
+  qv::con().write(f, {std::numeric_limits<float>::infinity(), 1.0f});
+  qv::con().restore();
+  EXPECT_EQ(shown, crlf("  Infinity      1.00\n"));
+}
+
+// Within a run a consumed file stays on disk until the run ends with status
+// 0; for the rest of the run it counts as removed.
+TEST_F(Files, FilesConsumedInARunAreRemovedOnlyWhenItSucceeds) {
+  auto consume_then = [&](const std::function<void()>& after) {
+    dir_.write("task.dat", "1\n");
+    return qv::run_program("probe", qv::ListKind::Wide, [&] {
+      qv::Unit u(1);
+      u.open_existing("task.dat");
+      float a = 0;
+      u.read({a});
+      u.close(qv::Disposition::Delete);
+      EXPECT_TRUE(dir_.exists("task.dat"));
+      EXPECT_FALSE(qv::file_exists("task.dat"));
+      EXPECT_THROW(u.open_existing("task.dat"), qv::FileFailure);
+      after();
+    });
+  };
+  EXPECT_EQ(consume_then([] { throw std::runtime_error("a fault after the read"); }), 3);
+  EXPECT_TRUE(dir_.exists("task.dat"));
+  EXPECT_EQ(consume_then([] { qv::Unit(2).open_existing("missing.dat"); }), 2);
+  EXPECT_TRUE(dir_.exists("task.dat"));
+  EXPECT_EQ(consume_then([] {}), 0);
+  EXPECT_FALSE(dir_.exists("task.dat"));
+  EXPECT_EQ(consume_then([] { qv::stop(); }), 0);
+  EXPECT_FALSE(dir_.exists("task.dat"));
+  // Opened existing-or-new after it was consumed, it is a new file, and stays.
+  EXPECT_EQ(consume_then([] {
+              qv::Unit u(2);
+              u.open_or_create("task.dat");
+              u.write_free({"new"});
+            }),
+            0);
+  EXPECT_EQ(dir_.read("task.dat"), " new\r\n");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // Console routines, code page 866 texts and the program shell.
 #include <gtest/gtest.h>
 #include <iconv.h>
+#include <sys/stat.h>
 
 #include <functional>
+#include <filesystem>
 #include <string>
 
 #include "qv/console.hpp"
@@ -118,7 +120,10 @@ TEST_F(ConsoleCapture, BannerLinesArePlainLinesAfterFortyFiveBlankOnes) {
   EXPECT_EQ(out_, expected);
 }
 
-// The probe program: reads "probe.dat", else "probe.tsk"; writes "probe.res".
+// The probe program: reads "probe.dat", else "probe.tsk"; writes "probe.res",
+// the sum and a line of text.
+const std::string kNote = " the sum of the two values read from the task file, written by the probe\n";
+
 TEST(Shell, MissingInputWaitsAndLeavesTheDirectoryAlone) {
   qv::testing::TempDir dir;
   dir.write("other.txt", "1 2\n");
@@ -132,8 +137,7 @@ TEST(Shell, MissingInputWithStandardInputAtItsEnd) {
   qv::testing::TempDir dir;
   const auto r = qv::testing::run_program("qv_shell_probe", dir, "");
   EXPECT_EQ(r.status, 2);
-  EXPECT_NE(r.err.find("unit 5"), std::string::npos) << r.err;
-  EXPECT_NE(r.err.find("\nend of file\n"), std::string::npos) << r.err;
+  EXPECT_EQ(r.err, "qv_shell_probe: standard input: the input is empty, but a line is needed\n");
   EXPECT_EQ(dir.listing(), "");
 }
 
@@ -143,7 +147,7 @@ TEST(Shell, DataFileBeforeTaskFile) {
   dir.write("probe.tsk", "10 20\n");
   const auto r = qv::testing::run_program("qv_shell_probe", dir);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(dir.read("probe.res"), crlf("     3.000\n"));
+  EXPECT_EQ(dir.read("probe.res"), crlf("     3.000\n" + kNote));
   EXPECT_EQ(dir.read("probe.tsk"), "10 20\n");  // untouched
   EXPECT_EQ(dir.listing(), "probe.res probe.tsk");
   EXPECT_EQ(r.out, crlf(" sum   3.0000000    \n"));
@@ -154,7 +158,7 @@ TEST(Shell, TaskFileAloneIsUsedTheSameWay) {
   dir.write("probe.tsk", "10 20\n");
   const auto r = qv::testing::run_program("qv_shell_probe", dir);
   EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(dir.read("probe.res"), crlf("    30.000\n"));
+  EXPECT_EQ(dir.read("probe.res"), crlf("    30.000\n" + kNote));
   EXPECT_EQ(dir.listing(), "probe.res");
 }
 
@@ -163,10 +167,42 @@ TEST(Shell, FailedReadEndsWithStatusTwoAndKeepsTheInput) {
   dir.write("probe.dat", "1 x\n");
   const auto r = qv::testing::run_program("qv_shell_probe", dir);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err,
-            "qv_shell_probe: file operation failed at shared/tests/programs/shell_probe.cpp:20, unit 1, "
-            "file \"probe.dat\"\nbad real number in item 2 of list input\n");
+  EXPECT_EQ(r.err, "qv_shell_probe: probe.dat, line 1: \"x\" is not a number\n");
   EXPECT_EQ(dir.listing(), "probe.dat");
+}
+
+// Failures found after the input was deleted: the input is still there.
+TEST(Shell, AFailureAfterTheInputWasDeletedKeepsIt) {
+  const struct {
+    const char* what;
+    const char* input;
+    long long file_size;
+    std::string_view result;  // what stands under the result's name beforehand
+    int status;
+    const char* message;
+  } cases[] = {
+      {"a full disk at the close", "1 2\n", 80, "", 2, "probe.res: cannot write the file: File too large"},
+      {"a result name that is a folder", "1 2\n", -1, "dir", 2, "probe.res: this name stands for a directory"},
+      {"a result name that is a device", "1 2\n", -1, "dev", 2, "probe.res: this name stands for a directory"},
+      {"a result name that is a pipe", "1 2\n", -1, "fifo", 2, "probe.res: this name stands for a directory"},
+      {"a sum that is no number", "3e38 3e38\n", -1, "", 3, "probe.res, record 1: value 1 is Infinity"},
+      {"a fault of the program", "-1 2\n", -1, "", 3, "internal error: table beyond its work arrays"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    qv::testing::TempDir dir;
+    dir.write("probe.dat", c.input);
+    const std::string res = (dir.path() / "probe.res").string();
+    if (c.result == "dir") std::filesystem::create_directory(res);
+    if (c.result == "dev") std::filesystem::create_symlink("/dev/full", res);
+    if (c.result == "fifo") {
+      ASSERT_EQ(::mkfifo(res.c_str(), 0644), 0);
+    }
+    const auto r = qv::testing::run_program("qv_shell_probe", dir, "\n", {c.file_size});
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    EXPECT_EQ(dir.read("probe.dat"), c.input);
+  }
 }
 
 TEST(Shell, AFaultOfTheProgramIsNeverSuccess) {

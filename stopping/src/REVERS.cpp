@@ -9,7 +9,16 @@
 //    step in single precision, so that with small steps the time stopped
 //    growing and the loop never ended, and at 0.02 s the time column
 //    drifted). The stored and printed values stay single precision.
-//  * A time step that is not a positive number is refused.
+//  * A time step that is not a positive number is refused, and so is one for
+//    which the run to the time limit would take more than ten million
+//    steps: below about 1e-3 s the single-precision state no longer takes
+//    up the increments of a step, and the result file would fill the disk.
+//  * Ship, propeller and engine values that the model cannot take are
+//    refused, each named on a console line: a length, breadth, displaced
+//    volume, density or propeller diameter that is not positive, nominal
+//    revolutions that are not positive where the engine drives (modes 1 and
+//    3), and a mass with added mass or a polar moment of inertia that the
+//    values make zero or negative.
 //  * Modes 2 and 3 with approach revolutions 0 start from the revolutions at
 //    advance ratio 1.0 by its closed form (the scaling by the approach
 //    revolutions gave 0 * infinity).
@@ -40,6 +49,7 @@ constexpr int kResultUnit = 3;
 
 constexpr float kTimeLimit = 7200.0f;  // s
 constexpr float kLargestStep = 0.02f;  // s
+constexpr double kMostSteps = 1.0e7;   // steps of a run to the time limit
 
 // The second input record.
 struct Manoeuvre {
@@ -102,15 +112,52 @@ void write_record(qv::Unit& out, float time, float s, float V, float rpm, float 
 
 float rpm_of(float n) { return static_cast<float>(60.0 * n); }
 
-void simulate(qv::Unit& out, Manoeuvre m) {
+// Values the motion model cannot take: a console line for each, true when
+// there is one. n_nom is given in rpm, as read.
+bool refused_values(const Manoeuvre& m, int mode, float n_nom) {
+  bool refused = false;
+  auto refuse = [&refused](const char* text, float value) {
+    qv::con().write_free({text, value});
+    refused = true;
+  };
+  if (!(DAN(1) > 0.0f)) refuse("Error: the length Lpp must be a positive number, Lpp=", DAN(1));
+  if (!(DAN(2) > 0.0f)) refuse("Error: the breadth b must be a positive number, b=", DAN(2));
+  if (!(DAN(4) > 0.0f)) refuse("Error: the displaced volume vd must be a positive number, vd=", DAN(4));
+  if (!(DAN(5) > 0.0f)) refuse("Error: the water density Ro must be a positive number, Ro=", DAN(5));
+  if (!(DAN(6) > 0.0f)) refuse("Error: the propeller diameter Dp must be a positive number, Dp=", DAN(6));
+  if (mode != 2 && !(n_nom > 0.0f))
+    refuse("Error: the nominal revolutions n_nom must be a positive number, n_nom=", n_nom);
+  if (refused) return true;
+  // The mass and the polar moment of inertia the equations divide by.
+  float t = 0.0f;
+  INITRP(t);
+  if (!(INITRES(7) > 0.0f)) refuse("Error: the mass with added mass must be positive (check Tm and b), m=", INITRES(7));
+  if (!(INITRES(5) > 0.0f))
+    refuse("Error: the polar moment of inertia must be positive (check yx and Ae_Ao), J=", INITRES(5));
+  if (refused) return true;
+
+  if (!(m.dt > 0.0f)) {
+    qv::con().write_free({"Error: the time step dt must be a positive number"});
+    return true;
+  }
+  const double h = m.dt > kLargestStep ? kLargestStep : m.dt;
+  const double start = double(m.t0) + m.t_d;
+  if ((kTimeLimit - start) / h > kMostSteps) {
+    qv::con().write_free({"Error: the run to 7200 s would take more than 10000000 time steps, dt=", m.dt,
+                          "t0+t_d=", static_cast<float>(start)});
+    return true;
+  }
+  return false;
+}
+
+void simulate(qv::Unit& out, Manoeuvre m, float n_nom_rpm) {
   const int mode = m.nn == 1.0f ? 1 : m.nn == 2.0f ? 2 : m.nn == 3.0f ? 3 : 0;
   if (mode == 0) {
     qv::con().write_free({"Error"});
     empty_result(out);
     return;
   }
-  if (!(m.dt > 0.0f)) {
-    qv::con().write_free({"Error: the time step dt must be a positive number"});
+  if (refused_values(m, mode, n_nom_rpm)) {
     empty_result(out);
     return;
   }
@@ -203,6 +250,7 @@ void REVERS() {
   Manoeuvre m;
   read_input(in, m);
   DAN3(1) = m.nn;
+  const float n_nom_rpm = DAN(9);
   DAN(9) = static_cast<float>(double(DAN(9)) / 60.0);  // rpm -> rev/s
 
   qv::Unit out(kResultUnit);
@@ -213,7 +261,7 @@ void REVERS() {
   } else {
     out.open_or_create("rvrsres.dat");
     qv::con().write_free({" "});
-    simulate(out, m);
+    simulate(out, m, n_nom_rpm);
   }
   out.close();
   in.close(qv::Disposition::Delete);

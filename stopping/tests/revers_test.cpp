@@ -224,21 +224,54 @@ TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   EXPECT_NEAR(r[2][kRpm], 86.81, 1.5);
 }
 
+// The ship of ship.dat with one line of it replaced.
+std::string ship_with(int line, const std::string& text) {
+  std::istringstream in(ship());
+  std::string out, l;
+  for (int i = 1; std::getline(in, l); ++i) out += (i == line ? text : l) + "\n";
+  return out;
+}
+
+// Input the program refuses: its console lines, an empty result file, the
+// input consumed, status 0.
 TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
   struct Case {
     const char* manoeuvre;
     const char* line;
+    std::string ship = ship_with(0, "");  // as in ship.dat
   } cases[] = {
       {"0 0 2 0.02 0 0", " Error\r\n"},
       {"4 0 2 0.02 0 0", " Error\r\n"},
       {"2.5 0 2 0.02 15 100", " Error\r\n"},
       {"1 0 2 0 0 0", " Error: the time step dt must be a positive number\r\n"},
       {"2 0 2 -0.01 15 100", " Error: the time step dt must be a positive number\r\n"},
+      // More than ten million steps to the time limit.
+      {"1 0 2 1e-30 0 0",
+       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  1.00000000E-30 t0+t_d=   2.0000000    \r\n"},
+      {"2 0 2 1e-4 15 100",
+       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  9.99999975E-05 t0+t_d=   2.0000000    \r\n"},
+      {"2 -1e9 2 0.02 15 100",
+       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  1.99999996E-02 t0+t_d= -1.00000000E+09\r\n"},
+      // Values the motion model cannot take.
+      {"1 0 2 0.02 0 0", " Error: the displaced volume vd must be a positive number, vd=   0.0000000    \r\n",
+       ship_with(1, "  100.0  16.0  6.0  0  0.5")},
+      {"3 0 2 0.02 15 100",
+       " Error: the water density Ro must be a positive number, Ro=   0.0000000    \r\n"
+       " Error: the propeller diameter Dp must be a positive number, Dp=   0.0000000    \r\n",
+       ship_with(2, "  0  1.0  0  1.0  0.7")},
+      {"2 0 2 0.02 15 100", " Error: the length Lpp must be a positive number, Lpp=  -100.00000    \r\n",
+       ship_with(1, "  -100.0  16.0  6.0  6500.0  0.5")},
+      {"1 0 2 0.02 0 0", " Error: the nominal revolutions n_nom must be a positive number, n_nom=   0.0000000    \r\n",
+       ship_with(3, "  5  0.25  0.2  4000.0  0")},
+      {"3 0 2 0.02 15 100",
+       " Error: the polar moment of inertia must be positive (check yx and Ae_Ao), J=  -1999996.9    \r\n",
+       ship_with(4, "  0.98  -2e9")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.manoeuvre);
     TempDir dir;
-    prepare(dir, c.manoeuvre);
+    dir.write("resist.dat", resist());
+    dir.write("rvrsdata.dat", c.ship + "  " + c.manoeuvre + "\n");
     dir.write("rvrsres.dat", "stale trajectory of an earlier run\r\n");
     const auto run = run_program(kProgram, dir);
     EXPECT_EQ(run.status, 0);
@@ -304,6 +337,34 @@ TEST(RvrsProgram, InputSelection) {
     using namespace qv::literals;
     const std::string last_banner_line = std::string(" ") + std::string("РАЗГОН, ВЫБЕГ И РЕВЕРС СУДНА"_866) + "\r\n";
     EXPECT_TRUE(run.out.ends_with(last_banner_line)) << run.out;  // no missing-file message
+  }
+}
+
+// Failures after the input was read keep it: a disk that fills while the
+// trajectory is written (a file-size limit on the process), and a result no
+// refusal foresaw that is no finite number (water 1e38 times denser than
+// water gives an infinite thrust).
+TEST(RvrsProgram, FailuresKeepTheInput) {
+  {
+    TempDir dir;
+    prepare(dir, "2 0 10 0.02 15 120");
+    const auto run = qv::testing::run_program(kProgram, dir, "\n", {2000});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("rvrsres.dat: cannot write the file"), std::string::npos) << run.err;
+    EXPECT_TRUE(dir.exists("rvrsdata.dat"));
+  }
+  {
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    const std::string input = ship_with(2, "  1e38  1.0  4.0  1.0  0.7") + "  1 0 2 0.02 0 100\n";
+    dir.write("rvrsdata.dat", input);
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 3);
+    EXPECT_NE(run.err.find("rvrsres.dat, record"), std::string::npos) << run.err;
+    EXPECT_EQ(dir.read("rvrsdata.dat"), input);
+    const std::string written = dir.read("rvrsres.dat");
+    EXPECT_EQ(written.find("Inf"), std::string::npos) << written;
+    EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
   }
 }
 

@@ -15,6 +15,13 @@
 //    leaves null or cuts short with "/": the program names each such value
 //    on the console and ends the same way. A record that ends before all 21
 //    values are read is a read past the end of the file, as for any file.
+//  * A value the regression cannot take ends the run the same way, each
+//    named on the console: lengths, breadth, draughts, propeller diameter,
+//    design speed, density and viscosity that are not positive (the
+//    formulas divide by them, take their logarithms or raise them to
+//    negative powers; a propeller diameter of 0 would give a residuary
+//    resistance of 0 or infinity), and, for twin screws, negative counts of
+//    rudders, brackets, bossings or thrusters (raised to powers as 1 + N).
 #include "HOLLENBH.hpp"
 
 #include <cmath>
@@ -88,6 +95,37 @@ bool report_unset(const HollenbachInput& r) {
     qv::con().write_free({text});
     any = true;
   }
+  return any;
+}
+
+// Values the regression cannot take: positive quantities that are not, and
+// for twin screws appendage counts below 0. Names each on the console; true
+// when there was one.
+bool report_unusable(const HollenbachInput& r) {
+  struct Positive {
+    float HollenbachInput::*value;
+    const char* name;
+  };
+  static constexpr Positive kPositive[] = {
+      {&HollenbachInput::L, "L"},   {&HollenbachInput::Lwl, "Lwl"}, {&HollenbachInput::Los, "Los"},
+      {&HollenbachInput::B, "B"},   {&HollenbachInput::Tf, "Tf"},   {&HollenbachInput::Ta, "Ta"},
+      {&HollenbachInput::Dp, "Dp"}, {&HollenbachInput::Vs, "Vs"},   {&HollenbachInput::rho, "rho"},
+      {&HollenbachInput::nu, "nu"},
+  };
+  static constexpr Positive kCounts[] = {{&HollenbachInput::Nrud, "Nrud"},
+                                         {&HollenbachInput::Nbrac, "Nbrac"},
+                                         {&HollenbachInput::Nboss, "Nboss"},
+                                         {&HollenbachInput::Nthrust, "Nthrust"}};
+  bool any = false;
+  auto refuse = [&any](std::string text, float value) {
+    qv::con().write_free({text, value});
+    any = true;
+  };
+  for (const Positive& p : kPositive)
+    if (!(r.*p.value > 0.0f)) refuse(std::string(p.name) + " must be greater than 0!!! " + p.name + "=", r.*p.value);
+  if (r.Nscrew == 2.0f)
+    for (const Positive& p : kCounts)
+      if (r.*p.value < 0.0f) refuse(std::string(p.name) + " must not be negative!!! " + p.name + "=", r.*p.value);
   return any;
 }
 
@@ -171,6 +209,7 @@ void HOLLENBH() {
     con.write_free({"Nscrew must be 0, 1 or 2!!! Nscrew=", in.Nscrew});
     qv::stop();
   }
+  if (report_unusable(in)) qv::stop();
 
   const float rho = in.rho * 1000.0f;   // kg/m3
   const float nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);  // m2/s

@@ -146,9 +146,9 @@ TEST(HollenbachProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   }
 }
 
-// A screw count without a coefficient set, or a value without preset left
-// null or cut off by "/": a message naming it, status 0, no result file, the
-// input kept, nothing computed.
+// A screw count without a coefficient set, a value without preset left null
+// or cut off by "/", a value the formulas cannot take: a message naming it,
+// status 0, no result file, the input kept, nothing computed.
 TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
   struct Case { const char* name; std::string record; std::string message; };
   const std::string hull_to_vs = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 ";
@@ -162,6 +162,23 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
        " Input value 14 (nu) is missing!!!\r\n Input value 21 (Nthrust) is missing!!!\r\n"},
       {"unused value null", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6,\n,0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
        " Input value 10 is missing!!!\r\n"},
+      // Values the formulas cannot take.
+      {"L 0", "0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " L must be greater than 0!!! L=   0.0000000    \r\n"},
+      {"L negative", "-140 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " L must be greater than 0!!! L=  -140.00000    \r\n"},
+      {"draughts 0", "140.0 143.0 146.0 22.8 0 0 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " Tf must be greater than 0!!! Tf=   0.0000000    \r\n Ta must be greater than 0!!! Ta=   0.0000000    \r\n"},
+      {"twin screw, Dp 0", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 0\n0 0\n15.5 1.025 1.188\n2 0 1 2 2 0 1\n",
+       " Dp must be greater than 0!!! Dp=   0.0000000    \r\n"},
+      {"negative speed", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n-15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " Vs must be greater than 0!!! Vs=  -15.500000    \r\n"},
+      {"viscosity 0", kDesignHull.substr(0, kDesignHull.size() - 5) + "0\n1 0 1 1 0 0 1\n",
+       " nu must be greater than 0!!! nu=   0.0000000    \r\n"},
+      {"density 0", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 0 1.188\n1 0 1 1 0 0 1\n",
+       " rho must be greater than 0!!! rho=   0.0000000    \r\n"},
+      {"twin screw, rudders -2", kDesignHull + "\n2 0 1 -2 0 0 1\n",
+       " Nrud must not be negative!!! Nrud=  -2.0000000    \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,6 +190,21 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
     EXPECT_EQ(run.out.find("k,Stotal,Sw"), std::string::npos);
     EXPECT_EQ(dir.listing(), "holldata.dat");
   }
+}
+
+// A result the regression cannot bring to a finite number (here a block
+// coefficient far beyond any hull) is a failure, never a result file with
+// Infinity in it: status 3, the input and an earlier result kept.
+TEST(HollenbachProgram, ANonFiniteResultEndsTheRunAsAFailure) {
+  TempDir dir;
+  const std::string record = "140.0 143.0 146.0 22.8 8.2 8.6 1e20 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n";
+  dir.write("holldata.dat", record);
+  dir.write("hollenba.res", "earlier\r\n");
+  const auto run = qv::testing::run_program(kProgram, dir);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.err.find("hollenba.res, record 1"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.read("holldata.dat"), record);
+  EXPECT_EQ(dir.read("hollenba.res"), "earlier\r\n");
 }
 
 }  // namespace

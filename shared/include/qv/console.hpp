@@ -45,7 +45,8 @@ class Console final : public RecordOut, public RecordIn {
   void put_record(std::string_view record, const Where& where) override;
   bool next_record(std::string_view& record) override;
   int unit_number() const override { return 5; }
-  std::string_view unit_name() const override { return "stdin"; }
+  std::string_view unit_name() const override { return "standard input"; }
+  std::size_t line_number() const override { return lines_read_; }
 
  private:
   Console();
@@ -58,6 +59,7 @@ class Console final : public RecordOut, public RecordIn {
   std::string test_in_;
   std::size_t test_pos_ = 0;
   bool test_input_ = false;
+  std::size_t lines_read_ = 0;
 };
 
 inline Console& con() { return Console::instance(); }

@@ -87,10 +87,25 @@ inline constexpr auto encoded = encode<S>();
 }  // namespace cp866_detail
 
 namespace literals {
+#if defined(__clang__) && __clang_major__ < 15
+// Clang before 15 fails on a class literal as the template argument of a
+// literal operator in some declarations ("std::string x = std::string(
+// "..."_866)"); there the operator takes the characters one by one.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wgnu-string-literal-operator-template"
+template <typename C, C... chars>
+constexpr std::string_view operator""_866() {
+  constexpr char text[] = {chars..., '\0'};
+  constexpr cp866_detail::Utf8Literal<sizeof...(chars) + 1> s(text);
+  return std::string_view(cp866_detail::encoded<s>.data(), cp866_detail::encoded<s>.size() - 1);
+}
+#pragma clang diagnostic pop
+#else
 template <cp866_detail::Utf8Literal S>
 consteval std::string_view operator""_866() {
   return std::string_view(cp866_detail::encoded<S>.data(), cp866_detail::encoded<S>.size() - 1);
 }
+#endif
 }  // namespace literals
 
 }  // namespace qv

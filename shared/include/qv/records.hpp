@@ -4,7 +4,8 @@
 //  * Free-format reading: numbers separated by blanks, tabs, commas or line
 //    ends; r*v repeats, r* and empty places between commas are nulls (the
 //    variable keeps its value); "/" ends the read; every read starts on a new
-//    record and drops the rest of the record where it ends.
+//    record and drops the rest of the record where it ends. A UTF-8 byte-order
+//    mark at the start of a file is passed over.
 //  * Formatted reading of texts: Aw, A and nX.
 //  * Formatted writing by edit descriptors (Fw.d, Ew.d, Gw.d, Iw, Aw, A, nX,
 //    quoted texts, "/", repeat counts, nested groups, reversion). A Format is
@@ -12,10 +13,30 @@
 //  * Free-format writing, in the wide or narrow kind of the program.
 //  * Files matched by name without regard to case, a trailing dot naming the
 //    file without it; every record written ends in CR LF; a file opened
-//    existing-or-new is cut after the last record this run writes.
+//    existing-or-new is cut after the last record this run writes. Files are
+//    read record by record as the program asks for them, never whole, and
+//    only regular files are opened: a name that stands for a directory, a
+//    device or a pipe is a failure at the open.
 //  * A file operation that fails where the program has no error branch ends
-//    the run: a message on standard error naming the source position, the
-//    unit and the file, a line with the reason, exit status 2 (see shell.hpp).
+//    the run (see shell.hpp): a message on standard error naming the file, the
+//    line and the text at fault, exit status 2. Every write, flush and close
+//    is checked; a failure found while a unit is closed by its destructor is
+//    kept and ends the run with status 2 at the next file operation of any
+//    unit or at the end of the run, whichever comes first.
+//  * A result file never holds Infinity or NaN: a value that is not a finite
+//    number, written to a unit, ends the run as an internal error (status 3)
+//    naming the file, the record and the value's place in it.
+//  * A file closed with Disposition::Delete (or named to remove_file) is
+//    consumed: while a run is active (run_program in shell.hpp) it is only
+//    marked, and the run removes it when it ends with status 0. A run that
+//    ends in a failure (status 2 or 3) leaves it where it was, so the task
+//    can be corrected and run again. For the rest of the run a marked file
+//    counts as removed: it does not exist, it cannot be opened as existing,
+//    and opening it existing-or-new makes it new and empty. Outside a run
+//    (tests calling routines directly) it is removed at once.
+//  * A malformed format, or an item that does not match its descriptor, is a
+//    fault of the program: FormatError, which run_program reports as an
+//    internal error (status 3) with the format and the place in the source.
 //
 // Values are rounded for printing from the exact binary value the variable
 // holds; an exact tie is rounded half away from zero, and a value that rounds
@@ -24,27 +45,60 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <source_location>
+#include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace qv {
 
-using Where = std::source_location;
+// The place in the program's source from which a file operation is called,
+// taken as a default argument (Where::current()) at the call. Its own small
+// type, so that every compiler the project is built with can fill it.
+struct Where {
+  const char* file = "";
+  std::uint_least32_t line_number = 0;
+
+  static constexpr Where current(const char* file = __builtin_FILE(),
+                                 std::uint_least32_t line = __builtin_LINE()) noexcept {
+    return Where{file, line};
+  }
+  constexpr const char* file_name() const noexcept { return file; }
+  constexpr std::uint_least32_t line() const noexcept { return line_number; }
+  constexpr std::uint_least32_t column() const noexcept { return 0; }
+  constexpr const char* function_name() const noexcept { return ""; }
+};
 
 // ---------------------------------------------------------------------------
 // Failure of the file layer. Thrown by the operations below; run_program()
-// (shell.hpp) catches it, writes the message and ends the run with status 2.
+// (shell.hpp) catches it, writes message() and ends the run with status 2.
 struct FileFailure {
-  std::string where;   // "file.cpp:57"
+  std::string where;   // "file.cpp:57": for the developer, not shown to the user
   int unit = 0;        // channel number, 0 when no unit is concerned
-  std::string file;    // file name as the program gave it
-  std::string reason;  // "end of file", "bad real number in item 3 of list input", ...
+  std::string file;    // file name as the program gave it ("standard input")
+  std::string reason;  // "\"1.2.3\" is not a number", "the file ends ...", ...
+  std::size_t line = 0;  // line of the file at fault, 0 when none
+
+  // What the user reads: "ostdat.tmp, line 17: "1.2.3" is not a number".
+  std::string message() const;
 };
 
 [[noreturn]] void fail(const Where& where, int unit, std::string_view file, std::string reason);
+// The same, naming the line of the file at fault.
+[[noreturn]] void fail_at_line(const Where& where, int unit, std::string_view file, std::size_t line,
+                               std::string reason);
+
+// A fault of the program itself found by this layer: a malformed format, an
+// item that does not match its descriptor, a value that is not a finite
+// number on its way into a result file. run_program reports it with status 3.
+struct FormatError : std::logic_error {
+  using std::logic_error::logic_error;
+};
+struct NonFiniteResult : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 // ---------------------------------------------------------------------------
 // Items of an output list.
@@ -110,33 +164,61 @@ std::string_view trimmed(std::span<const char> text);
 
 // ---------------------------------------------------------------------------
 // A format, parsed once from its text (code page 866 bytes inside quotes
-// pass through unchanged). A malformed format is a programming error and
-// aborts with a message naming it.
+// pass through unchanged). A malformed format throws FormatError naming it
+// and the place where it is declared.
+//
+// The parsed form keeps repeat counts as counts: a descriptor carries its
+// own, and a parenthesised group is an Open and a Close descriptor around its
+// items, the Open holding the group's count and the index of its Close. A
+// write walks this list, so "(72333333g9.4)" costs no more memory than
+// "(g9.4)" and writes only the fields its items fill.
+//
+// Bounds, each a FormatError when broken: every number of a format (a width,
+// a count of digits, a repeat count) is at most kMaxNumber; groups nest at
+// most kMaxDepth deep; a repeat count and an X count are at least 1; E and G
+// need at least one digit; a write that, between two items, would carry out
+// more than kMaxStepsWithoutItem texts, blanks, slashes and group passes
+// (counting each written byte as a step) ends with FormatError instead of
+// filling a disk; and when items remain at the end of the format, the part
+// it is used again from must hold a data descriptor.
 class Format {
  public:
-  explicit Format(std::string_view text);
+  static constexpr int kMaxNumber = 32767;
+  static constexpr int kMaxDepth = 32;
+  static constexpr std::uint64_t kMaxStepsWithoutItem = std::uint64_t{1} << 22;
 
-  enum class Op : std::uint8_t { F, E, G, I, A, X, Text, Slash };
+  explicit Format(std::string_view text, const Where& where = Where::current());
+
+  enum class Op : std::uint8_t { F, E, G, I, A, X, Text, Slash, Open, Close };
   struct Desc {
     Op op;
-    std::uint16_t w = 0;    // width (0 for A without width)
+    std::uint16_t w = 0;    // width (0 for A without width); X: the count of blanks
     std::uint16_t d = 0;    // decimals or digits
-    std::uint32_t pos = 0;  // Text: offset into text_
+    std::uint32_t pos = 0;  // Text: offset into text_; Open: index of its Close; Close: of its Open
     std::uint32_t len = 0;  // Text: length
+    std::uint32_t repeat = 1;  // repeat count of a descriptor or (Open) of a group
   };
 
+  // The parsed list in the order of the text, repeat counts not expanded.
   std::span<const Desc> descriptors() const { return descs_; }
+  // Index at which the format is used again when items remain at its end.
   std::size_t reversion() const { return reversion_; }
   std::string_view text_of(const Desc& d) const { return std::string_view(texts_).substr(d.pos, d.len); }
   std::string_view source() const { return source_; }
   bool has_data() const { return has_data_; }
+  // Whether the part used again when items remain holds a data descriptor.
+  bool reversion_has_data() const { return reversion_has_data_; }
+  // "file.cpp:57", where the format is declared.
+  const std::string& declared_at() const { return declared_at_; }
 
  private:
   std::string source_;
   std::string texts_;
-  std::vector<Desc> descs_;  // repeat counts expanded
+  std::vector<Desc> descs_;
   std::size_t reversion_ = 0;
   bool has_data_ = false;
+  bool reversion_has_data_ = false;
+  std::string declared_at_;
 };
 
 // Free-format output kind of a program: wide (reals in 15 columns with 8
@@ -170,6 +252,10 @@ class RecordOut {
 
  protected:
   virtual void put_record(std::string_view record, const Where& where) = 0;
+  // Called for a real item that is not a finite number, before its record is
+  // written; `value` counts the items of the record from 1. The console
+  // shows such values as "Infinity" or "NaN"; a unit ends the run.
+  virtual void non_finite(std::size_t value, double x, const Where& where);
   std::string record_;  // reused buffer
 };
 
@@ -186,6 +272,8 @@ class RecordIn {
   virtual bool next_record(std::string_view& record) = 0;
   virtual int unit_number() const = 0;
   virtual std::string_view unit_name() const = 0;
+  // Line number (from 1) of the record last returned by next_record.
+  virtual std::size_t line_number() const { return 0; }
 };
 
 // ---------------------------------------------------------------------------
@@ -195,17 +283,23 @@ enum class Disposition { Keep, Delete };
 class Unit final : public RecordOut, public RecordIn {
  public:
   explicit Unit(int number) : number_(number) {}
-  ~Unit() override;  // closes and keeps
+  // Closes and keeps. A failure of the last flush or of the close cannot be
+  // thrown from here: it is kept for the run (see the top of this file).
+  ~Unit() override;
   Unit(const Unit&) = delete;
   Unit& operator=(const Unit&) = delete;
 
-  // Connects an existing file for reading from its start; fails when missing.
+  // Connects an existing regular file for reading from its start; fails when
+  // it is missing or is no regular file.
   void open_existing(std::string_view name, const Where& where = Where::current());
   // Connects the file, creating it empty when missing; an existing file keeps
   // its contents until the first record is written, which cuts it there.
+  // Fails when the name stands for something other than a regular file.
   void open_or_create(std::string_view name, const Where& where = Where::current());
-  // Disconnects; a unit that is not open is left alone.
-  void close(Disposition disposition = Disposition::Keep);
+  // Writes what is buffered and disconnects; a unit that is not open is left
+  // alone. Delete consumes the file (see the top of this file). A failed
+  // write or close is a failure of the file layer.
+  void close(Disposition disposition = Disposition::Keep, const Where& where = Where::current());
 
   bool is_open() const { return open_; }
   int number() const { return number_; }
@@ -214,20 +308,30 @@ class Unit final : public RecordOut, public RecordIn {
 
  protected:
   void put_record(std::string_view record, const Where& where) override;
+  void non_finite(std::size_t value, double x, const Where& where) override;
   bool next_record(std::string_view& record) override;
   int unit_number() const override { return number_; }
   std::string_view unit_name() const override { return name_; }
+  std::size_t line_number() const override { return lines_read_; }
 
  private:
-  void flush();
+  void connect(std::string_view name, bool create, const Where& where);
+  void flush(const Where& where);
+  bool fill_input(const Where& where);
   int number_;
   bool open_ = false;
   bool written_ = false;  // cut on first write
   std::string name_, path_;
-  std::string content_;   // whole file, for reading
-  std::size_t read_pos_ = 0;
-  std::string out_;       // records not yet on disk
+  // Reading: the file is read in blocks as records are asked for.
+  int in_fd_ = -1;
+  bool in_end_ = false;
+  std::string in_;          // bytes read and not yet taken
+  std::size_t in_pos_ = 0;  // start of the next record in in_
+  std::size_t lines_read_ = 0;
+  // Writing.
+  std::string out_;  // records not yet on disk
   int fd_ = -1;
+  std::size_t records_written_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -236,8 +340,27 @@ class Unit final : public RecordOut, public RecordIn {
 // case (trailing blanks and one final dot dropped); when none exists, the
 // name itself, so that a created file bears exactly that name.
 std::string resolve_name(std::string_view name);
+// True for a regular file of that name (a file consumed in this run counts
+// as removed).
 bool file_exists(std::string_view name);
 // Removes the file named (matched as above); nothing when it is missing.
+// While a run is active the removal waits for the run's successful end, as
+// for a unit closed with Disposition::Delete.
 void remove_file(std::string_view name);
+
+// ---------------------------------------------------------------------------
+// The files of one run, kept by run_program (shell.hpp); a program does not
+// call these itself.
+namespace run_files {
+// A run starts: consumed files are marked from now on, not removed.
+void begin();
+// The run ends. With `success` the marked files are removed (a removal that
+// fails is a FileFailure, thrown after the others were tried); without it
+// every file stays. Either way nothing is marked any more.
+void end(bool success);
+bool active();
+// A failure found while a unit was closed by its destructor, taken once.
+std::optional<FileFailure> take_deferred_failure();
+}  // namespace run_files
 
 }  // namespace qv

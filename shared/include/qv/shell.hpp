@@ -18,11 +18,19 @@ struct PlainStop {};
 [[noreturn]] void stop();
 
 // Runs a program's main routine: sets the free-format kind, runs `body`,
-// ends the console output. A FileFailure is reported on standard error (source
-// position, unit, file, then the reason) and gives exit status 2; a
-// PlainStop gives 0; any other exception is a fault of the program itself,
-// reported as an internal error with status 3. Open units are closed (kept)
-// as the stack unwinds.
+// flushes the console, and returns the exit status:
+//  * 0 after a normal end or a PlainStop;
+//  * 2 after a FileFailure, reported on standard error in the user's words
+//    ("<program>: ostdat.tmp, line 17: "1.2.3" is not a number"); also when
+//    a unit closed by its destructor found a failed write;
+//  * 3 after any other exception, a fault of the program itself, reported as
+//    an internal error with the place in the source where there is one.
+// Open units are closed (kept) as the stack unwinds.
+//
+// Files the run consumes (Unit::close(Disposition::Delete), remove_file)
+// are only marked while the body runs; they are removed when the run ends
+// with status 0, and stay in place when it ends with 2 or 3, so a failed run
+// never loses its task (records.hpp, run_files).
 int run_program(std::string_view program, ListKind kind, const std::function<void()>& body);
 
 // A banner row placed by PRINTXY ("$"-terminated text).

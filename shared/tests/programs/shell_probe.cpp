@@ -1,7 +1,8 @@
 // Reads two values from "probe.dat" (or, when it is missing, "probe.tsk"),
-// writes their sum to "probe.res" and deletes its input, as the suite's
-// programs do. A negative first value stands for a fault of the program
-// itself (an exception that is not a file failure).
+// deletes its input, as the suite's programs do, and writes their sum to
+// "probe.res", whose unit its destructor closes. A negative first value
+// stands for a fault of the program itself (an exception that is not a file
+// failure) found after the input was deleted.
 #include <stdexcept>
 
 #include "qv/cp866.hpp"
@@ -18,12 +19,12 @@ int main() {
     in.open_existing(*input);
     float a = 0, b = 0;
     in.read({a, b});
+    in.close(qv::Disposition::Delete);
     if (a < 0) throw std::length_error("table beyond its work arrays");
     qv::Unit out(2);
     out.open_or_create("probe.res");
-    static const qv::Format f("(f10.3)");
+    static const qv::Format f("(f10.3/' the sum of the two values read from the task file, written by the probe')");
     out.write(f, {a + b});
-    in.close(qv::Disposition::Delete);
     qv::con().write_free({"sum", a + b});
   });
 }
