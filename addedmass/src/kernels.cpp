@@ -434,29 +434,50 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
   // t = 0: the first term, half-weighted.
   float fa0, fb0, fc0;
   scalar::ELLTERMS(a2, b2, c2, 0.0f, fa0, fb0, fc0);
-  EllSums S{sgl(fa0 - fa0 / 2.0), sgl(fb0 - fb0 / 2.0), sgl(fc0 - fc0 / 2.0)};
-  float t = ELLSTEP;
+  float SA = sgl(fa0 - fa0 / 2.0), SB = sgl(fb0 - fb0 / 2.0), SC = sgl(fc0 - fc0 / 2.0);
 
+  // Blocks of abscissae from the second on. The abscissae of the next block
+  // are formed in the loop that adds the terms of this one: two chains of
+  // dependent additions that wait on nothing of each other.
   struct Block {
     float t[BLOCK], fa[BLOCK], fb[BLOCK], fc[BLOCK];
   };
-  const auto b = std::make_unique<Block>();
+  const auto b = std::make_unique<Block>(), nb = std::make_unique<Block>();
+  float t = ELLSTEP;
+  const auto size = [](long n) { return static_cast<int>(std::min<long>(BLOCK, ELLCOUNT - n)); };
+  for (int k = 0; k < size(1); ++k) {
+    nb->t[k] = t;
+    t = t + ELLSTEP;
+  }
   for (long n = 1; n < ELLCOUNT;) {
-    const int m = static_cast<int>(std::min<long>(BLOCK, ELLCOUNT - n));
-    for (int k = 0; k < m; ++k) {
-      b->t[k] = t;
-      t = t + ELLSTEP;
-    }
+    const int m = size(n);
+    std::copy_n(nb->t, m, b->t);
     if (!ell_block(a2, b2, c2, m, b->t, b->fa, b->fb, b->fc))
       for (int k = 0; k < m; ++k) scalar::ELLTERMS(a2, b2, c2, b->t[k], b->fa[k], b->fb[k], b->fc[k]);
-    for (int k = 0; k < m; ++k) {
-      const EllSums next{S.SA + b->fa[k], S.SB + b->fb[k], S.SC + b->fc[k]};
-      if (next.SA == S.SA && next.SB == S.SB && next.SC == S.SC) return S;  // all three stand still
-      S = next;
-    }
     n += m;
+    const int mn = n < ELLCOUNT ? size(n) : 0;
+    for (int k = 0; k < m - 1; ++k) {
+      SA = SA + b->fa[k];
+      SB = SB + b->fb[k];
+      SC = SC + b->fc[k];
+      if (k < mn) {
+        nb->t[k] = t;
+        t = t + ELLSTEP;
+      }
+    }
+    for (int k = m - 1; k < mn; ++k) {
+      nb->t[k] = t;
+      t = t + ELLSTEP;
+    }
+    // The block's last term: when it leaves all three sums as they are, so
+    // does every later one.
+    const float na = SA + b->fa[m - 1], nb_ = SB + b->fb[m - 1], nc = SC + b->fc[m - 1];
+    if (na == SA && nb_ == SB && nc == SC) break;
+    SA = na;
+    SB = nb_;
+    SC = nc;
   }
-  return S;
+  return {SA, SB, SC};
 }
 
 // ---------------------------------------------------------------------------
