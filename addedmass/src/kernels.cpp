@@ -33,6 +33,11 @@ constexpr float SMALL = 0.000001f;  // strengths below this enter no change
   return sgl(x * x + y * y + z * z);
 }
 
+// The root of a single, rounded to single: the single-precision root itself,
+// since rounding the double root to single rounds twice innocuously
+// (53 ≥ 2·24 + 2 bits); it takes a quarter of the double root's time.
+[[gnu::always_inline]] inline float root(float x) { return std::sqrt(x); }
+
 // |(a, b, c)| in single precision, 0.01 when exactly 0.
 [[gnu::always_inline]] inline float dist(float a, float b, float c) {
   const float r = sgl(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b +
@@ -60,7 +65,7 @@ template <bool Deep>
   // Centre-plane image of j: cos_i/ri², 0 when the image is near.
   float ri2 = len2(dx, dyi, dz);
   ri2 = ri2 == 0.0f ? RGUARD : ri2;
-  const float ri = sgl(std::sqrt(static_cast<double>(ri2)));
+  const float ri = root(ri2);
   const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
   const double ti = ri < rnear ? 0.0 : static_cast<double>(cosi) / ri2;
 
@@ -69,7 +74,7 @@ template <bool Deep>
   if (!self) {
     float rd2 = len2(dx, dy, dz);
     if (Deep) rd2 = rd2 == 0.0f ? RGUARD : rd2;
-    const float rd = sgl(std::sqrt(static_cast<double>(rd2)));
+    const float rd = root(rd2);
     const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
     td = rd < rnear ? 0.0 : static_cast<double>(cosd) / rd2;
   }
@@ -84,8 +89,8 @@ template <bool Deep>
     const float bz = sgl(static_cast<double>(s.zb[j]) - zi);
     const float rb2 = len2(bx, dy, bz);
     const float rbi2 = len2(bx, dyi, bz);
-    const float rb = sgl(std::sqrt(static_cast<double>(rb2)));
-    const float rbi = sgl(std::sqrt(static_cast<double>(rbi2)));
+    const float rb = root(rb2);
+    const float rbi = root(rbi2);
     const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
     const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
     const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
