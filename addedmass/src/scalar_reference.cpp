@@ -11,7 +11,6 @@ namespace qv::am::scalar {
 
 namespace {
 
-constexpr float CSRC = 0.15923566f;  // 1/(2·3.14)
 constexpr float E0 = -0.07961783f;   // −1/(4·3.14)
 constexpr float RGUARD = 0.01f;
 constexpr float SMALL = 0.000001f;
@@ -63,17 +62,11 @@ void potentials(const PanelSet& p, const ModeColumns& s, PhiTable& PHI, Factors 
 
 void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
   const int F = p.F;
-  inf.F = F;
-  inf.K.assign(static_cast<std::size_t>(F) * F, 0.0f);
-  inf.KP.assign(static_cast<std::size_t>(F) * F, 0.0f);
-
-  std::vector<float> nlen(ix(F + 1)), cj(ix(F + 1)), xb(ix(F + 1)), zb(ix(F + 1));
-  for (int j = 1; j <= F; ++j) {
-    const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-    nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
-    cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
-    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], xb[ix(j)], zb[ix(j)]);
-  }
+  const SourceColumns src = INFSET(p, bot, inf);
+  const auto& nlen = src.nlen;
+  const auto& cj = src.cj;
+  const auto& xb = src.xb;
+  const auto& zb = src.zb;
 
   for (int i = 1; i <= F; ++i) {
     const float xi = p.PCX[ix(i)], yi = p.PCY[ix(i)], zi = p.PCZ[ix(i)];

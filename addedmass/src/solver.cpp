@@ -94,24 +94,28 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
-void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
+SourceColumns INFSET(const PanelSet& p, const BotGeo& bot, Influence& inf) {
   const int F = p.F;
   inf.F = F;
   inf.K.assign(static_cast<std::size_t>(F) * F, 0.0f);
   inf.KP.assign(static_cast<std::size_t>(F) * F, 0.0f);
 
-  // Per source panel: length of the normal vector, weight, bottom image.
-  std::vector<float> nlen(ix(F + 1)), cj(ix(F + 1)), xb(ix(F + 1)), zb(ix(F + 1));
+  SourceColumns s;
+  for (auto* col : {&s.nlen, &s.cj, &s.xb, &s.zb}) col->resize(static_cast<std::size_t>(F));
   for (int j = 1; j <= F; ++j) {
     const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-    nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
-    cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
-    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], xb[ix(j)], zb[ix(j)]);
+    s.nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
+    s.cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
+    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], s.xb[ix(j)], s.zb[ix(j)]);
   }
+  return s;
+}
 
+void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
+  const SourceColumns s = INFSET(p, bot, inf);
   const PairColumns cols{p.PCX.data(), p.PCY.data(), p.PCZ.data(), p.PVX.data(), p.PVY.data(),
-                         p.PVZ.data(), nlen.data(),  cj.data(),    xb.data(),    zb.data()};
-  kernels().influence(cols, F, deep, rnear, inf.K.data(), inf.KP.data());
+                         p.PVZ.data(), s.nlen.data(), s.cj.data(),  s.xb.data(),  s.zb.data()};
+  kernels().influence(cols, p.F, deep, rnear, inf.K.data(), inf.KP.data());
 }
 
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) { return kernels().sweep(inf, BC, SIG); }
