@@ -5,8 +5,11 @@
 // sets by wrappers that differ only in their instruction set. This file is
 // compiled without errno from square roots and without floating-point traps
 // (the compiler vectorizes the pair loops only then; neither changes a
-// value), and without the straight-line vectorizer, which here would merge a
-// rounding to single precision and the widening back into nothing.
+// value), and without the straight-line vectorizer: GCC 12's drops a
+// rounding to single precision and the widening back when two such values
+// are stored side by side as doubles, as the factors of the potentials once
+// were here. The loop vectorizer keeps every rounding; the tests hold each
+// set to the scalar bits.
 #include "kernels.hpp"
 
 #include <algorithm>
@@ -33,9 +36,9 @@ constexpr float SMALL = 0.000001f;  // strengths below this enter no change
   return sgl(x * x + y * y + z * z);
 }
 
-// The root of a single, rounded to single: the single-precision root itself,
-// since rounding the double root to single rounds twice innocuously
-// (53 ≥ 2·24 + 2 bits); it takes a quarter of the double root's time.
+// The double root of a single, rounded to single, is the single-precision
+// root itself: the double rounding is innocuous (53 ≥ 2·24 + 2 bits), and
+// the single root takes a fraction of the double root's time.
 [[gnu::always_inline]] inline float root(float x) { return std::sqrt(x); }
 
 // |(a, b, c)| in single precision, 0.01 when exactly 0.
