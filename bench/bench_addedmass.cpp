@@ -112,7 +112,7 @@ const Solved& solved() {
   return s;
 }
 
-void Influence_(benchmark::State& state, const Form* f) {
+void Tables(benchmark::State& state, const Form* f) {
   const Hull h = panelled();
   BotGeo bot;
   BOTSET(bot, DEEP);
@@ -250,7 +250,7 @@ int main(int argc, char** argv) {
                                  [fn](benchmark::State& st) { fn(st, &scalar_form); })
         ->Unit(benchmark::kMillisecond);
   };
-  each("Influence", Influence_);
+  each("Influence", Tables);
   each("Sweep", Sweep);
   benchmark::RegisterBenchmark("TablesRead", TablesRead)->Unit(benchmark::kMillisecond);
   each("Potentials", Potentials);
