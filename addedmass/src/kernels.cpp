@@ -157,6 +157,13 @@ struct Lanes {
 [[gnu::always_inline]] inline Lanes pair_of(const float* p) {
   return {_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))))};
 }
+// The factor pairs of the sources j and j+1: (K[j], KP[j]), (K[j+1], KP[j+1]).
+[[gnu::always_inline]] inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
+  const __m128 kk = _mm_unpacklo_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(K))),
+                                    _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(KP))));
+  k0.v = _mm_cvtps_pd(kk);
+  k1.v = _mm_cvtps_pd(_mm_movehl_ps(kk, kk));
+}
 // a + s·k in each lane, in double.
 [[gnu::always_inline]] inline Lanes add_product(Lanes a, Lanes s, Lanes k) {
   return {_mm_add_pd(a.v, _mm_mul_pd(s.v, k.v))};
@@ -174,6 +181,10 @@ inline Lanes zero_lanes() { return {{0.0, 0.0}}; }
 inline Lanes load(const double* p) { return {{p[0], p[1]}}; }
 inline Lanes pair_of(const float* k, const float* kp) { return {{*k, *kp}}; }
 inline Lanes pair_of(const float* p) { return {{p[0], p[1]}}; }
+inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
+  k0 = pair_of(K, KP);
+  k1 = pair_of(K + 1, KP + 1);
+}
 inline Lanes add_product(Lanes a, Lanes s, Lanes k) { return {{a.v[0] + s.v[0] * k.v[0], a.v[1] + s.v[1] * k.v[1]}}; }
 inline Lanes add_stored(Lanes a, Lanes s, Lanes k) {
   const Lanes x = add_product(a, s, k);
@@ -213,18 +224,32 @@ struct RowSums {
   }
 }
 
-// Advances rows r and q by n sources each, their chains interleaved.
+// One step of rows r and q, their chains interleaved.
+[[gnu::always_inline]] inline void step2(RowSums& r, Lanes k, const double* sj, RowSums& q, Lanes kq,
+                                         const double* sq) {
+  r.a[0] = add_stored(r.a[0], load(sj), k);
+  q.a[0] = add_stored(q.a[0], load(sq), kq);
+  r.a[1] = add_stored(r.a[1], load(sj + 2), k);
+  q.a[1] = add_stored(q.a[1], load(sq + 2), kq);
+  r.a[2] = add_stored(r.a[2], load(sj + 4), k);
+  q.a[2] = add_stored(q.a[2], load(sq + 4), kq);
+}
+
+// Advances rows r and q by n sources each, two sources a turn.
 [[gnu::always_inline]] inline void advance2(RowSums& r, const float* K, const float* KP, RowSums& q, const float* QK,
                                             const float* QKP, int n, const Strengths* s) {
-  for (const int e = r.j + n; r.j < e; ++r.j, ++q.j) {
-    const Lanes k = pair_of(K + r.j, KP + r.j), kq = pair_of(QK + q.j, QKP + q.j);
-    const double *sj = s[r.j].m, *sq = s[q.j].m;
-    r.a[0] = add_stored(r.a[0], load(sj), k);
-    q.a[0] = add_stored(q.a[0], load(sq), kq);
-    r.a[1] = add_stored(r.a[1], load(sj + 2), k);
-    q.a[1] = add_stored(q.a[1], load(sq + 2), kq);
-    r.a[2] = add_stored(r.a[2], load(sj + 4), k);
-    q.a[2] = add_stored(q.a[2], load(sq + 4), kq);
+  const int e = r.j + n;
+  for (; r.j + 1 < e; r.j += 2, q.j += 2) {
+    Lanes k0, k1, kq0, kq1;
+    pairs_of(K + r.j, KP + r.j, k0, k1);
+    pairs_of(QK + q.j, QKP + q.j, kq0, kq1);
+    step2(r, k0, s[r.j].m, q, kq0, s[q.j].m);
+    step2(r, k1, s[r.j + 1].m, q, kq1, s[q.j + 1].m);
+  }
+  if (r.j < e) {
+    step2(r, pair_of(K + r.j, KP + r.j), s[r.j].m, q, pair_of(QK + q.j, QKP + q.j), s[q.j].m);
+    ++r.j;
+    ++q.j;
   }
 }
 
