@@ -3,8 +3,9 @@
 // influence factors, the Gauss-Seidel sweep, the potentials of both depths
 // and the running sums of the equivalent ellipsoid. They are the yardstick
 // of the benchmark and the oracle of the tests that hold the vector forms to
-// the same bits; the program itself calls only ELLTERMS (below), for the few
-// abscissae whose square root the vector form cannot settle alone.
+// the same bits. The program itself calls only ELLTERMS (below): for the
+// first abscissa, and for the few whose square root the vector form cannot
+// settle alone.
 #pragma once
 
 #include <cmath>
