@@ -20,7 +20,8 @@ constexpr float E0 = -0.07961783f;  // −1/(4·3.14)
 // The columns of the pair loops: centroids, weights Ej = area·E0 and, at
 // finite depth, the bottom images of the centroids.
 struct Columns {
-  std::array<float, MAXPAN> E{}, xb{}, zb{};
+  std::array<double, MAXPAN> E{};
+  std::array<float, MAXPAN> xb{}, zb{};
   PairColumns cols(const PanelSet& p) const {
     return {p.PCX.data(), p.PCY.data(), p.PCZ.data(), nullptr, nullptr, nullptr, nullptr,
             E.data(),     xb.data(),    zb.data()};

@@ -21,11 +21,13 @@ namespace qv::am {
 // Columns of the source panels for the pair loops, structure of arrays
 // (panel j at index j): centroid; normal vector and its length (influence
 // only); weight of the source, C·area for the influence and E0·area for the
-// potentials; image of the centroid in the bottom (finite depth only).
+// potentials; image of the centroid in the bottom (finite depth only). The
+// values that every pair takes in double precision are held in double (the
+// single values, exactly), so that no pair converts them again.
 struct PairColumns {
   const float *x, *y, *z;
-  const float *nx, *ny, *nz, *nl;
-  const float* w;
+  const double *nx, *ny, *nz, *nl;
+  const double* w;
   const float *xb, *zb;
 };
 

@@ -113,8 +113,11 @@ SourceColumns INFSET(const PanelSet& p, const BotGeo& bot, Influence& inf) {
 
 void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
   const SourceColumns s = INFSET(p, bot, inf);
-  const PairColumns cols{p.PCX.data(), p.PCY.data(), p.PCZ.data(), p.PVX.data(), p.PVY.data(),
-                         p.PVZ.data(), s.nlen.data(), s.cj.data(),  s.xb.data(),  s.zb.data()};
+  const auto F = static_cast<std::size_t>(p.F);
+  std::vector<double> nx(p.PVX.begin(), p.PVX.begin() + F), ny(p.PVY.begin(), p.PVY.begin() + F),
+      nz(p.PVZ.begin(), p.PVZ.begin() + F), nl(s.nlen.begin(), s.nlen.end()), c(s.cj.begin(), s.cj.end());
+  const PairColumns cols{p.PCX.data(), p.PCY.data(), p.PCZ.data(), nx.data(),  ny.data(),
+                         nz.data(),    nl.data(),    c.data(),     s.xb.data(), s.zb.data()};
   kernels().influence(cols, p.F, deep, rnear, inf.K.data(), inf.KP.data());
 }
 
