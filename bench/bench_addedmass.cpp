@@ -1,15 +1,32 @@
 // The added-mass solver on a Wigley hull of 800 panels (the limit), deep
-// water, EPS 0.1: the influence tables, one Gauss-Seidel sweep, and the whole
-// computation from the offsets to the added masses and the equivalent
-// ellipsoid.
+// water, EPS 0.1: the influence tables, one Gauss-Seidel sweep, the
+// potentials, the ellipsoid sums and the whole computation from the offsets
+// to the added masses and the equivalent ellipsoid, each in vector form with
+// every kernel set the processor runs, and beside them in the plain scalar
+// form (the yardstick). Reading the two influence tables once is the memory
+// bound of a sweep.
+//
+// After the runs the program prints the figures of merit (medians of the
+// repetitions, CPU time): the whole run against the scalar yardstick, and one
+// sweep against the memory bound. Run:
+//     bench_addedmass --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "INT_ELL.hpp"
 #include "POT.hpp"
 #include "hull_routines.hpp"
+#include "kernels.hpp"
+#include "scalar_reference.hpp"
 #include "solver.hpp"
 
 namespace {
@@ -20,6 +37,7 @@ using namespace qv::am;
 // 21 stations of 11 points: 800 triangles for 1600 requested panels.
 constexpr float L = 100.0f, B = 10.0f, T = 6.25f;
 constexpr int NS = 21, M = 11, NPAN = 1600;
+constexpr float EPS = 0.1f, DEEP = 1000.0f, NEARSC = 0.6666667f;
 
 std::unique_ptr<StationTable> wigley() {
   auto st = std::make_unique<StationTable>();
@@ -62,58 +80,196 @@ void boundary(const PanelSet& pan, ModeColumns& BC) {
   }
 }
 
-void BM_Influence(benchmark::State& state) {
+// The routines of one form: the vector form with the kernel set in use, or
+// the scalar yardstick.
+struct Form {
+  void (*influ)(const PanelSet&, bool, float, const BotGeo&, Influence&);
+  float (*sweep)(const Influence&, const ModeColumns&, SigTable&);
+  void (*potdw)(const PanelSet&, const ModeColumns&, float, PhiTable&);
+  EllSums (*ellsums)(float, float, float);
+};
+const Form vector_form{INFLU, SWEEP, POTDW, ELLSUMS};
+const Form scalar_form{scalar::INFLU, scalar::SWEEP, scalar::POTDW, scalar::ELLSUMS};
+
+// A fixed hull with its influence tables and converged strengths.
+struct Solved {
   Hull h = panelled();
+  Influence inf;
+  std::unique_ptr<ModeColumns> BC = std::make_unique<ModeColumns>();
+  std::unique_ptr<SigTable> SIG = std::make_unique<SigTable>();
+  int sweeps = 0;
+  Solved() {
+    BotGeo bot;
+    BOTSET(bot, DEEP);
+    INFLU(*h.pan, true, h.rnear * NEARSC, bot, inf);
+    boundary(*h.pan, *BC);
+    for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
+    for (float R = 1e9f; R > EPS; ++sweeps) R = SWEEP(inf, *BC, *SIG);
+  }
+};
+const Solved& solved() {
+  static const Solved s;
+  return s;
+}
+
+void Tables(benchmark::State& state, const Form* f) {
+  const Hull h = panelled();
   BotGeo bot;
-  BOTSET(bot, 1000.0f);
+  BOTSET(bot, DEEP);
   Influence inf;
   for (auto _ : state) {
-    INFLU(*h.pan, true, h.rnear * 0.6666667f, bot, inf);
+    f->influ(*h.pan, true, h.rnear * NEARSC, bot, inf);
     benchmark::DoNotOptimize(inf.K.data());
   }
-  state.counters["panels"] = h.pan->F;
 }
-BENCHMARK(BM_Influence)->Unit(benchmark::kMillisecond);
 
-void BM_Sweep(benchmark::State& state) {
-  Hull h = panelled();
-  BotGeo bot;
-  BOTSET(bot, 1000.0f);
-  Influence inf;
-  INFLU(*h.pan, true, h.rnear * 0.6666667f, bot, inf);
-  auto BC = std::make_unique<ModeColumns>();
-  boundary(*h.pan, *BC);
-  auto SIG = std::make_unique<SigTable>();
-  for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
-  int sweeps = 0;
-  for (float R = 1e9f; R > 0.1f; ++sweeps) R = SWEEP(inf, *BC, *SIG);  // sweeps to converge
-  for (auto _ : state) benchmark::DoNotOptimize(SWEEP(inf, *BC, *SIG));
-  state.counters["panels"] = h.pan->F;
-  state.counters["sweeps_to_EPS_0.1"] = sweeps;
-  state.counters["pairs_per_s"] =
-      benchmark::Counter(static_cast<double>(h.pan->F) * h.pan->F, benchmark::Counter::kIsIterationInvariantRate);
+void Sweep(benchmark::State& state, const Form* f) {
+  const Solved& s = solved();
+  auto SIG = std::make_unique<SigTable>(*s.SIG);
+  for (auto _ : state) benchmark::DoNotOptimize(f->sweep(s.inf, *s.BC, *SIG));
+  state.counters["panels"] = s.inf.F;
+  state.counters["sweeps_to_EPS"] = s.sweeps;
 }
-BENCHMARK(BM_Sweep)->Unit(benchmark::kMillisecond);
+
+// Reads every entry of K and K' once: the memory bound of a sweep.
+void TablesRead(benchmark::State& state) {
+  const Solved& s = solved();
+  for (auto _ : state) {
+    std::uint64_t x[4] = {0, 0, 0, 0};
+    for (const std::vector<float>* table : {&s.inf.K, &s.inf.KP}) {
+      const float* p = table->data();
+      const std::size_t n = table->size() / 8 * 8;
+      for (std::size_t k = 0; k < n; k += 8) {
+        std::uint64_t w[4];
+        std::memcpy(w, p + k, sizeof w);
+        for (int q = 0; q < 4; ++q) x[q] ^= w[q];
+      }
+    }
+    benchmark::DoNotOptimize(x);
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(2 * s.inf.K.size() * sizeof(float)));
+}
+
+void Potentials(benchmark::State& state, const Form* f) {
+  const Solved& s = solved();
+  auto sigma = std::make_unique<ModeColumns>();
+  for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*s.SIG)[m];
+  auto PHI = std::make_unique<PhiTable>();
+  for (auto _ : state) {
+    f->potdw(*s.h.pan, *sigma, s.h.rnear * NEARSC, *PHI);
+    benchmark::DoNotOptimize(PHI->data());
+  }
+}
+
+void EllipsoidSums(benchmark::State& state, const Form* f) {
+  for (auto _ : state) benchmark::DoNotOptimize(f->ellsums(L / 2, B / 2, T));
+}
 
 // Offsets to added masses and the equivalent ellipsoid, as one run does it
-// (without the files).
-void BM_WholeRun(benchmark::State& state) {
+// (without the files and the console).
+void WholeRun(benchmark::State& state, const Form* f) {
   for (auto _ : state) {
     Hull h = panelled();
     auto BC = std::make_unique<ModeColumns>();
     boundary(*h.pan, *BC);
+    // The solver's steps: near radius, bottom, tables, sweeps to EPS.
+    const float rnear = h.rnear * NEARSC;
     BotGeo bot;
-    T5AB(*h.pan, *BC, 0.1f, 1000.0f, T, 0, bot, h.rnear);
+    BOTSET(bot, DEEP);
+    Influence inf;
+    f->influ(*h.pan, true, rnear, bot, inf);
+    auto SIG = std::make_unique<SigTable>();
+    for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
+    while (f->sweep(inf, *BC, *SIG) > EPS) {
+    }
+    for (std::size_t m = 0; m < 6; ++m) (*BC)[m] = (*SIG)[m];
     auto PHI = std::make_unique<PhiTable>();
-    POTDW(*h.pan, *BC, h.rnear, *PHI);
+    f->potdw(*h.pan, *BC, rnear, *PHI);
     std::array<double, 6> FRC{};
     for (int k = 1; k <= 6; ++k) ADDMAS(*h.pan, k, *PHI, 1025.0f, FRC);
     benchmark::DoNotOptimize(FRC);
-    benchmark::DoNotOptimize(ELLEST(L / 2, B / 2, T));
+    benchmark::DoNotOptimize(f->ellsums(L / 2, B / 2, T));
   }
 }
-BENCHMARK(BM_WholeRun)->Unit(benchmark::kMillisecond);
+
+// Collects the CPU time of every run (medians when repeated) for the
+// figures of merit, and shows the runs as usual.
+class Figures : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      const std::string name = r.run_name.str();
+      if (r.run_type == Run::RT_Aggregate) {
+        if (r.aggregate_name == "median") median_[name] = r.GetAdjustedCPUTime();
+      } else {
+        times_[name].push_back(r.GetAdjustedCPUTime());
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // Median CPU time of the named benchmark, in its unit; 0 when it did not run.
+  double time(const std::string& name) const {
+    if (auto m = median_.find(name); m != median_.end()) return m->second;
+    auto t = times_.find(name);
+    if (t == times_.end() || t->second.empty()) return 0.0;
+    std::vector<double> v = t->second;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  }
+
+ private:
+  std::map<std::string, std::vector<double>> times_;
+  std::map<std::string, double> median_;
+};
+
+void ratio(const char* what, double a, double b, const char* target) {
+  if (a > 0.0 && b > 0.0) std::printf("%-44s %8.3f  (%.3f ms / %.3f ms)%s\n", what, a / b, a, b, target);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+
+  // Each kernel set the processor runs; the benchmark selects it before it
+  // times, and the widest is in use for the shared set-up.
+  const auto sets = kernel_sets();
+  std::vector<std::string> labels;
+  for (const Kernels* k : sets) labels.emplace_back(k->name);
+  auto each = [&](const char* name, void (*fn)(benchmark::State&, const Form*)) {
+    for (std::size_t n = 0; n < sets.size(); ++n) {
+      const Kernels* k = sets[n];
+      benchmark::RegisterBenchmark((std::string(name) + "/" + labels[n]).c_str(),
+                                   [k, fn](benchmark::State& st) {
+                                     use_kernels(*k);
+                                     fn(st, &vector_form);
+                                   })
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark((std::string(name) + "/scalar").c_str(),
+                                 [fn](benchmark::State& st) { fn(st, &scalar_form); })
+        ->Unit(benchmark::kMillisecond);
+  };
+  each("Influence", Tables);
+  each("Sweep", Sweep);
+  benchmark::RegisterBenchmark("TablesRead", TablesRead)->Unit(benchmark::kMillisecond);
+  each("Potentials", Potentials);
+  each("EllipsoidSums", EllipsoidSums);
+  each("WholeRun", WholeRun);
+
+  Figures figures;
+  benchmark::RunSpecifiedBenchmarks(&figures);
+  use_kernels(*sets.back());
+
+  std::printf("\nFigures of merit (median CPU time):\n");
+  for (const std::string& l : labels) {
+    ratio(("whole run, " + l + " / scalar yardstick").c_str(), figures.time("WholeRun/" + l),
+          figures.time("WholeRun/scalar"), "  target <= 0.25");
+  }
+  for (const std::string& l : labels)
+    ratio(("one sweep, " + l + " / reading K and K' once").c_str(), figures.time("Sweep/" + l),
+          figures.time("TablesRead"), "");
+  ratio("one sweep, scalar / reading K and K' once", figures.time("Sweep/scalar"), figures.time("TablesRead"), "");
+  benchmark::Shutdown();
+  return 0;
+}

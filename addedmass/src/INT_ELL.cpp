@@ -8,7 +8,8 @@
 // The hull is represented by the half ellipsoid below its middle plane:
 // m is half the ellipsoid's mass at 1025 kg/m³, whatever the task's density.
 // The integrals are running sums with step 0.05 over t = 0 … ~1e5 (first
-// term half-weighted), in single precision.
+// term half-weighted), in single precision; they run in vector form in
+// kernels.cpp, with the same digits as the plain loop.
 //
 // Departure from the formulas as usually evaluated: with two equal
 // semi-axes (circular sections, a sphere) the rotational expression is 0/0;
@@ -18,6 +19,7 @@
 
 #include <cmath>
 
+#include "kernels.hpp"
 #include "qv/console.hpp"
 
 namespace qv::am {
@@ -27,7 +29,6 @@ namespace {
 constexpr float PI = 3.1415925f;
 constexpr float FOUR3 = 1.3333334f;
 constexpr float RHOELL = 1025.0f;
-constexpr float STEP = 0.05f;
 constexpr float IZZBIG = 10000000.0f;
 
 // Rotational added mass about the axis normal to the semi-axes p and q with
@@ -43,35 +44,18 @@ float rotational(float p, float q, float P0, float Q0, double m) {
 
 }  // namespace
 
+EllSums ELLSUMS(float A, float B, float C) { return kernels().ellsums(A, B, C); }
+
 EllEstimate ELLEST(float A, float B, float C) {
   EllEstimate e;
   const double a2 = static_cast<double>(A) * A, b2 = static_cast<double>(B) * B,
                c2 = static_cast<double>(C) * C;
 
-  // Running sums of the three integrands.
-  float SA = 0.0f, SB = 0.0f, SC = 0.0f, t = 0.0f;
-  const long count = static_cast<long>(100000.0 / static_cast<double>(STEP)) + 1;
-  for (long n = 0; n < count; ++n) {
-    const double at = a2 + t, bt = b2 + t, ct = c2 + t;
-    const long double prod = static_cast<long double>(at) * bt * ct;
-    const float D = static_cast<float>(std::sqrt(prod));
-    const float fa = static_cast<float>((1.0 / at) / D);
-    const float fb = static_cast<float>((1.0 / bt) / D);
-    const float fc = static_cast<float>((1.0 / ct) / D);
-    SA = static_cast<float>(static_cast<double>(SA) + fa);
-    SB = static_cast<float>(static_cast<double>(SB) + fb);
-    SC = static_cast<float>(static_cast<double>(SC) + fc);
-    if (t == 0.0f) {
-      SA = static_cast<float>(SA - fa / 2.0);
-      SB = static_cast<float>(SB - fb / 2.0);
-      SC = static_cast<float>(SC - fc / 2.0);
-    }
-    t = static_cast<float>(static_cast<double>(t) + STEP);
-  }
+  const EllSums S = ELLSUMS(A, B, C);
   const double abc = static_cast<double>(A) * B * C;
-  e.A0 = static_cast<float>(abc * SA * STEP);
-  e.B0 = static_cast<float>(abc * SB * STEP);
-  e.C0 = static_cast<float>(abc * SC * STEP);
+  e.A0 = static_cast<float>(abc * S.SA * ELLSTEP);
+  e.B0 = static_cast<float>(abc * S.SB * ELLSTEP);
+  e.C0 = static_cast<float>(abc * S.SC * ELLSTEP);
 
   e.M1 = static_cast<float>(static_cast<double>(PI) * FOUR3 * RHOELL * A * B * C);
   e.mt = static_cast<float>(e.M1 / 2000.0);

@@ -19,6 +19,19 @@ struct EllEstimate {
 // The estimate for semi-axes A (along the ship), B (across), C (down).
 EllEstimate ELLEST(float A, float B, float C);
 
+// Step of the abscissa t of the running sums, and their count: 100000/h
+// truncated with the single-precision h, plus one (2 000 000 abscissae).
+inline constexpr float ELLSTEP = 0.05f;
+inline constexpr long ELLCOUNT = static_cast<long>(100000.0 / static_cast<double>(ELLSTEP)) + 1;
+
+// Running sums of Lamb's three integrands over t = 0, h, 2h, … (t itself a
+// single-precision running sum, the first term half-weighted); the
+// coefficients are A·B·C·h times these.
+struct EllSums {
+  float SA = 0.0f, SB = 0.0f, SC = 0.0f;
+};
+EllSums ELLSUMS(float A, float B, float C);
+
 // Writes the estimate's console lines and result records 13 to 19 to `out`.
 void INT_ELL(float A, float B, float C, qv::RecordOut& out);
 

@@ -20,10 +20,14 @@
 //  * at finite depth the bottom must lie below the keel (depth above the
 //    draught).
 // Each of these ends the run with a console line and without result file.
+//
+// The pair loop of the influence factors and the sweep run in vector form in
+// kernels.cpp, with the same bits as the scalar form of scalar_reference.cpp.
 #include "solver.hpp"
 
 #include <cmath>
 
+#include "kernels.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
@@ -47,16 +51,8 @@ constexpr float CSRC = 0.15923566f;   // 1/(2·3.14)
 constexpr float NEARSC = 0.6666667f;  // near radius: two thirds of the station spacing
 constexpr float PIDEG = 3.14159f;
 constexpr float DEEP = 1000.0f;
-constexpr float RGUARD = 0.01f;       // a squared distance of exactly 0
-constexpr float SMALL = 0.000001f;    // strengths below this enter no change
 
 inline std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
-
-// Squared length of (a, b, c), stored in single precision.
-inline float len2(float a, float b, float c) {
-  const double x = a, y = b, z = c;
-  return sgl(x * x + y * y + z * z);
-}
 
 [[noreturn]] void refuse(std::string_view text) {
   qv::con().write_free({text});
@@ -98,119 +94,34 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
-void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
+SourceColumns INFSET(const PanelSet& p, const BotGeo& bot, Influence& inf) {
   const int F = p.F;
   inf.F = F;
   inf.K.assign(static_cast<std::size_t>(F) * F, 0.0f);
   inf.KP.assign(static_cast<std::size_t>(F) * F, 0.0f);
 
-  // Per source panel: length of the normal vector, weight, bottom image.
-  std::vector<float> nlen(ix(F + 1)), cj(ix(F + 1)), xb(ix(F + 1)), zb(ix(F + 1));
+  SourceColumns s;
+  for (auto* col : {&s.nlen, &s.cj, &s.xb, &s.zb}) col->resize(static_cast<std::size_t>(F));
   for (int j = 1; j <= F; ++j) {
     const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-    nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
-    cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
-    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], xb[ix(j)], zb[ix(j)]);
+    s.nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
+    s.cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
+    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], s.xb[ix(j)], s.zb[ix(j)]);
   }
-
-  for (int i = 1; i <= F; ++i) {
-    const float xi = p.PCX[ix(i)], yi = p.PCY[ix(i)], zi = p.PCZ[ix(i)];
-    float* Ki = &inf.K[ix(i) * static_cast<std::size_t>(F)];
-    float* KPi = &inf.KP[ix(i) * static_cast<std::size_t>(F)];
-    for (int j = 1; j <= F; ++j) {
-      const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-      const double nl = nlen[ix(j)];
-      const float yj = p.PCY[ix(j)];
-      const float dx = sgl(static_cast<double>(p.PCX[ix(j)]) - xi);
-      const float dy = sgl(static_cast<double>(yj) - yi);
-      const float dz = sgl(static_cast<double>(p.PCZ[ix(j)]) - zi);
-      const float dyi = sgl(-static_cast<double>(yj) - yi);
-
-      // Centre-plane image of j.
-      float ri2 = len2(dx, dyi, dz);
-      if (ri2 == 0.0f) ri2 = RGUARD;
-      const float ri = sgl(std::sqrt(static_cast<double>(ri2)));
-      double ti = 0.0;  // cos_i/ri², 0 when the image is near
-      if (!(ri < rnear)) {
-        const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
-        ti = static_cast<double>(cosi) / ri2;
-      }
-
-      // Panel j itself, never on itself.
-      double td = 0.0;  // cos_d/rd², 0 when near
-      if (i != j) {
-        float rd2 = len2(dx, dy, dz);
-        if (deep && rd2 == 0.0f) rd2 = RGUARD;
-        const float rd = sgl(std::sqrt(static_cast<double>(rd2)));
-        if (!(rd < rnear)) {
-          const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
-          td = static_cast<double>(cosd) / rd2;
-        }
-      }
-
-      const double c = cj[ix(j)];
-      if (deep) {
-        Ki[ix(j)] = sgl(c * (td + ti));
-        KPi[ix(j)] = sgl(c * (td - ti));
-      } else {
-        // Bottom image of j and its centre-plane image: never near.
-        const float bx = sgl(static_cast<double>(xb[ix(j)]) - xi);
-        const float bz = sgl(static_cast<double>(zb[ix(j)]) - zi);
-        const float rb2 = len2(bx, dy, bz);
-        const float rbi2 = len2(bx, dyi, bz);
-        const float rb = sgl(std::sqrt(static_cast<double>(rb2)));
-        const float rbi = sgl(std::sqrt(static_cast<double>(rbi2)));
-        const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
-        const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
-        const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
-        const float S = sgl(tb + tbi), D = sgl(tb - tbi);
-        Ki[ix(j)] = sgl(c * (td + ti + S));
-        KPi[ix(j)] = sgl(c * (td - ti + D));
-      }
-    }
-  }
+  return s;
 }
 
-float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
-  const int F = inf.F;
-  float R = 0.0f;
-  bool finite = true;
-  float* s1 = SIG[0].data();
-  float* s2 = SIG[1].data();
-  float* s3 = SIG[2].data();
-  float* s4 = SIG[3].data();
-  float* s5 = SIG[4].data();
-  float* s6 = SIG[5].data();
-  for (int i = 0; i < F; ++i) {
-    const float* K = &inf.K[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
-    const float* KP = &inf.KP[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
-    float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f, a4 = 0.0f, a5 = 0.0f, a6 = 0.0f;
-    for (int j = 0; j < F; ++j) {
-      const double k = K[j], kp = KP[j];
-      a1 = sgl(a1 + s1[j] * k);
-      a3 = sgl(a3 + s3[j] * k);
-      a5 = sgl(a5 + s5[j] * k);
-      a2 = sgl(a2 + s2[j] * kp);
-      a4 = sgl(a4 + s4[j] * kp);
-      a6 = sgl(a6 + s6[j] * kp);
-    }
-    const float a[6] = {a1, a2, a3, a4, a5, a6};
-    for (int m = 0; m < 6; ++m) {
-      const float nv = sgl(static_cast<double>(BC[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]) -
-                         a[m]);
-      SIG[static_cast<std::size_t>(m + 6)][static_cast<std::size_t>(i)] = nv;
-      float& old = SIG[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)];
-      if (!std::isfinite(nv)) finite = false;
-      if (std::fabs(nv) > SMALL) {
-        const float rel = sgl(std::fabs((static_cast<double>(nv) - old) / nv));
-        if (rel > R) R = rel;
-      }
-      old = nv;
-    }
-  }
-  R = sgl(static_cast<double>(R) * 100.0);
-  return finite ? R : std::nanf("");
+void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
+  const SourceColumns s = INFSET(p, bot, inf);
+  const auto F = static_cast<std::size_t>(p.F);
+  std::vector<double> nx(p.PVX.begin(), p.PVX.begin() + F), ny(p.PVY.begin(), p.PVY.begin() + F),
+      nz(p.PVZ.begin(), p.PVZ.begin() + F), nl(s.nlen.begin(), s.nlen.end()), c(s.cj.begin(), s.cj.end());
+  const PairColumns cols{p.PCX.data(), p.PCY.data(), p.PCZ.data(), nx.data(),  ny.data(),
+                         nz.data(),    nl.data(),    c.data(),     s.xb.data(), s.zb.data()};
+  kernels().influence(cols, p.F, deep, rnear, inf.K.data(), inf.KP.data());
 }
+
+float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) { return kernels().sweep(inf, BC, SIG); }
 
 void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, float T, std::int32_t iflag7,
           BotGeo& bot, float& RNEAR) {

@@ -91,6 +91,13 @@ struct Influence {
 void BOTSET(BotGeo& bot, float DEPTH);
 // All factors; `deep` when DEPTH is exactly 1000, `rnear` already scaled.
 void INFLU(const PanelSet& pan, bool deep, float rnear, const BotGeo& bot, Influence& inf);
+// INFLU's first step: the tables sized for the panels, and per source panel
+// j (at j−1) the length of its normal vector, its weight C·area and the
+// image of its centroid in the bottom.
+struct SourceColumns {
+  std::vector<float> nlen, cj, xb, zb;
+};
+SourceColumns INFSET(const PanelSet& pan, const BotGeo& bot, Influence& inf);
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
 // strength stops being a finite number.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "INT_ELL.hpp"
 #include "ellipsoid_lamb.hpp"
+#include "scalar_reference.hpp"
 #include "solver_fixture.hpp"
 
 namespace qv::am {
@@ -40,6 +42,31 @@ TEST(EllipsoidLamb, AgreesWithTheClosedFormWithinATenthOfAPerCent) {
         EXPECT_NEAR(got[i] / want[i], 1.0, 1e-3);
     }
     EXPECT_TRUE(std::isfinite(e.k44) && std::isfinite(e.k55) && std::isfinite(e.k66));
+  }
+}
+
+// The running sums in vector form, with every instruction set the processor
+// runs, against the plain loop over all 2 000 000 abscissae: equal bits. The semi-axes run from a model to a large ship, with
+// equal axes, a zero half-breadth (whose first term is not a number), and
+// sums that stand still early or only near the end.
+TEST(EllipsoidLamb, VectorSumsGiveTheBitsOfThePlainLoop) {
+  struct Case { float A, B, C; };
+  const Case cases[] = {
+      {50.0f, 5.0f, 6.25f}, {5.0f, 1.0f, 1.0f},       {1.0f, 1.0f, 1.0f},    {5.0f, 1.5f, 1.25f},
+      {20.0f, 3.0f, 2.0f},  {100.0f, 16.0f, 10.0f},   {150.0f, 25.0f, 15.0f}, {200.0f, 30.0f, 20.0f},
+      {0.01f, 0.002f, 0.001f}, {1000.0f, 100.0f, 50.0f}, {3.0f, 3.0f, 0.5f},  {60.0f, 0.0f, 4.0f},
+      {7.3f, 0.85f, 0.4f},  {128.5f, 16.12f, 11.37f},
+  };
+  for (const Case& c : cases) {
+    const EllSums want = scalar::ELLSUMS(c.A, c.B, c.C);
+    testing::with_each_kernel_set([&](const Kernels& set) {
+      const EllSums got = ELLSUMS(c.A, c.B, c.C);
+      const float g[3] = {got.SA, got.SB, got.SC}, w[3] = {want.SA, want.SB, want.SC};
+      for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(std::memcmp(&g[k], &w[k], sizeof(float)), 0) << set.name << ", " << c.A << " " << c.B << " " << c.C
+                                                                 << ": sum " << k + 1 << " is " << g[k]
+                                                                 << ", the plain loop gives " << w[k];
+    });
   }
 }
 

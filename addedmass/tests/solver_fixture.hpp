@@ -10,6 +10,7 @@
 
 #include "POT.hpp"
 #include "hull_routines.hpp"
+#include "kernels.hpp"
 #include "qv/console.hpp"
 #include "qv/records.hpp"
 #include "qv_testing.hpp"
@@ -126,6 +127,18 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, fl
     for (int i = 1; i <= 6; ++i) s->lam[i - 1][k - 1] = FRC[i - 1] / 2.0;
   }
   return s;
+}
+
+// Runs body(set) with each kernel set the processor runs in use, and puts
+// the widest back after.
+template <class Body>
+void with_each_kernel_set(Body body) {
+  const auto sets = kernel_sets();
+  for (const Kernels* k : sets) {
+    use_kernels(*k);
+    body(*k);
+  }
+  use_kernels(*sets.back());
 }
 
 }  // namespace qv::am::testing

@@ -1,0 +1,569 @@
+// Vector forms of the solver's heavy loops (see kernels.hpp); the methods and
+// their sources are those of solver.cpp, POT.cpp and INT_ELL.cpp.
+//
+// Each routine is written once, as an inline body, and built into three
+// sets by wrappers that differ only in their instruction set. This file is
+// compiled without errno from square roots and without floating-point traps
+// (the compiler vectorizes the pair loops only then; neither changes a
+// value), and without the straight-line vectorizer: GCC 12's drops a
+// rounding to single precision and the widening back when two such values
+// are stored side by side as doubles, as the factors of the potentials once
+// were here. The loop vectorizer keeps every rounding; the tests hold each
+// set to the scalar bits.
+#include "kernels.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "qv/single.hpp"
+#include "scalar_reference.hpp"
+
+namespace qv::am {
+
+namespace {
+
+constexpr float RGUARD = 0.01f;     // a (squared) distance of exactly 0
+constexpr float SMALL = 0.000001f;  // strengths below this enter no change
+
+// Squared length of (a, b, c), stored in single precision.
+[[gnu::always_inline]] inline float len2(float a, float b, float c) {
+  const double x = a, y = b, z = c;
+  return sgl(x * x + y * y + z * z);
+}
+
+// The double root of a single, rounded to single, is the single-precision
+// root itself: the double rounding is innocuous (53 ≥ 2·24 + 2 bits), and
+// the single root takes a fraction of the double root's time.
+[[gnu::always_inline]] inline float root(float x) { return std::sqrt(x); }
+
+// |(a, b, c)| in single precision, 0.01 when exactly 0.
+[[gnu::always_inline]] inline float dist(float a, float b, float c) {
+  const float r = sgl(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b +
+                                static_cast<double>(c) * c));
+  return r == 0.0f ? RGUARD : r;
+}
+
+// ---------------------------------------------------------------------------
+// Influence factors: one vector loop over the sources j of each receiving
+// panel i, every lane doing the operations of one pair, the branches of the
+// near rule taken as selections; then the panel's own entry formed again as
+// its self term (no direct term).
+
+template <bool Deep>
+[[gnu::always_inline]] inline void influence_pair(const PairColumns& s, int j, float xi, float yi, float zi,
+                                                  float rnear, bool self, float& K, float& KP) {
+  const double nx = s.nx[j], ny = s.ny[j], nz = s.nz[j];
+  const double nl = s.nl[j];
+  const float yj = s.y[j];
+  const float dx = sgl(static_cast<double>(s.x[j]) - xi);
+  const float dy = sgl(static_cast<double>(yj) - yi);
+  const float dz = sgl(static_cast<double>(s.z[j]) - zi);
+  const float dyi = sgl(-static_cast<double>(yj) - yi);
+
+  // Centre-plane image of j: cos_i/ri², 0 when the image is near.
+  float ri2 = len2(dx, dyi, dz);
+  ri2 = ri2 == 0.0f ? RGUARD : ri2;
+  const float ri = root(ri2);
+  const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
+  const double ti = ri < rnear ? 0.0 : static_cast<double>(cosi) / ri2;
+
+  // Panel j itself, never on itself: cos_d/rd², 0 when near.
+  double td = 0.0;
+  if (!self) {
+    float rd2 = len2(dx, dy, dz);
+    if (Deep) rd2 = rd2 == 0.0f ? RGUARD : rd2;
+    const float rd = root(rd2);
+    const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
+    td = rd < rnear ? 0.0 : static_cast<double>(cosd) / rd2;
+  }
+
+  const double c = s.w[j];
+  if (Deep) {
+    K = sgl(c * (td + ti));
+    KP = sgl(c * (td - ti));
+  } else {
+    // Bottom image of j and its centre-plane image: never near.
+    const float bx = sgl(static_cast<double>(s.xb[j]) - xi);
+    const float bz = sgl(static_cast<double>(s.zb[j]) - zi);
+    const float rb2 = len2(bx, dy, bz);
+    const float rbi2 = len2(bx, dyi, bz);
+    const float rb = root(rb2);
+    const float rbi = root(rbi2);
+    const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
+    const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
+    const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
+    const float S = sgl(tb + tbi), D = sgl(tb - tbi);
+    K = sgl(c * (td + ti + S));
+    KP = sgl(c * (td - ti + D));
+  }
+}
+
+template <bool Deep>
+[[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float rnear, float* __restrict K,
+                                                  float* __restrict KP) {
+  for (int i = 0; i < F; ++i) {
+    const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+    float* __restrict Ki = K + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
+    float* __restrict KPi = KP + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
+    for (int j = 0; j < F; ++j) influence_pair<Deep>(s, j, xi, yi, zi, rnear, false, Ki[j], KPi[j]);
+    influence_pair<Deep>(s, i, xi, yi, zi, rnear, true, Ki[i], KPi[i]);
+  }
+}
+
+[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float rnear, float* K,
+                                                  float* KP) {
+  if (deep)
+    influence_rows<true>(s, F, rnear, K, KP);
+  else
+    influence_rows<false>(s, F, rnear, K, KP);
+}
+
+// ---------------------------------------------------------------------------
+// Six-mode sums. One panel's six strengths sit together, padded to eight, as
+// three pairs of double lanes (modes 1 and 2, 3 and 4, 5 and 6); a pair is
+// multiplied by the pair of factors of a source (the factor of the modes 1,
+// 3, 5 beside that of the modes 2, 4, 6), so the six sums advance as three
+// vector operations. Each lane forms the product of two singles in double
+// and the sum in double, and in the sweep stores the sum as a single.
+
+struct alignas(64) Strengths {
+  double m[8];
+};
+
+template <class Columns>
+void gather(const Columns& cols, int F, Strengths* s) {
+  for (int j = 0; j < F; ++j) {
+    for (std::size_t m = 0; m < 6; ++m) s[j].m[m] = cols[m][static_cast<std::size_t>(j)];
+    s[j].m[6] = s[j].m[7] = 0.0;
+  }
+}
+
+#if defined(__SSE2__)
+struct Lanes {
+  __m128d v;
+};
+[[gnu::always_inline]] inline Lanes zero_lanes() { return {_mm_setzero_pd()}; }
+[[gnu::always_inline]] inline Lanes load(const double* p) { return {_mm_load_pd(p)}; }
+// The factors k and kp as a pair of doubles.
+[[gnu::always_inline]] inline Lanes pair_of(const float* k, const float* kp) {
+  return {_mm_cvtps_pd(_mm_unpacklo_ps(_mm_load_ss(k), _mm_load_ss(kp)))};
+}
+// The factors p[0] and p[1] as a pair of doubles.
+[[gnu::always_inline]] inline Lanes pair_of(const float* p) {
+  return {_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))))};
+}
+// The factor pairs of the sources j and j+1: (K[j], KP[j]), (K[j+1], KP[j+1]).
+[[gnu::always_inline]] inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
+  const __m128 kk = _mm_unpacklo_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(K))),
+                                    _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(KP))));
+  k0.v = _mm_cvtps_pd(kk);
+  k1.v = _mm_cvtps_pd(_mm_movehl_ps(kk, kk));
+}
+// a + s·k in each lane, in double.
+[[gnu::always_inline]] inline Lanes add_product(Lanes a, Lanes s, Lanes k) {
+  return {_mm_add_pd(a.v, _mm_mul_pd(s.v, k.v))};
+}
+// a + s·k in each lane, in double, stored as a single.
+[[gnu::always_inline]] inline Lanes add_stored(Lanes a, Lanes s, Lanes k) {
+  return {_mm_cvtps_pd(_mm_cvtpd_ps(add_product(a, s, k).v))};
+}
+[[gnu::always_inline]] inline void store(double* p, Lanes a) { _mm_storeu_pd(p, a.v); }
+#else
+struct Lanes {
+  double v[2];
+};
+inline Lanes zero_lanes() { return {{0.0, 0.0}}; }
+inline Lanes load(const double* p) { return {{p[0], p[1]}}; }
+inline Lanes pair_of(const float* k, const float* kp) { return {{*k, *kp}}; }
+inline Lanes pair_of(const float* p) { return {{p[0], p[1]}}; }
+inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
+  k0 = pair_of(K, KP);
+  k1 = pair_of(K + 1, KP + 1);
+}
+inline Lanes add_product(Lanes a, Lanes s, Lanes k) { return {{a.v[0] + s.v[0] * k.v[0], a.v[1] + s.v[1] * k.v[1]}}; }
+inline Lanes add_stored(Lanes a, Lanes s, Lanes k) {
+  const Lanes x = add_product(a, s, k);
+  return {{sgl(x.v[0]), sgl(x.v[1])}};
+}
+inline void store(double* p, Lanes a) {
+  p[0] = a.v[0];
+  p[1] = a.v[1];
+}
+#endif
+
+// ---------------------------------------------------------------------------
+// Gauss-Seidel sweep: the sums of row i take the sources j < i with this
+// sweep's new strengths and j ≥ i with the old ones, each sum in the order
+// j = 1 … F. A sum is a chain of dependent roundings, so one row alone waits
+// on every step; the next row runs beside it over the sources whose new
+// strengths are already known (j below the leading row) and takes the lead
+// when the leading row is done. Every row still adds its terms in the same
+// order, so the strengths are the bits of one row after another.
+
+// The six sums of receiving panel i, taken up to source j (exclusive).
+struct RowSums {
+  int i = 0, j = 0;
+  Lanes a[3];
+};
+
+[[gnu::always_inline]] inline RowSums row_start(int i) { return {i, 0, {zero_lanes(), zero_lanes(), zero_lanes()}}; }
+
+// Advances row r by n sources.
+[[gnu::always_inline]] inline void advance(RowSums& r, int n, const float* K, const float* KP, const Strengths* s) {
+  for (const int e = r.j + n; r.j < e; ++r.j) {
+    const Lanes k = pair_of(K + r.j, KP + r.j);
+    const double* sj = s[r.j].m;
+    r.a[0] = add_stored(r.a[0], load(sj), k);
+    r.a[1] = add_stored(r.a[1], load(sj + 2), k);
+    r.a[2] = add_stored(r.a[2], load(sj + 4), k);
+  }
+}
+
+// One step of rows r and q, their chains interleaved.
+[[gnu::always_inline]] inline void step2(RowSums& r, Lanes k, const double* sj, RowSums& q, Lanes kq,
+                                         const double* sq) {
+  r.a[0] = add_stored(r.a[0], load(sj), k);
+  q.a[0] = add_stored(q.a[0], load(sq), kq);
+  r.a[1] = add_stored(r.a[1], load(sj + 2), k);
+  q.a[1] = add_stored(q.a[1], load(sq + 2), kq);
+  r.a[2] = add_stored(r.a[2], load(sj + 4), k);
+  q.a[2] = add_stored(q.a[2], load(sq + 4), kq);
+}
+
+// Advances rows r and q by n sources each, two sources a turn.
+[[gnu::always_inline]] inline void advance2(RowSums& r, const float* K, const float* KP, RowSums& q, const float* QK,
+                                            const float* QKP, int n, const Strengths* s) {
+  const int e = r.j + n;
+  for (; r.j + 1 < e; r.j += 2, q.j += 2) {
+    Lanes k0, k1, kq0, kq1;
+    pairs_of(K + r.j, KP + r.j, k0, k1);
+    pairs_of(QK + q.j, QKP + q.j, kq0, kq1);
+    step2(r, k0, s[r.j].m, q, kq0, s[q.j].m);
+    step2(r, k1, s[r.j + 1].m, q, kq1, s[q.j + 1].m);
+  }
+  if (r.j < e) {
+    step2(r, pair_of(K + r.j, KP + r.j), s[r.j].m, q, pair_of(QK + q.j, QKP + q.j), s[q.j].m);
+    ++r.j;
+    ++q.j;
+  }
+}
+
+[[gnu::always_inline]] inline float sweep_body(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
+  const int F = inf.F;
+  std::vector<Strengths> s(static_cast<std::size_t>(F));
+  gather(SIG, F, s.data());
+  const auto row = [F](const std::vector<float>& T, int i) {
+    return T.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
+  };
+
+  float R = 0.0f;
+  bool finite = true;
+  RowSums lead = row_start(0), next = row_start(1);
+  while (lead.i < F) {
+    const float *K = row(inf.K, lead.i), *KP = row(inf.KP, lead.i);
+    if (next.i < F)
+      advance2(lead, K, KP, next, row(inf.K, next.i), row(inf.KP, next.i), std::min(F - lead.j, lead.i - next.j),
+               s.data());
+    advance(lead, F - lead.j, K, KP, s.data());
+
+    // The new strengths of the leading row, its changes, and the strengths
+    // the rows after it read.
+    const auto i = static_cast<std::size_t>(lead.i);
+    double a[6];
+    for (int q = 0; q < 3; ++q) store(a + 2 * q, lead.a[q]);
+    for (std::size_t m = 0; m < 6; ++m) {
+      const float nv = sgl(static_cast<double>(BC[m][i]) - static_cast<float>(a[m]));
+      SIG[m + 6][i] = nv;
+      float& old = SIG[m][i];
+      if (!std::isfinite(nv)) finite = false;
+      if (std::fabs(nv) > SMALL) {
+        const float rel = sgl(std::fabs((static_cast<double>(nv) - old) / nv));
+        if (rel > R) R = rel;
+      }
+      old = nv;
+      s[i].m[m] = nv;
+    }
+    lead = next;
+    next = row_start(lead.i + 1);
+  }
+  R = sgl(static_cast<double>(R) * 100.0);
+  return finite ? R : std::nanf("");
+}
+
+// ---------------------------------------------------------------------------
+// Potentials: the factors (Sf, Df) of every source on one receiving panel in
+// one vector loop, the panel's own entry then formed again as its self term;
+// then the six sums of several panels advance together over the sources.
+
+// The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
+// dyi toward the centre-plane image.
+struct Offsets {
+  float dx, dy, dz, dyi;
+};
+[[gnu::always_inline]] inline Offsets offsets(const PairColumns& s, int j, float xi, float yi, float zi) {
+  return {sgl(static_cast<double>(s.x[j]) - xi), sgl(static_cast<double>(s.y[j]) - yi),
+          sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
+}
+
+// Deep water: source j on another panel.
+[[gnu::always_inline]] inline void deep_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
+                                             float& Df) {
+  const Offsets o = offsets(s, j, xi, yi, zi);
+  const double Ej = s.w[j];
+  const double ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
+  Sf = sgl((rd + ri) * Ej / (rd * ri));
+  Df = sgl((ri - rd) * Ej / (rd * ri));
+}
+
+// Deep water: the panel's own image alone, none when it lies within the
+// near radius.
+inline void deep_self(const PairColumns& s, int i, float rnear, float& Sf, float& Df) {
+  const Offsets o = offsets(s, i, s.x[i], s.y[i], s.z[i]);
+  const double ri = dist(o.dx, o.dyi, o.dz);
+  const float G = ri < rnear ? 0.0f : sgl(s.w[i] / ri);
+  Sf = G;
+  Df = -G;
+}
+
+// Finite depth: the distances to the centre-plane image and to the two
+// bottom images of source j.
+struct Images {
+  double ri, rb, rbi;
+};
+[[gnu::always_inline]] inline Images images(const PairColumns& s, int j, float xi, float zi, const Offsets& o) {
+  const float bx = sgl(static_cast<double>(s.xb[j]) - xi);
+  const float bz = sgl(static_cast<double>(s.zb[j]) - zi);
+  return {dist(o.dx, o.dyi, o.dz), dist(bx, o.dy, bz), dist(bx, o.dyi, bz)};
+}
+
+// Finite depth: source j on another panel.
+[[gnu::always_inline]] inline void finite_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
+                                               float& Df) {
+  const Offsets o = offsets(s, j, xi, yi, zi);
+  const double Ej = s.w[j];
+  const Images g = images(s, j, xi, zi, o);
+  const double rd = dist(o.dx, o.dy, o.dz);
+  Sf = sgl(Ej * ((1.0 / g.rb + 1.0 / rd) + (1.0 / g.rbi + 1.0 / g.ri)));
+  Df = sgl(Ej * ((1.0 / g.rb + 1.0 / rd) - (1.0 / g.rbi + 1.0 / g.ri)));
+}
+
+// Finite depth: the panel's own images, its centre-plane image only when
+// that lies outside the near radius.
+inline void finite_self(const PairColumns& s, int i, float rnear, float& Sf, float& Df) {
+  const Offsets o = offsets(s, i, s.x[i], s.y[i], s.z[i]);
+  const double Ej = s.w[i];
+  const Images g = images(s, i, s.x[i], s.z[i], o);
+  if (g.ri < rnear) {
+    Sf = sgl((g.rb + g.rbi) * Ej / (g.rb * g.rbi));
+    Df = sgl((g.rbi - g.rb) * Ej / (g.rb * g.rbi));
+  } else {
+    Sf = sgl(Ej * (1.0 / g.rb + (1.0 / g.rbi + 1.0 / g.ri)));
+    Df = sgl(Ej * (1.0 / g.rb - (1.0 / g.rbi + 1.0 / g.ri)));
+  }
+}
+
+// The factors of every source on panel i, as the pairs fac[2j] = Sf,
+// fac[2j+1] = Df.
+[[gnu::always_inline]] inline void factor_row(const PairColumns& s, int F, bool deep, int i, float rnear,
+                                              float* __restrict fac) {
+  const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+  if (deep) {
+    for (int j = 0; j < F; ++j) deep_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1]);
+    deep_self(s, i, rnear, fac[2 * i], fac[2 * i + 1]);
+  } else {
+    for (int j = 0; j < F; ++j) finite_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1]);
+    finite_self(s, i, rnear, fac[2 * i], fac[2 * i + 1]);
+  }
+}
+
+// Receiving panels whose sums advance together: their sums are independent,
+// and several of them hide the latency of each double addition.
+constexpr int ROWS = 4;
+
+// PHI of the N panels from i on: each of the six sums adds σ(j,m)·factor in
+// the order j = 1 … F, in double.
+template <int N>
+[[gnu::always_inline]] inline void sum_rows(const Strengths* s, int F, int i, const float* fac, PhiTable& PHI) {
+  Lanes a[N][3];
+  for (auto& r : a) r[0] = r[1] = r[2] = zero_lanes();
+  const auto stride = static_cast<std::size_t>(2 * F);
+  for (int j = 0; j < F; ++j) {
+    const Lanes s01 = load(s[j].m), s23 = load(s[j].m + 2), s45 = load(s[j].m + 4);
+    for (int r = 0; r < N; ++r) {
+      const Lanes k = pair_of(fac + static_cast<std::size_t>(r) * stride + 2 * static_cast<std::size_t>(j));
+      a[r][0] = add_product(a[r][0], s01, k);
+      a[r][1] = add_product(a[r][1], s23, k);
+      a[r][2] = add_product(a[r][2], s45, k);
+    }
+  }
+  for (int r = 0; r < N; ++r) {
+    double phi[6];
+    for (int q = 0; q < 3; ++q) store(phi + 2 * q, a[r][q]);
+    for (std::size_t m = 0; m < 6; ++m) PHI[m][static_cast<std::size_t>(i + r)] = phi[m];
+  }
+}
+
+[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep, float rnear,
+                                                   const ModeColumns& sigma, PhiTable& PHI) {
+  std::vector<Strengths> s(static_cast<std::size_t>(F));
+  gather(sigma, F, s.data());
+  const auto stride = 2 * static_cast<std::size_t>(F);
+  std::vector<float> fac(ROWS * stride);
+  int i = 0;
+  for (; i + ROWS <= F; i += ROWS) {
+    for (int r = 0; r < ROWS; ++r) factor_row(cols, F, deep, i + r, rnear, fac.data() + static_cast<std::size_t>(r) * stride);
+    sum_rows<ROWS>(s.data(), F, i, fac.data(), PHI);
+  }
+  for (; i < F; ++i) {
+    factor_row(cols, F, deep, i, rnear, fac.data());
+    sum_rows<1>(s.data(), F, i, fac.data(), PHI);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Running sums of the equivalent ellipsoid. They give exactly the digits of
+// the plain loop, abscissa for abscissa, by three facts:
+//  * a sum of two singles formed in double and rounded to single is the
+//    single sum itself (53 ≥ 2·24 + 2 bits: the double rounding is
+//    innocuous), so t and the three sums run in single precision;
+//  * the root of the extended-precision product is settled from the double
+//    product: it lies within 2^-51 of the double root, so where the double
+//    root scaled by 1 ∓ 2^-40 rounds to one single at both ends, that single
+//    is the root's; where not (about one abscissa in 50 000), the block of
+//    abscissae is formed again the scalar way;
+//  * the terms fall as t grows (every rounding is monotonic), so once a term
+//    leaves its sum unchanged every later term does too: the loop ends when
+//    all three sums stand still, for hulls of ordinary proportions well
+//    before the 2 000 000th abscissa.
+
+constexpr int BLOCK = 1024;  // abscissae whose integrands are formed together
+constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
+
+// The integrands at t[0 … n−1]; false when some root was not settled.
+[[gnu::always_inline]] inline bool ell_block(double a2, double b2, double c2, int n, const float* __restrict t,
+                                             float* __restrict fa, float* __restrict fb, float* __restrict fc) {
+  int unsettled = 0;
+  for (int k = 0; k < n; ++k) {
+    const double at = a2 + t[k], bt = b2 + t[k], ct = c2 + t[k];
+    const double root = std::sqrt(at * bt * ct);
+    const float D = sgl(root * BELOW), Dup = sgl(root * ABOVE);
+    unsettled |= D != Dup;
+    fa[k] = sgl((1.0 / at) / D);
+    fb[k] = sgl((1.0 / bt) / D);
+    fc[k] = sgl((1.0 / ct) / D);
+  }
+  return unsettled == 0;
+}
+
+[[gnu::always_inline]] inline EllSums ellsums_body(float A, float B, float C) {
+  const double a2 = static_cast<double>(A) * A, b2 = static_cast<double>(B) * B,
+               c2 = static_cast<double>(C) * C;
+
+  // t = 0: the first term, half-weighted.
+  float fa0, fb0, fc0;
+  scalar::ELLTERMS(a2, b2, c2, 0.0f, fa0, fb0, fc0);
+  float SA = sgl(fa0 - fa0 / 2.0), SB = sgl(fb0 - fb0 / 2.0), SC = sgl(fc0 - fc0 / 2.0);
+
+  // Blocks of abscissae from the second on. The abscissae of the next block
+  // are formed in the loop that adds the terms of this one: two chains of
+  // dependent additions that wait on nothing of each other.
+  struct Block {
+    float t[BLOCK], fa[BLOCK], fb[BLOCK], fc[BLOCK];
+  };
+  const auto b = std::make_unique<Block>(), nb = std::make_unique<Block>();
+  float t = ELLSTEP;
+  const auto size = [](long n) { return static_cast<int>(std::min<long>(BLOCK, ELLCOUNT - n)); };
+  for (int k = 0; k < size(1); ++k) {
+    nb->t[k] = t;
+    t = t + ELLSTEP;
+  }
+  for (long n = 1; n < ELLCOUNT;) {
+    const int m = size(n);
+    std::copy_n(nb->t, m, b->t);
+    if (!ell_block(a2, b2, c2, m, b->t, b->fa, b->fb, b->fc))
+      for (int k = 0; k < m; ++k) scalar::ELLTERMS(a2, b2, c2, b->t[k], b->fa[k], b->fb[k], b->fc[k]);
+    n += m;
+    const int mn = n < ELLCOUNT ? size(n) : 0;
+    for (int k = 0; k < m - 1; ++k) {
+      SA = SA + b->fa[k];
+      SB = SB + b->fb[k];
+      SC = SC + b->fc[k];
+      if (k < mn) {
+        nb->t[k] = t;
+        t = t + ELLSTEP;
+      }
+    }
+    for (int k = m - 1; k < mn; ++k) {
+      nb->t[k] = t;
+      t = t + ELLSTEP;
+    }
+    // The block's last term: when it leaves all three sums as they are, so
+    // does every later one.
+    const float na = SA + b->fa[m - 1], nb_ = SB + b->fb[m - 1], nc = SC + b->fc[m - 1];
+    if (na == SA && nb_ == SB && nc == SC) break;
+    SA = na;
+    SB = nb_;
+    SC = nc;
+  }
+  return {SA, SB, SC};
+}
+
+// ---------------------------------------------------------------------------
+// The sets: the same bodies, each wrapper built for its instruction set.
+
+#define QV_KERNEL_SET(set, label, isa)                                                                          \
+  isa void set##_influence(const PairColumns& s, int F, bool deep, float rnear, float* K, float* KP) {          \
+    influence_body(s, F, deep, rnear, K, KP);                                                                   \
+  }                                                                                                             \
+  isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
+    return sweep_body(inf, BC, SIG);                                                                            \
+  }                                                                                                             \
+  isa void set##_potentials(const PairColumns& s, int F, bool deep, float rnear, const ModeColumns& sigma,       \
+                            PhiTable& PHI) {                                                                    \
+    potentials_body(s, F, deep, rnear, sigma, PHI);                                                             \
+  }                                                                                                             \
+  isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
+  const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};
+
+QV_KERNEL_SET(baseline, "baseline", )
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define QV_WIDER_SETS 1
+QV_KERNEL_SET(avx2, "avx2", __attribute__((target("avx2"))))
+QV_KERNEL_SET(avx512, "x86-64-v4", __attribute__((target("arch=x86-64-v4"))))
+#endif
+#undef QV_KERNEL_SET
+
+const Kernels* widest() {
+#if defined(QV_WIDER_SETS)
+  if (__builtin_cpu_supports("x86-64-v4")) return &avx512;
+  if (__builtin_cpu_supports("avx2")) return &avx2;
+#endif
+  return &baseline;
+}
+
+const Kernels*& chosen() {
+  static const Kernels* k = widest();
+  return k;
+}
+
+}  // namespace
+
+const Kernels& kernels() { return *chosen(); }
+
+std::vector<const Kernels*> kernel_sets() {
+  std::vector<const Kernels*> sets{&baseline};
+#if defined(QV_WIDER_SETS)
+  if (__builtin_cpu_supports("avx2")) sets.push_back(&avx2);
+  if (__builtin_cpu_supports("x86-64-v4")) sets.push_back(&avx512);
+#endif
+  return sets;
+}
+
+void use_kernels(const Kernels& k) { chosen() = &k; }
+
+}  // namespace qv::am

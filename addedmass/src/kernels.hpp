@@ -1,0 +1,55 @@
+// The heavy loops of the added-mass program in vector form: the influence
+// factors of every panel pair, the Gauss-Seidel sweep, the potentials of
+// every pair and the running sums of the equivalent ellipsoid.
+//
+// One set of them is built for baseline x86-64 (the default), and beside it
+// one for AVX2 and one for AVX-512 (x86-64-v4); `kernels()` picks, once, the
+// widest set the processor runs. Every set does on each lane the scalar
+// routines' operations in their order, and the build fuses no multiply with
+// an add, so every set gives the bits of scalar_reference.cpp; the tests hold
+// each set the processor runs to that.
+#pragma once
+
+#include <vector>
+
+#include "INT_ELL.hpp"
+#include "POT.hpp"
+#include "solver.hpp"
+
+namespace qv::am {
+
+// Columns of the source panels for the pair loops, structure of arrays
+// (panel j at index j): centroid; normal vector and its length (influence
+// only); weight of the source, C·area for the influence and E0·area for the
+// potentials; image of the centroid in the bottom (finite depth only). The
+// values that every pair takes in double precision are held in double (the
+// single values, exactly), so that no pair converts them again.
+struct PairColumns {
+  const float *x, *y, *z;
+  const double *nx, *ny, *nz, *nl;
+  const double* w;
+  const float *xb, *zb;
+};
+
+struct Kernels {
+  const char* name;
+  // The rows of K and K' (F×F) as INFLU makes them; `deep` when DEPTH is
+  // exactly 1000.
+  void (*influence)(const PairColumns& s, int F, bool deep, float rnear, float* K, float* KP);
+  // One sweep, as SWEEP.
+  float (*sweep)(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
+  // PHI as POTDW (`deep`) or POTFD makes it.
+  void (*potentials)(const PairColumns& s, int F, bool deep, float rnear, const ModeColumns& sigma,
+                     PhiTable& PHI);
+  // The running sums, as ELLSUMS.
+  EllSums (*ellsums)(float A, float B, float C);
+};
+
+// The set in use: the widest the processor runs, unless use_kernels chose.
+const Kernels& kernels();
+// Every set the processor runs, the baseline first.
+std::vector<const Kernels*> kernel_sets();
+// Puts a set of kernel_sets() in use (tests and benchmarks).
+void use_kernels(const Kernels& k);
+
+}  // namespace qv::am

@@ -1,0 +1,154 @@
+// The vector forms of the influence factors, the Gauss-Seidel sweep and the
+// potentials against their plain scalar forms: the same bits, entry for
+// entry, with every instruction set the processor runs, on hulls that reach
+// the near rule, the guarded distance, the bottom images and panel counts
+// that fill no vector evenly.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "hull_fixtures.hpp"
+#include "kernels.hpp"
+#include "scalar_reference.hpp"
+#include "solver_fixture.hpp"
+
+namespace qv::am {
+namespace {
+
+using testing::add_panel;
+
+// Equal bits in the first n entries; names the first entry that differs.
+template <class T>
+::testing::AssertionResult same_bits(const T* got, const T* want, int n, const std::string& what) {
+  for (int i = 0; i < n; ++i)
+    if (std::memcmp(&got[i], &want[i], sizeof(T)) != 0) {
+      char text[160];
+      std::snprintf(text, sizeof text, "%s: entry %d is %a, the scalar form gives %a", what.c_str(), i + 1,
+                    static_cast<double>(got[i]), static_cast<double>(want[i]));
+      return ::testing::AssertionFailure() << text;
+    }
+  return ::testing::AssertionSuccess();
+}
+
+struct Hull {
+  std::string name;
+  std::unique_ptr<PanelSet> pan;
+  float rnear;  // scaled near radius, as the solver uses it
+  float depth;
+  float slope = 0.0f;
+};
+
+// Panels of a station table as the driver makes them (triangles or
+// trapezoids), the near radius scaled by `near` times two thirds.
+Hull from_table(std::string name, StationTable st, int npan, float ptype, float depth, float near,
+                float slope = 0.0f) {
+  Hull h{std::move(name), std::make_unique<PanelSet>(), 0.0f, depth, slope};
+  const float span = std::fabs(st.xst(st.NS) - st.xst(1));
+  std::int32_t Q = 0;
+  RESPAC(st, npan, Q, ptype, 800);
+  PANGAP(st, Q, ptype, span, *h.pan);
+  h.rnear = span / static_cast<float>(st.NS - 1) * near * 0.6666667f;
+  return h;
+}
+
+// A few panels by hand: two sharing a centroid, one centred on the centre
+// plane (its image on itself), and one facing its image.
+Hull by_hand(int F, float depth) {
+  Hull h{"by hand, " + std::to_string(F) + " panels", std::make_unique<PanelSet>(), 0.5f, depth};
+  PanelSet& p = *h.pan;
+  add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, 0.5f);
+  if (F > 1) add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.6f, -0.8f, 0.25f);
+  if (F > 2) add_panel(p, 1.5f, 0.0f, -3.0f, 0.0f, 0.0f, -1.0f, 1.0f);
+  if (F > 3) add_panel(p, -1.0f, 0.2f, -0.5f, 0.0f, 1.0f, 0.0f, 0.75f);
+  for (int k = 4; k < F; ++k)
+    add_panel(p, 0.7f * static_cast<float>(k), 0.9f, -1.0f - 0.1f * static_cast<float>(k), 0.0f, 0.8f, -0.6f, 0.4f);
+  return h;
+}
+
+std::vector<Hull> hulls() {
+  std::vector<Hull> h;
+  h.push_back(from_table("spheroid 10 m, deep", *testing::ellipsoid_table(5.0, 1.0, 1.0, 21, 41), 1600, 1.0f,
+                         1000.0f, 1.0f));
+  h.push_back(from_table("flat spheroid, sloping bottom", *testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21), 200,
+                         1.0f, 1.5f, 1.0f, 3.0f));
+  h.push_back(from_table("box of trapezoids, every image near", testing::box(7, 20.0f, 2.0f, 1.5f), 150, 2.0f,
+                         1000.0f, 4.0f));
+  h.push_back(from_table("box of triangles, level bottom, near images", testing::box(9, 30.0f, 3.0f, 2.0f), 170,
+                         1.0f, 2.5f, 3.0f));
+  for (int F : {1, 2, 3, 7}) h.push_back(by_hand(F, 1000.0f));
+  h.push_back(by_hand(5, 6.0f));  // the twins only at deep water: unguarded here
+  h.back().pan->PCX[1] = 0.3f;
+  return h;
+}
+
+// Twice the generalised normals: the first guess of every mode.
+std::unique_ptr<ModeColumns> boundary(PanelSet& p) {
+  auto BC = std::make_unique<ModeColumns>();
+  RXN(p);
+  for (int k = 1; k <= 6; ++k) {
+    SETMOD(k);
+    BCMODE(p, k, *BC);
+  }
+  return BC;
+}
+
+// One hull with the kernel set in use.
+void check_hull(Hull& h) {
+  const PanelSet& p = *h.pan;
+  const int F = p.F;
+  ASSERT_GT(F, 0);
+  const auto BC = boundary(*h.pan);
+  BotGeo bot;
+  bot.ALPHA = h.slope;
+  BOTSET(bot, h.depth);
+  const bool deep = h.depth == 1000.0f;
+
+  Influence inf, inf0;
+  INFLU(p, deep, h.rnear, bot, inf);
+  scalar::INFLU(p, deep, h.rnear, bot, inf0);
+  ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
+  ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
+
+  // Sweep after sweep from the same first guess: every strength, current
+  // and new, and the largest change.
+  auto SIG = std::make_unique<SigTable>(), SIG0 = std::make_unique<SigTable>();
+  for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*SIG0)[m] = (*BC)[m];
+  for (int sweep = 1; sweep <= 25; ++sweep) {
+    const float R = SWEEP(inf, *BC, *SIG), R0 = scalar::SWEEP(inf0, *BC, *SIG0);
+    for (std::size_t m = 0; m < 12; ++m)
+      ASSERT_TRUE(same_bits((*SIG)[m].data(), (*SIG0)[m].data(), F,
+                            "sweep " + std::to_string(sweep) + ", column " + std::to_string(m + 1)));
+    ASSERT_TRUE(same_bits(&R, &R0, 1, "largest change of sweep " + std::to_string(sweep)));
+    if (!(R > 0.0001f)) break;
+  }
+
+  // Potentials of the strengths reached, at the depth's own images.
+  auto sigma = std::make_unique<ModeColumns>();
+  for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*SIG)[m];
+  auto PHI = std::make_unique<PhiTable>(), PHI0 = std::make_unique<PhiTable>();
+  if (h.depth < 1000.0f) {
+    POTFD(p, *sigma, h.rnear, bot, *PHI);
+    scalar::POTFD(p, *sigma, h.rnear, bot, *PHI0);
+  } else {
+    POTDW(p, *sigma, h.rnear, *PHI);
+    scalar::POTDW(p, *sigma, h.rnear, *PHI0);
+  }
+  for (std::size_t m = 0; m < 6; ++m)
+    EXPECT_TRUE(same_bits((*PHI)[m].data(), (*PHI0)[m].data(), F, "potential of mode " + std::to_string(m + 1)));
+}
+
+TEST(SolverVectorForms, InfluenceSweepsAndPotentialsGiveTheScalarBits) {
+  auto all = hulls();
+  testing::with_each_kernel_set([&](const Kernels& set) {
+    for (Hull& h : all) {
+      SCOPED_TRACE(h.name + ", " + set.name);
+      check_hull(h);
+    }
+  });
+}
+
+}  // namespace
+}  // namespace qv::am
