@@ -35,6 +35,7 @@
 #include <string>
 
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -50,7 +51,6 @@ constexpr float kFoot = 0.3048f;      // m
 constexpr float kHundredth = 0.01f;   // of the length in feet, in R
 constexpr float kKnot = 0.51444f;     // m/s per knot
 constexpr float kG = 9.81f;           // m/s2
-constexpr float kIttc = 0.075f;       // ITTC-1957 line
 constexpr float kCA = 0.0004f;        // correlation allowance
 constexpr float kLbPerKgf = 2.204f;   // lbf per kgf
 constexpr float kKwPerHp = 0.736f;    // kW per metric horsepower
@@ -208,8 +208,7 @@ Series series(const Ship& ship) {
     p.Vs = sgl(static_cast<double>(p.VL) * root_lft);
     p.Vms = sgl(static_cast<double>(p.Vs) * kKnot);
     p.Re = sgl(p.Vms * L / nu);
-    const double lg = static_cast<double>(qv::log10_single(p.Re)) - 2.0;
-    p.Cf = sgl(kIttc / (lg * lg));
+    p.Cf = qv::ITTC57(p.Re);
     p.Rf = force(static_cast<double>(p.Cf) + kCA, p.Vms);
     p.Fn = sgl(p.Vms / static_cast<double>(root_lg));
     p.Ct = sgl(static_cast<double>(p.Cf) + kCA + p.Cr);

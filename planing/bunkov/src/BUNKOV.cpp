@@ -27,6 +27,7 @@
 #include <string_view>
 
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -56,12 +57,6 @@ constexpr float kVolExponent = 0.33333f;
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 constexpr std::string_view kResultName = "bunkov00.res";
-
-// ITTC-1957 line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(qv::log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
-}
 
 // The first value of the record that is out of its domain, named on one
 // line; true when there was one.
@@ -199,8 +194,8 @@ BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves) {
     s.Cmo = sgl(2.0 * s.Rm / (static_cast<double>(kBasinRho) * vm * vm * s.Omm));
     s.Re_m = sgl(vm * s.Lcm / static_cast<double>(kBasinNu));
     s.Re = sgl(static_cast<double>(s.Vms) * s.Lcs / in.nu);
-    s.Cfo_m = ittc57(s.Re_m);
-    s.Cfo = ittc57(s.Re);
+    s.Cfo_m = qv::ITTC57(s.Re_m);
+    s.Cfo = qv::ITTC57(s.Re);
     s.Co = sgl(static_cast<double>(s.Cmo) - s.Cfo_m);
     s.Cm = sgl(static_cast<double>(s.Cfo) + s.Co + kAllowance);
 

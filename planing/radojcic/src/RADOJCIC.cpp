@@ -30,6 +30,7 @@
 #include "RDTAB.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/records.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -39,7 +40,6 @@ namespace radojcic {
 namespace {
 
 using namespace qv::literals;
-using qv::log10_single;
 using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
@@ -54,12 +54,6 @@ constexpr double kReMin = 100.0;         // pole of the friction line
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
 constexpr const char* kResultFile = "Radojcic.res";
-
-// ITTC-1957 friction line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
-}
 
 // Range of validity of the regression for one hull value: the value lies
 // strictly outside [lo, hi] when the warning is due.
@@ -204,8 +198,8 @@ SpeedPoint speed_point(const RadojcicInput& in, const Hull& h, float fnv) {
   p.Lm = sgl(static_cast<double>(p.Ls) / p.Lambda);
   p.Re_m = sgl(static_cast<double>(p.Lm) * fnv * kReStandard);
   p.Re = sgl(static_cast<double>(p.Ls) * p.Vms / in.NU);
-  p.Cfo_m = ittc57(p.Re_m);
-  p.Cfo_s = ittc57(p.Re);
+  p.Cfo_m = qv::ITTC57(p.Re_m);
+  p.Cfo_s = qv::ITTC57(p.Re);
 
   // Friction scale correction of R/D, dimensionless: the difference of the
   // friction coefficients times S V^2 / (2 g V) = FnV^2 (S/V^(2/3)) / 2.

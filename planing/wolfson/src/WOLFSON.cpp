@@ -25,6 +25,7 @@
 #include "WFTAB.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/interp.hpp"
 #include "qv/records.hpp"
 #include "qv/shell.hpp"
@@ -35,7 +36,6 @@ namespace wolfson {
 namespace {
 
 using namespace qv::literals;
-using qv::log10_single;
 using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
@@ -50,12 +50,6 @@ constexpr double kReMin = 100.0;        // pole of the friction line
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
 constexpr const char* kResultFile = "Wolfson0.res";
-
-// ITTC-1957 friction line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
-}
 
 // The values of a speed in the order of the computation, each with its
 // test: a finite number, or, for the Reynolds number, above 100 (which a
@@ -151,7 +145,7 @@ SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i) {
   p.Pe = sgl(vs * vs * (kPower / (c * c) * in.D / 2.0 / sqrt_single(in.L)));
   p.R = sgl(static_cast<double>(p.Pe) / p.Vms);
   p.Re = sgl(static_cast<double>(p.Vms) * in.L / h.nu);
-  p.Cfo = ittc57(p.Re);
+  p.Cfo = qv::ITTC57(p.Re);
   const double vms = p.Vms;
   p.Rf = sgl(vms * vms * (p.Cfo + 0.0) * in.RHO * p.OmV / 2000.0);  // friction allowance 0
   p.Rr = sgl(static_cast<double>(p.R) - p.Rf);
