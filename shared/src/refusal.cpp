@@ -1,6 +1,7 @@
 #include "qv/refusal.hpp"
 
 #include <span>
+#include <string>
 
 #include "qv/console.hpp"
 #include "qv/shell.hpp"
@@ -11,6 +12,13 @@ std::optional<Refusal> first_not_positive(std::initializer_list<MustBePositive> 
   for (const MustBePositive& v : values)
     if (!(v.value > 0.0f)) return Refusal{v.text, {v.value}, std::nullopt};
   return std::nullopt;
+}
+
+void write_missing_value(int number, const char* name) {
+  std::string text = "Input value " + std::to_string(number);
+  if (name) text += std::string(" (") + name + ")";
+  text += " is missing!!!";
+  con().write_free({text});
 }
 
 void leave_without_records(Unit& result, std::string_view name, const Where& where) {

@@ -30,6 +30,7 @@
 
 #include "qv/cp866.hpp"
 #include "qv/friction.hpp"
+#include "qv/refusal.hpp"
 #include "qv/single.hpp"
 #include "qv/shell.hpp"
 
@@ -89,10 +90,7 @@ bool report_unset(const HollenbachInput& r) {
   bool any = false;
   for (const Required& f : kRequired) {
     if (!std::isnan(r.*f.value)) continue;
-    std::string text = "Input value " + std::to_string(f.number);
-    if (f.name) text += std::string(" (") + f.name + ")";
-    text += " is missing!!!";
-    qv::con().write_free({text});
+    qv::write_missing_value(f.number, f.name);
     any = true;
   }
   return any;

@@ -36,6 +36,7 @@
 
 #include "qv/cp866.hpp"
 #include "qv/friction.hpp"
+#include "qv/refusal.hpp"
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -76,10 +77,7 @@ bool report_unset(std::span<const float> values, const char* const* names) {
   bool any = false;
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (!std::isnan(values[k])) continue;
-    std::string text = "Input value " + std::to_string(k + 1);
-    if (names[k]) text += std::string(" (") + names[k] + ")";
-    text += " is missing!!!";
-    qv::con().write_free({text});
+    qv::write_missing_value(static_cast<int>(k + 1), names[k]);
     any = true;
   }
   return any;

@@ -57,6 +57,11 @@ std::optional<Refusal> refusal_at_speed(const Speed& s, const SpeedValue<Speed> 
   return std::nullopt;
 }
 
+// The console line of an input value the record left unset (a null, or cut
+// off by "/"): "Input value 7 (Cb) is missing!!!"; without a name for a
+// value the program does not use.
+void write_missing_value(int number, const char* name);
+
 // Leaves the result file `name` present and without records: an earlier
 // run's records are removed. `result` is the program's unit for it; when it
 // is not open yet it is opened first, so that a name the file layer cannot
