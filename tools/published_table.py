@@ -7,8 +7,9 @@ the command line (build from the data, or --empty for a table without it;
 import csv
 import math
 import os
-import struct
 import sys
+
+from qvsingle import f32
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 
@@ -69,11 +70,6 @@ def number(tool, text, what):
     if not inside:
         fail(tool, f"{what}: {text!r} is beyond the range of a 32-bit float")
     return v
-
-
-def f32(x):
-    """x rounded to a 32-bit float."""
-    return struct.unpack("f", struct.pack("f", float(x)))[0]
 
 
 def cxx_float(text):

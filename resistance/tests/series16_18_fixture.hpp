@@ -50,14 +50,7 @@ class RegressionSeries : public ::testing::Test {
   // The console lines written since the ship was loaded.
   std::vector<std::string> lines() {
     con().flush();
-    std::vector<std::string> out;
-    std::size_t pos = 0;
-    while (pos < console_.size()) {
-      const std::size_t end = console_.find("\r\n", pos);
-      out.push_back(console_.substr(pos, end - pos));
-      pos = end + 2;
-    }
-    return out;
+    return qv::testing::records(console_);
   }
   const std::string& console() {
     con().flush();

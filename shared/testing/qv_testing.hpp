@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv::testing {
 
@@ -80,6 +81,21 @@ void expect_file_failure(std::string_view program, std::initializer_list<FileByt
 // further checks of its output.
 RunResult expect_missing_input(std::string_view program);
 
+// The names of a program's inputs and result file: the user's own data
+// file, the task file the front-end writes, and the result file.
+struct InputNames {
+  std::string_view data_file;
+  std::string_view task_file;
+  std::string_view result_file;
+};
+
+// Runs `program` on the task file alone (holding `input`), then on both
+// inputs (the data file holding `input`, the task file `other`): each run
+// ends with status 0 and writes `result` into the result file; the input
+// read is deleted, and beside the data file the task file stays as it was.
+void expect_data_file_first(std::string_view program, const InputNames& names, std::string_view input,
+                            std::string_view other, std::string_view result);
+
 // Runs a program's main routine in this process, in `dir`, on a console that
 // behaves as a terminal (positioned texts as cursor sequences, code page 866
 // shown as UTF-8), with `input` on standard input; returns what the console
@@ -87,10 +103,14 @@ RunResult expect_missing_input(std::string_view program);
 std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir,
                             std::string_view input = "\n");
 
-// Expects each piece in `text`, each after the one before.
+// Expects each piece in `text`, each after the end of the one before.
 void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces);
 
 // Turns LF line ends into CR LF (for writing expected records readably).
 std::string crlf(std::string_view text);
+
+// The records of a result file or of console output, each without its CR
+// LF; text after the last CR LF is a record too.
+std::vector<std::string> records(std::string_view text);
 
 }  // namespace qv::testing

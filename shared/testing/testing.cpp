@@ -76,6 +76,16 @@ std::string crlf(std::string_view text) {
   return out;
 }
 
+std::vector<std::string> records(std::string_view text) {
+  std::vector<std::string> out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find("\r\n", at), text.size());
+    out.emplace_back(text.substr(at, end - at));
+    at = end + 2;
+  }
+  return out;
+}
+
 std::string program_path(std::string_view program) {
   const char* dir = std::getenv("QV_BIN_DIR");
   return (fs::path(dir ? dir : ".") / std::string(program)).string();
@@ -207,6 +217,31 @@ RunResult expect_missing_input(std::string_view program) {
   return run;
 }
 
+void expect_data_file_first(std::string_view program, const InputNames& names, std::string_view input,
+                            std::string_view other, std::string_view result) {
+  {
+    SCOPED_TRACE("only the task file");
+    TempDir dir;
+    dir.write(names.task_file, input);
+    const RunResult run = run_program(program, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read(names.result_file), result);
+    EXPECT_EQ(dir.listing(), names.result_file);
+  }
+  {
+    SCOPED_TRACE("the data file and the task file");
+    TempDir dir;
+    dir.write(names.data_file, input);
+    dir.write(names.task_file, other);
+    const RunResult run = run_program(program, dir);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(dir.read(names.result_file), result);
+    const std::string result_file(names.result_file), task_file(names.task_file);
+    EXPECT_EQ(dir.listing(), std::min(result_file, task_file) + " " + std::max(result_file, task_file));
+    EXPECT_EQ(dir.read(names.task_file), other);
+  }
+}
+
 std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir, std::string_view input) {
   // Console and working directory are given back however the routine ends.
   struct Restore {
@@ -234,6 +269,7 @@ void expect_in_order(std::string_view text, std::initializer_list<std::string_vi
       ADD_FAILURE() << "missing, or out of order: " << piece << "\nin: " << text;
       return;
     }
+    at += piece.size();
   }
 }
 

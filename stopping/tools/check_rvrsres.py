@@ -12,15 +12,12 @@ trusted. The propeller curves are read from stopping/src/PROPCURVES.hpp.
 import math
 import os
 import re
-import struct
 import sys
-from decimal import ROUND_HALF_UP, Decimal
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from qvsingle import G, f32, sfinex1  # noqa: E402
 
 
 def curves():
@@ -30,55 +27,6 @@ def curves():
         pts = re.findall(r"\{(-?[\d.]+)f,\s*(-?[\d.]+)f\}", body)
         out[(kind, int(k))] = ([f32(float(b)) for b, _ in pts], [f32(float(v)) for _, v in pts])
     return out
-
-
-def sfinex1(y, x, xx):
-    n = len(x)
-
-    def par(i, j, k):
-        return (y[i] * (xx - x[j]) * (xx - x[k]) / ((x[i] - x[j]) * (x[i] - x[k]))
-                + y[j] * (xx - x[i]) * (xx - x[k]) / ((x[j] - x[i]) * (x[j] - x[k]))
-                + y[k] * (xx - x[i]) * (xx - x[j]) / ((x[k] - x[i]) * (x[k] - x[j])))
-    if n == 1:
-        r = y[0]
-    elif xx < x[0] or n == 2:
-        r = y[0] + (y[1] - y[0]) * (xx - x[0]) / (x[1] - x[0])
-    elif xx > x[-1]:
-        r = y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2])
-    elif xx <= x[1] or n == 3:
-        r = par(0, 1, 2)
-    elif xx > x[-2]:
-        r = par(n - 3, n - 2, n - 1)
-    else:
-        i = next(i for i in range(2, n - 1) if x[i - 1] < xx <= x[i])
-        r = 0.5 * (par(i - 2, i - 1, i) + par(i - 1, i, i + 1))
-    return f32(r)
-
-
-def g13_5(x):
-    """G13.5 of a 32-bit value, from its exact binary value, ties away from zero."""
-    w, d = 13, 5
-    v = Decimal(x)
-    a = abs(v)
-
-    def fixed(dec):
-        q = a.quantize(Decimal(1).scaleb(-dec), rounding=ROUND_HALF_UP)
-        s = ("-" if v < 0 and q != 0 else "") + f"{q:.{dec}f}" + ("." if dec == 0 else "")
-        return s.rjust(w - 4) + "    "
-    if a == 0:
-        return fixed(d - 1)
-    if Decimal("0.1") - Decimal("0.5") * Decimal(10) ** -(d + 1) <= a < Decimal(10) ** d - Decimal("0.5"):
-        for s in range(0, d + 1):
-            if a < Decimal(10) ** s - Decimal("0.5") * Decimal(10) ** (s - d):
-                return fixed(d - s)
-    # exponent form 0.ddddd E+xx
-    e = a.adjusted() + 1
-    m = (a.scaleb(-e)).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
-    if m >= 1:
-        e += 1
-        m = (a.scaleb(-e)).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
-    s = ("-" if v < 0 else "") + f"{m:.{d}f}" + "E" + ("-" if e < 0 else "+") + f"{abs(e):02d}"
-    return s.rjust(w)
 
 
 def numbers(path):
@@ -124,11 +72,11 @@ def main():
         vA = f32((1.0 - w) * V)
         U = f32(2.1991148) * n * Dp
         beta = f32(f32(57.29) * math.atan2(vA, U))
-        cq = [sfinex1(C[("Torque", k)][1], C[("Torque", k)][0], beta) for k in range(1, 7)]
-        ct = [sfinex1(C[("Thrust", k)][1], C[("Thrust", k)][0], beta) for k in range(1, 7)]
-        cq10 = sfinex1(cq[::-1], pitch[::-1], PD)
-        ctv = sfinex1(ct[::-1], pitch[::-1], PD)
-        R = sfinex1(res, spd, V) * 1.0
+        cq = [sfinex1(C[("Torque", k)][0], C[("Torque", k)][1], beta) for k in range(1, 7)]
+        ct = [sfinex1(C[("Thrust", k)][0], C[("Thrust", k)][1], beta) for k in range(1, 7)]
+        cq10 = sfinex1(pitch[::-1], cq[::-1], PD)
+        ctv = sfinex1(pitch[::-1], ct[::-1], PD)
+        R = sfinex1(spd, res, V) * 1.0
         W = Ro * f32(3.1415925) * f32(0.125) * Dp * Dp * (vA * vA + U * U)
         RES[0] = f32((1.0 - t) * cv * ctv * W * 1.0)
         direction = st["dir"]
@@ -151,7 +99,7 @@ def main():
     out = []
 
     def rec(*vals):
-        out.append("".join(g13_5(f32(x)) for x in vals))
+        out.append("".join(G(13, 5, f32(x)) for x in vals))
 
     DY = [0.0, 0.0]
     sign = 1

@@ -36,10 +36,12 @@ Construction of each curve (thrust CT*, torque 10*CQ*):
 import csv
 import math
 import os
-import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# Single-precision rounding and the program's three-point interpolation.
+sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
+from qvsingle import f32, sfinex1  # noqa: E402
 # The published coefficients lie in the shared data folder beside the
 # repository; QV_PROPELLER_DATA names another copy.
 DATA = os.environ.get("QV_PROPELLER_DATA",
@@ -73,10 +75,6 @@ THRUST_GRID = (360.0 / 816.0, 0.0)   # step, offset in steps
 TORQUE_GRID = (360.0 / 817.0, 0.5)
 
 DENSITY_FLOOR = 0.35  # share of a uniform spacing in the point density
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def read_series():
@@ -116,26 +114,6 @@ def grid_index(beta, grid):
     assert f"{grid_beta(i, grid):.5f}".rstrip("0").rstrip(".") == f"{float(beta):.5f}".rstrip("0").rstrip(".") \
         or abs(grid_beta(i, grid) - float(beta)) < 6e-6, (beta, i)
     return i
-
-
-def sfinex1(y, x, xx):
-    """The program's three-point interpolation (double precision)."""
-    n = len(x)
-
-    def par(i, j, k):
-        return (y[i] * (xx - x[j]) * (xx - x[k]) / ((x[i] - x[j]) * (x[i] - x[k]))
-                + y[j] * (xx - x[i]) * (xx - x[k]) / ((x[j] - x[i]) * (x[j] - x[k]))
-                + y[k] * (xx - x[i]) * (xx - x[j]) / ((x[k] - x[i]) * (x[k] - x[j])))
-    if xx < x[0]:
-        return y[0] + (y[1] - y[0]) * (xx - x[0]) / (x[1] - x[0])
-    if xx > x[-1]:
-        return y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2])
-    if xx <= x[1]:
-        return par(0, 1, 2)
-    if xx > x[-2]:
-        return par(n - 3, n - 2, n - 1)
-    i = next(i for i in range(2, n - 1) if x[i - 1] < xx <= x[i])
-    return 0.5 * (par(i - 2, i - 1, i) + par(i - 1, i, i + 1))
 
 
 def build_curve(coef, scale, anchors, npoints, grid):
@@ -210,7 +188,7 @@ def report(name, coef, scale, points):
     steps = 2000
     for s in range(steps + 1):
         beta = x[0] + (x[-1] - x[0]) * s / steps
-        between = max(between, abs(sfinex1(y, x, beta) - fourier(coef, beta, scale)))
+        between = max(between, abs(sfinex1(x, y, beta) - fourier(coef, beta, scale)))
     print(f"{name}: {len(points)} points, table vs series at non-anchor points {node:.4f}, "
           f"interpolated curve vs series {between:.4f}, range {min(y):.3f} .. {max(y):.3f}",
           file=sys.stderr)

@@ -2,9 +2,10 @@
 # three-station hull of two points a station (p = 1, four triangles), from
 # the rules of the method as written: panels, normals, solver, potentials,
 # added masses, result table and ellipsoid records.
-import sys, math
-sys.path.insert(0, __import__('os').path.dirname(__file__))
-from f32 import f32, F, I, G
+import math, os, sys
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32, F, I, G
 import ell
 
 def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
@@ -139,14 +140,19 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
     if trace:
         for r in LAM: print(r,file=sys.stderr)
         print('F',Fn,'sweeps',sweep,'RNEAR',RNEAR,file=sys.stderr)
-    # report
+    return outa_records('HULL OF THREE STATIONS', LAM, Fn, ell.ell(L/2, ys[NS//2-1][M-1], T), DEPTH, SLOPE)
+
+def outa_records(title, LAM, Fn, ellipsoid, DEPTH, SLOPE):
+    """The records of OUTA: the added masses of the Fn panels divided by the
+    power of ten that makes every entry fit F8.2 (a negative one has a digit
+    less), the equivalent-ellipsoid records, the task's values."""
     vmax=max((v if v>=0 else -10*v) for r in LAM for v in r)
     s=1.0; v=10000.0
     for n in range(9):
         v=f32(v*10)
         if v>vmax: break
         s=f32(s*10)
-    recs=['HULL OF THREE STATIONS'.ljust(50)]
+    recs=[title.ljust(50)]
     rule='   +---+---------+---------+---------+---------+---------+---------+'
     recs+= [rule,'   | N |    1    |    2    |    3    |    4    |    5    |    6    |',rule]
     for N in range(6):
@@ -157,7 +163,7 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
         recs.append('   |'+I(2,N+1)+''.join(' |'+F(8,2,x) for x in row)+' |')
     recs.append(rule)
     recs.append(I(4,2*Fn)+' '+I(8,int(s)))
-    recs+=ell.ell(L/2, ys[NS//2-1][M-1], T)
+    recs+=ellipsoid
     def lr(x): return G(15,8,x) if x!=0 else '  0.0000000    '
     recs.append(' '+' '.join([lr(f32(DEPTH)),lr(f32(SLOPE)),lr(f32(1.5)),lr(f32(2.5)),I(11,7)]))
     return recs

@@ -1,7 +1,8 @@
 # Independent check of the equivalent-ellipsoid records (float32 running sums).
-import sys, math
-sys.path.insert(0, __import__('os').path.dirname(__file__))
-from f32 import f32
+import math, os, sys
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32
 def ellsums(A,B,C):
     a2,b2,c2=A*A,B*B,C*C
     h=f32(0.05)

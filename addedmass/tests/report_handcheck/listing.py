@@ -1,8 +1,8 @@
 # Expected input listing for a two-station table, from the formats as written.
-import sys
-sys.path.insert(0, __import__('os').path.dirname(__file__))
-from f32 import f32
-from f32 import F, I, G
+import os, sys
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32, F, I, G
 def main():
   L=[]
   def rec(*parts): L.append(''.join(parts))

@@ -29,6 +29,8 @@
 #include <string>
 
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
+#include "qv/refusal.hpp"
 #include "qv/single.hpp"
 #include "qv/shell.hpp"
 
@@ -47,7 +49,6 @@ constexpr int kResultUnit = 11;
 
 // Powers, logarithms and square roots of the method are single precision:
 // the argument is a single-precision value, and so is the result.
-using qv::log10_single;
 using qv::sqrt_single;
 float power(double x, float y) { return qv::pow_single(x, y); }
 
@@ -89,10 +90,7 @@ bool report_unset(const HollenbachInput& r) {
   bool any = false;
   for (const Required& f : kRequired) {
     if (!std::isnan(r.*f.value)) continue;
-    std::string text = "Input value " + std::to_string(f.number);
-    if (f.name) text += std::string(" (") + f.name + ")";
-    text += " is missing!!!";
-    qv::con().write_free({text});
+    qv::write_missing_value(f.number, f.name);
     any = true;
   }
   return any;
@@ -247,8 +245,7 @@ void HOLLENBH() {
     const double V = v[i];
     // Friction, ITTC-1957 line.
     const float re = static_cast<float>(in.L * V / nu);
-    const double lg = static_cast<double>(log10_single(re)) - 2.0;
-    const float cf = static_cast<float>(0.075f / (lg * lg));
+    const float cf = qv::ITTC57(re);
     const float rf = static_cast<float>(rho * static_cast<double>(cf) / 2.0 * V * V * s_total);
 
     const float fn = static_cast<float>(V / sqrt_single(static_cast<double>(g) * lfn));

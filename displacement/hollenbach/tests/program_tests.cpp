@@ -91,31 +91,14 @@ TEST(HollenbachProgram, PresetsAndNscrewZeroGiveTheWrittenOutResult) {
 }
 
 TEST(HollenbachProgram, DataFileBeforeTaskFile) {
-  {
-    TempDir dir;  // only the front-end's task file
-    dir.write("tmp5.tsk", fixture("single_design.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture("single_design.res"));
-    EXPECT_EQ(dir.listing(), "hollenba.res");
-  }
-  {
-    TempDir dir;  // both: the data file is used, the task file stays untouched
-    dir.write("holldata.dat", fixture("single_design.dat"));
-    dir.write("tmp5.tsk", fixture("twin_bulb.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture("single_design.res"));
-    EXPECT_EQ(dir.listing(), "hollenba.res tmp5.tsk");
-    EXPECT_EQ(dir.read("tmp5.tsk"), fixture("twin_bulb.dat"));
-  }
+  qv::testing::expect_data_file_first(kProgram, {"holldata.dat", "tmp5.tsk", "hollenba.res"},
+                                      fixture("single_design.dat"), fixture("twin_bulb.dat"),
+                                      fixture("single_design.res"));
 }
 
 // The banner comes first in any case: 45 blank lines, then its plain lines.
 TEST(HollenbachProgram, MissingInputFile) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kProgram, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
+  const auto run = qv::testing::expect_missing_input(kProgram);
   std::string banner;
   for (int i = 0; i < 45; ++i) banner += "  \r\n";
   banner += " Quelvarion_Hollenbach v1.04\r\n"
@@ -124,7 +107,6 @@ TEST(HollenbachProgram, MissingInputFile) {
   EXPECT_EQ(run.out.substr(0, banner.size()), banner);
   EXPECT_NE(run.out.find(" INPUT FILE NOT EXIST!!!\r\n ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"_866), std::string::npos)
       << run.out;
-  EXPECT_EQ(dir.listing(), "");
 }
 
 // A record that ends too early or holds a field that is no number is a
@@ -136,13 +118,7 @@ TEST(HollenbachProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   };
   for (const auto& record : records) {
     SCOPED_TRACE(record);
-    TempDir dir;
-    dir.write("holldata.dat", record);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.listing(), "holldata.dat");
-    EXPECT_EQ(dir.read("holldata.dat"), record);
+    qv::testing::expect_file_failure(kProgram, {{"holldata.dat", record}});
   }
 }
 

@@ -35,6 +35,8 @@
 #include <string>
 
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
+#include "qv/refusal.hpp"
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -50,7 +52,6 @@ constexpr float kFoot = 0.3048f;      // m
 constexpr float kHundredth = 0.01f;   // of the length in feet, in R
 constexpr float kKnot = 0.51444f;     // m/s per knot
 constexpr float kG = 9.81f;           // m/s2
-constexpr float kIttc = 0.075f;       // ITTC-1957 line
 constexpr float kCA = 0.0004f;        // correlation allowance
 constexpr float kLbPerKgf = 2.204f;   // lbf per kgf
 constexpr float kKwPerHp = 0.736f;    // kW per metric horsepower
@@ -76,10 +77,7 @@ bool report_unset(std::span<const float> values, const char* const* names) {
   bool any = false;
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (!std::isnan(values[k])) continue;
-    std::string text = "Input value " + std::to_string(k + 1);
-    if (names[k]) text += std::string(" (") + names[k] + ")";
-    text += " is missing!!!";
-    qv::con().write_free({text});
+    qv::write_missing_value(static_cast<int>(k + 1), names[k]);
     any = true;
   }
   return any;
@@ -208,8 +206,7 @@ Series series(const Ship& ship) {
     p.Vs = sgl(static_cast<double>(p.VL) * root_lft);
     p.Vms = sgl(static_cast<double>(p.Vs) * kKnot);
     p.Re = sgl(p.Vms * L / nu);
-    const double lg = static_cast<double>(qv::log10_single(p.Re)) - 2.0;
-    p.Cf = sgl(kIttc / (lg * lg));
+    p.Cf = qv::ITTC57(p.Re);
     p.Rf = force(static_cast<double>(p.Cf) + kCA, p.Vms);
     p.Fn = sgl(p.Vms / static_cast<double>(root_lg));
     p.Ct = sgl(static_cast<double>(p.Cf) + kCA + p.Cr);

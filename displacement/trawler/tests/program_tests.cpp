@@ -113,9 +113,7 @@ TEST(TrawlerProgram, DataFileBeforeTaskFile) {
 
 // The banner comes first in any case: 45 blank lines, then its plain lines.
 TEST(TrawlerProgram, MissingInputFile) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kProgram, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
+  const auto run = qv::testing::expect_missing_input(kProgram);
   std::string banner;
   for (int i = 0; i < 45; ++i) banner += "  \r\n";
   banner += " Quelvarion_Ridgeley-Nevitt TSP v1.01\r\n"
@@ -123,7 +121,6 @@ TEST(TrawlerProgram, MissingInputFile) {
             " by Ridgeley-Nevitt 1967 (RNTSP) method.\r\n";
   EXPECT_EQ(run.out.substr(0, banner.size()), banner);
   EXPECT_EQ(after_banner(run.out), " INPUT FILE NOT EXIST!!!\r\n ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"_866);
-  EXPECT_EQ(dir.listing(), "");
 }
 
 // A record that ends too early or holds a field that is no number is a
@@ -137,13 +134,7 @@ TEST(TrawlerProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.record);
-    TempDir dir;
-    dir.write(c.file, c.record);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.listing(), c.file);
-    EXPECT_EQ(dir.read(c.file), c.record);
+    qv::testing::expect_file_failure(kProgram, {{c.file, c.record}});
   }
 }
 

@@ -23,11 +23,14 @@
 #include "BUNKOV.hpp"
 
 #include <cmath>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/interp.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
@@ -57,65 +60,36 @@ constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 constexpr std::string_view kResultName = "bunkov00.res";
 
-// ITTC-1957 line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(qv::log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
+// The first value of the record that is out of its domain.
+std::optional<qv::Refusal> refusal_of_record(const BunkovInput& in) {
+  if (auto refused = qv::first_not_positive({{in.L, "L must be positive!!! L="},
+                                             {in.B, "B must be positive!!! B="},
+                                             {in.D, "D must be positive!!! D="},
+                                             {in.rho, "rho must be positive!!! rho="},
+                                             {in.nu, "nu must be positive!!! nu="}}))
+    return refused;
+  if (in.S < 0.0f) return qv::Refusal{"S must not be negative!!! S=", {in.S}, std::nullopt};
+  return std::nullopt;
 }
 
-// The first value of the record that is out of its domain, named on one
-// line; true when there was one.
-bool refuse_record(const BunkovInput& in) {
-  struct Positive { const char* text; float value; };
-  const Positive positive[] = {{"L must be positive!!! L=", in.L}, {"B must be positive!!! B=", in.B},
-                               {"D must be positive!!! D=", in.D}, {"rho must be positive!!! rho=", in.rho},
-                               {"nu must be positive!!! nu=", in.nu}};
-  for (const Positive& p : positive) {
-    if (p.value > 0.0f) continue;
-    qv::con().write_free({p.text, p.value});
-    return true;
-  }
-  if (in.S < 0.0f) {
-    qv::con().write_free({"S must not be negative!!! S=", in.S});
-    return true;
-  }
-  return false;
-}
-
-// A speed whose friction line or results have no meaning, named on one
-// line; true when there was one.
-bool refuse_results(const BunkovRun& run) {
+// The first speed whose friction line or results have no meaning, named by
+// its Froude number.
+std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   for (const Speed& s : run.speed) {
-    if (!(s.Re_m > 100.0f)) {
-      qv::con().write_free({"Model Reynolds number must be above 100!!! FnD,Re_m=", s.FnD, s.Re_m});
-      return true;
-    }
-    if (!(s.Re > 100.0f)) {
-      qv::con().write_free({"Ship Reynolds number must be above 100!!! FnD,Re=", s.FnD, s.Re});
-      return true;
-    }
+    if (!(s.Re_m > 100.0f))
+      return qv::Refusal{"Model Reynolds number must be above 100!!! FnD,Re_m=", {s.FnD, s.Re_m}, std::nullopt};
+    if (!(s.Re > 100.0f))
+      return qv::Refusal{"Ship Reynolds number must be above 100!!! FnD,Re=", {s.FnD, s.Re}, std::nullopt};
     struct Result { const char* text; float value; };
     const Result results[] = {{"Vs is not a finite number!!! FnD=", s.Vs},
                               {"Fi is not a finite number!!! FnD=", s.fi.at_cd},
                               {"Rf is not a finite number!!! FnD=", s.Rf},
                               {"Rr is not a finite number!!! FnD=", s.Rr},
                               {"Rt is not a finite number!!! FnD=", s.Rt}};
-    for (const Result& r : results) {
-      if (std::isfinite(r.value)) continue;
-      qv::con().write_free({r.text, s.FnD});
-      return true;
-    }
+    for (const Result& r : results)
+      if (!std::isfinite(r.value)) return qv::Refusal{r.text, {s.FnD}, std::nullopt};
   }
-  return false;
-}
-
-// The result file of a refused record: opened before the read, now left
-// empty, so that no earlier run's records pass for this run's.
-void empty_result_file(qv::Unit& result) {
-  result.close();
-  qv::remove_file(kResultName);
-  result.open_or_create(kResultName);
-  result.close();
+  return std::nullopt;
 }
 
 }  // namespace
@@ -199,8 +173,8 @@ BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves) {
     s.Cmo = sgl(2.0 * s.Rm / (static_cast<double>(kBasinRho) * vm * vm * s.Omm));
     s.Re_m = sgl(vm * s.Lcm / static_cast<double>(kBasinNu));
     s.Re = sgl(static_cast<double>(s.Vms) * s.Lcs / in.nu);
-    s.Cfo_m = ittc57(s.Re_m);
-    s.Cfo = ittc57(s.Re);
+    s.Cfo_m = qv::ITTC57(s.Re_m);
+    s.Cfo = qv::ITTC57(s.Re);
     s.Co = sgl(static_cast<double>(s.Cmo) - s.Cfo_m);
     s.Cm = sgl(static_cast<double>(s.Cfo) + s.Co + kAllowance);
 
@@ -293,9 +267,9 @@ void BUNKOV(const SeriesCurves* curves) {
   input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
   con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
 
-  if (refuse_record(in)) return empty_result_file(result);
+  if (auto refused = refusal_of_record(in)) qv::refuse(*refused, result, kResultName);
   const BunkovRun run = compute(in, *curves);
-  if (refuse_results(run)) return empty_result_file(result);
+  if (auto refused = refusal_of_results(run)) qv::refuse(*refused, result, kResultName);
   input.close(qv::Disposition::Delete);
 
   print_warnings(run.d, in);

@@ -14,6 +14,7 @@
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
+#include "qv_testing.hpp"
 
 namespace bunkov {
 namespace {
@@ -35,13 +36,6 @@ std::string console_of(F body) {
   qv::con().flush();
   qv::con().restore();
   return out;
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() - 1));  // CR
-  return lines;
 }
 
 TEST(BunkovComputation, ParentHullTakesTheParentCurvesUncorrected) {
@@ -122,7 +116,7 @@ TEST(BunkovComputation, ReferenceAreaZeroIsVolumeToTwoThirdsGivenOneIsKept) {
 // One speed: 21 lines, each label in order with its count of values.
 TEST(BunkovConsole, BlockOfOneSpeed) {
   const BunkovRun run = compute(kCraft, testdata::synthetic_curves());
-  const auto lines = lines_of(console_of([&] { print_speed(run.speed[4], run.d); }));
+  const auto lines = qv::testing::records(console_of([&] { print_speed(run.speed[4], run.d); }));
   struct Line { const char* label; int values; };
   const Line expected[] = {{"", 0},          {"FnD =", 1},         {"Vms =", 1},     {"Vs  =", 1},
                            {"Eps =", 2},     {"Eps+dEps =", 2},    {"Rm  =", 2},     {"L_Lc=", 2},
@@ -153,7 +147,7 @@ TEST(BunkovConsole, BlockOfOneSpeed) {
 
 TEST(BunkovConsole, DerivedValuesAndCorrectionNodes) {
   const BunkovRun run = compute(kCraft, testdata::synthetic_curves());
-  const auto lines = lines_of(console_of([&] { print_derived(run); }));
+  const auto lines = qv::testing::records(console_of([&] { print_derived(run); }));
   ASSERT_EQ(lines.size(), 6u + 14u + 1u);
   // The Froude number of the first line is not known there: 0.
   EXPECT_EQ(lines[0], " al,XdL,Cd,FnD=   3.7500000      0.42499998      0.53591841       0.0000000    ");

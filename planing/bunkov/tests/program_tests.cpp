@@ -4,15 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
-#include <filesystem>
 #include <string>
 
 #include "BSERTAB.hpp"
 #include "BUNKOV.hpp"
 #include "curve_sets.hpp"
 #include "qv/records.hpp"
-#include "qv/console.hpp"
-#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
 namespace bunkov {
@@ -45,11 +42,8 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
 TEST(BunkovProgram, MissingInputCreatesNothing) {
   for (const char* program : {kProgram, kSynthetic}) {
     SCOPED_TRACE(program);
-    TempDir dir;
-    const auto run = qv::testing::run_program(program, dir, "\n");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");  // the positioned lines do not reach a redirected stream
-    EXPECT_EQ(dir.listing(), "");
+    // The positioned lines do not reach a redirected stream.
+    EXPECT_EQ(qv::testing::expect_missing_input(program).out, "");
   }
 }
 
@@ -145,26 +139,13 @@ namespace {
 // positions, texts up to their "$", Russian texts from code page 866.
 TEST(BunkovProgram, BannerAndMissingFileLinesOnAConsole) {
   TempDir dir;
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  std::string out;
-  qv::con().redirect_for_test(&out, "\n", true);
-  BUNKOV(nullptr);
-  qv::con().flush();
-  qv::con().restore();
-  std::filesystem::current_path(here);
-  const std::string expected[] = {
-      "\x1b[12;2HQuelvarion_Bunkov v1.04",
-      "\x1b[13;2HThis is software  for calculation of resistance and power prediction planing    ships by method "
-      "M.Bunkov.",
-      "\x1b[14;28H", "\x1b[15;2H", "\x1b[16;2H", "\x1b[17;1H ", "\x1b[18;2HINPUT FILE NOT EXIST!!!",
-      "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"};
-  std::size_t at = 0;
-  for (const std::string& piece : expected) {
-    const auto found = out.find(piece, at);
-    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
-    at = found + piece.size();
-  }
+  const std::string out = qv::testing::run_on_terminal([] { BUNKOV(nullptr); }, dir);
+  qv::testing::expect_in_order(
+      out, {"\x1b[12;2HQuelvarion_Bunkov v1.04",
+            "\x1b[13;2HThis is software  for calculation of resistance and power prediction planing    ships by "
+            "method M.Bunkov.",
+            "\x1b[14;28H", "\x1b[15;2H", "\x1b[16;2H", "\x1b[17;1H ", "\x1b[18;2HINPUT FILE NOT EXIST!!!",
+            "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"});
   EXPECT_EQ(dir.listing(), "");
 }
 

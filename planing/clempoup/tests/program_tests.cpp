@@ -3,7 +3,6 @@
 // records, refuses records outside the range and keeps every input.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "CLEMPOUP.hpp"
@@ -11,7 +10,6 @@
 #include "chart_sets.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
-#include "qv/console.hpp"
 #include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
@@ -50,11 +48,8 @@ TEST(ClemPoupProgram, WithoutTheChartsRefusesAfterTheRangeCheck) {
 }
 
 TEST(ClemPoupProgram, MissingInputCreatesNothing) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kSynthetic, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, " Input data file is NOT exist!!!\r\n Отсутствует файл исходных данных!!!\r\n"_866);
-  EXPECT_EQ(dir.listing(), "");
+  EXPECT_EQ(qv::testing::expect_missing_input(kSynthetic).out,
+            " Input data file is NOT exist!!!\r\n Отсутствует файл исходных данных!!!\r\n"_866);
 }
 
 // Ten records "(6f10.3)" of the interpolated values, replacing an earlier
@@ -124,13 +119,7 @@ TEST(ClemPoupProgram, RefusesResultsThatAreNoNumbers) {
 TEST(ClemPoupProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
   for (const std::string record : {"100 0 10 20 15\n", "100 0 ten 20 15 10\n"}) {
     SCOPED_TRACE(record);
-    TempDir dir;
-    dir.write("clempoup.dat", record);
-    const auto run = qv::testing::run_program(kSynthetic, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.listing(), "clempoup.dat");
-    EXPECT_EQ(dir.read("clempoup.dat"), record);
+    qv::testing::expect_file_failure(kSynthetic, {{"clempoup.dat", record}});
   }
 }
 
@@ -144,25 +133,13 @@ namespace {
 // lines as a console shows them, Russian texts from code page 866.
 TEST(ClemPoupProgram, BannerAndMissingFileLinesOnAConsole) {
   TempDir dir;
-  const auto here = std::filesystem::current_path();
-  std::filesystem::current_path(dir.path());
-  std::string out;
-  qv::con().redirect_for_test(&out, "\n", true);
-  EXPECT_THROW(CLEMPOUP(nullptr), qv::PlainStop);
-  qv::con().flush();
-  qv::con().restore();
-  std::filesystem::current_path(here);
-  const std::string expected[] = {
-      "\x1b[10;2HQuelvarion_ClemPoup v1.01",
-      "\x1b[11;2HThis is software for calculation of planing ships by Clement-Poup 1961 method",
-      "\x1b[12;2H", "\x1b[13;2H", "\x1b[14;2H", "\x1b[15;1H Input data file is NOT exist!!!\r\n",
-      " Отсутствует файл исходных данных!!!\r\n"};
-  std::size_t at = 0;
-  for (const std::string& piece : expected) {
-    const auto found = out.find(piece, at);
-    ASSERT_NE(found, std::string::npos) << piece << "\n" << out;
-    at = found + piece.size();
-  }
+  const std::string out =
+      qv::testing::run_on_terminal([] { EXPECT_THROW(CLEMPOUP(nullptr), qv::PlainStop); }, dir);
+  qv::testing::expect_in_order(
+      out, {"\x1b[10;2HQuelvarion_ClemPoup v1.01",
+            "\x1b[11;2HThis is software for calculation of planing ships by Clement-Poup 1961 method",
+            "\x1b[12;2H", "\x1b[13;2H", "\x1b[14;2H", "\x1b[15;1H Input data file is NOT exist!!!\r\n",
+            " Отсутствует файл исходных данных!!!\r\n"});
   EXPECT_EQ(dir.listing(), "");
 }
 

@@ -24,13 +24,14 @@
 //    cannot pass for this one's (status 0).
 #include "RADOJCIC.hpp"
 
-#include <cmath>
 #include <string_view>
 
 #include "RDTAB.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/records.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
@@ -39,7 +40,6 @@ namespace radojcic {
 namespace {
 
 using namespace qv::literals;
-using qv::log10_single;
 using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
@@ -49,17 +49,10 @@ constexpr float kKnot = 0.51444f;        // m/s per knot
 constexpr float kTwoThirds = 0.66667f;   // exponent of V in Ap/V^(2/3) and S
 constexpr float kOneThird = 0.333333f;   // exponent of V^(1/3) and of the scale
 constexpr float kReStandard = 4.9423E6f; // Re of the 45-t hull per metre of Lm and unit FnV
-constexpr double kReMin = 100.0;         // pole of the friction line
 
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
 constexpr const char* kResultFile = "Radojcic.res";
-
-// ITTC-1957 friction line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
-}
 
 // Range of validity of the regression for one hull value: the value lies
 // strictly outside [lo, hi] when the warning is due.
@@ -70,14 +63,8 @@ struct RangeWarning {
 };
 
 // The values of a speed in the order of the computation, each with its
-// test: a finite number, or, for a Reynolds number, above 100 (which a
-// value that is no number fails too).
-struct Named {
-  float SpeedPoint::*value;
-  const char* name;
-  const char* reynolds = nullptr;  // the refusal's text when Re must exceed 100
-};
-constexpr Named kSpeedValues[] = {
+// test.
+constexpr qv::SpeedValue<SpeedPoint> kSpeedValues[] = {
     {&SpeedPoint::Vms, "Speed Vms"},
     {&SpeedPoint::Vs, "Speed Vs"},
     {&SpeedPoint::FnL, "Froude number FnL"},
@@ -99,25 +86,6 @@ constexpr Named kSpeedValues[] = {
     {&SpeedPoint::Rr, "Residuary resistance Rr"},
     {&SpeedPoint::Pe, "Effective power Pe"},
 };
-
-void write_refusal(const Refusal& r) {
-  if (r.fnv)
-    qv::con().write_free({r.text, r.value, " at FnV=", *r.fnv});
-  else
-    qv::con().write_free({r.text, r.value});
-}
-
-// Leaves the result file without records: an earlier run's are removed, so
-// that they cannot pass for this run's. It is opened first, so that a name
-// the file layer cannot write fails before anything is removed.
-void empty_result_file() {
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kResultFile);
-  result.close();
-  qv::remove_file(kResultFile);
-  result.open_or_create(kResultFile);
-  result.close();
-}
 
 void write_trace_head(const RadojcicInput& in, const Hull& h) {
   auto& con = qv::con();
@@ -204,8 +172,8 @@ SpeedPoint speed_point(const RadojcicInput& in, const Hull& h, float fnv) {
   p.Lm = sgl(static_cast<double>(p.Ls) / p.Lambda);
   p.Re_m = sgl(static_cast<double>(p.Lm) * fnv * kReStandard);
   p.Re = sgl(static_cast<double>(p.Ls) * p.Vms / in.NU);
-  p.Cfo_m = ittc57(p.Re_m);
-  p.Cfo_s = ittc57(p.Re);
+  p.Cfo_m = qv::ITTC57(p.Re_m);
+  p.Cfo_s = qv::ITTC57(p.Re);
 
   // Friction scale correction of R/D, dimensionless: the difference of the
   // friction coefficients times S V^2 / (2 g V) = FnV^2 (S/V^(2/3)) / 2.
@@ -226,31 +194,19 @@ Grid speed_grid(const RadojcicInput& in, const Hull& h) {
   return grid;
 }
 
-std::optional<Refusal> refusal_of_record(const RadojcicInput& in) {
-  struct Positive {
-    float value;
-    const char* text;
-  };
-  const Positive positive[] = {
+std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in) {
+  return qv::first_not_positive({
       {in.L, "Length L must be above 0!!! L="},
       {in.B, "Beam B must be above 0!!! B="},
       {in.D, "Displacement D must be above 0!!! D="},
       {in.RHO, "Water density RHO must be above 0!!! RHO="},
       {in.NU, "Viscosity NU must be above 0!!! NU="},
-  };
-  for (const Positive& p : positive)
-    if (!(p.value > 0.0f)) return Refusal{p.text, p.value, std::nullopt};
-  return std::nullopt;
+  });
 }
 
-std::optional<Refusal> refusal_of_grid(const Grid& grid) {
-  for (const SpeedPoint& p : grid) {
-    for (const Named& n : kSpeedValues) {
-      const float v = p.*n.value;
-      if (n.reynolds && !(v > kReMin)) return Refusal{n.reynolds, v, p.FnV};
-      if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
-    }
-  }
+std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
+  for (const SpeedPoint& p : grid)
+    if (auto refused = qv::refusal_at_speed(p, kSpeedValues, p.FnV)) return refused;
   return std::nullopt;
 }
 
@@ -286,9 +242,8 @@ void RADOJCIC() {
     refused = refusal_of_grid(grid);
   }
   if (refused) {
-    write_refusal(*refused);
-    empty_result_file();
-    qv::stop();
+    qv::Unit result(kResultUnit);
+    qv::refuse(*refused, result, kResultFile);
   }
 
   input.close(qv::Disposition::Delete);

@@ -4,9 +4,9 @@
 
 #include <array>
 #include <optional>
-#include <string>
 
 #include "RDCOF.hpp"
+#include "qv/refusal.hpp"
 
 namespace radojcic {
 
@@ -53,21 +53,14 @@ Hull hull_values(const RadojcicInput& in);
 SpeedPoint speed_point(const RadojcicInput& in, const Hull& h, float fnv);
 Grid speed_grid(const RadojcicInput& in, const Hull& h);
 
-// Why a record cannot be computed: a console line of texts and values.
-struct Refusal {
-  std::string text;
-  float value;
-  std::optional<float> fnv;  // the speed at which it fails
-};
-
 // The first reason, in the order of the computation, why the record gives
 // no meaningful result: a length, beam, displacement, density or viscosity
 // that is not positive; a Reynolds number of the 45-t hull or of the ship
 // not above 100 (the pole of the friction line is at 100); a value that is
 // not a finite number at some speed. The grid is looked at only when the
 // record passes the first test.
-std::optional<Refusal> refusal_of_record(const RadojcicInput& in);
-std::optional<Refusal> refusal_of_grid(const Grid& grid);
+std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in);
+std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
 // The program's main routine.
 void RADOJCIC();

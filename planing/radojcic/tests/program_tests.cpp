@@ -13,22 +13,12 @@
 namespace {
 
 using namespace qv::literals;
+using qv::testing::records;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_Radojcic";
 
 std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
-
-std::vector<std::string> records(const std::string& file) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < file.size();) {
-    const std::size_t end = file.find("\r\n", at);
-    if (end == std::string::npos) break;
-    out.push_back(file.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
 
 // Both switches: a 40-t hull with SW 0 (beam divided by 1.2), a 300-t hull
 // with SW 1 (by 1.36, c28 SW in regressions 1 and 2), both inside all
@@ -118,35 +108,13 @@ TEST(RadojcicProgram, RangeWarnings) {
 }
 
 TEST(RadojcicProgram, DataFileBeforeTaskFile) {
-  {
-    TempDir dir;  // only the front-end's task file
-    dir.write("tmp10.tsk", fixture("sw0.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("Radojcic.res"), fixture("sw0.res"));
-    EXPECT_EQ(dir.listing(), "Radojcic.res");
-  }
-  {
-    TempDir dir;  // both: the data file is read and deleted, the task file stays
-    dir.write("Radodata.dat", fixture("sw0.dat"));
-    dir.write("tmp10.tsk", fixture("sw1.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("Radojcic.res"), fixture("sw0.res"));
-    EXPECT_EQ(dir.listing(), "Radojcic.res tmp10.tsk");
-    EXPECT_EQ(dir.read("tmp10.tsk"), fixture("sw1.dat"));
-  }
+  qv::testing::expect_data_file_first(kProgram, {"Radodata.dat", "tmp10.tsk", "Radojcic.res"}, fixture("sw0.dat"),
+                                      fixture("sw1.dat"), fixture("sw0.res"));
 }
 
 // No input file: the missing-file lines are positioned texts (lost when
 // standard output is not a console), one line is read, nothing is made.
-TEST(RadojcicProgram, MissingInputFile) {
-  TempDir dir;
-  const auto run = qv::testing::run_program(kProgram, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "");
-  EXPECT_EQ(dir.listing(), "");
-}
+TEST(RadojcicProgram, MissingInputFile) { EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, ""); }
 
 // A record that ends too early or holds a field that is no number: status
 // 2, the input kept, no result file.
@@ -154,13 +122,7 @@ TEST(RadojcicProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   for (const std::string record : {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6\n",
                                    "20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 O\n"}) {
     SCOPED_TRACE(record);
-    TempDir dir;
-    dir.write("Radodata.dat", record);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_EQ(dir.listing(), "Radodata.dat");
-    EXPECT_EQ(dir.read("Radodata.dat"), record);
+    qv::testing::expect_file_failure(kProgram, {{"Radodata.dat", record}});
   }
 }
 

@@ -25,8 +25,10 @@
 #include "WFTAB.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/friction.hpp"
 #include "qv/interp.hpp"
 #include "qv/records.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
@@ -35,7 +37,6 @@ namespace wolfson {
 namespace {
 
 using namespace qv::literals;
-using qv::log10_single;
 using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
@@ -45,27 +46,14 @@ constexpr float kKnot = 0.51444f;       // m/s per knot
 constexpr float kOneThird = 0.333333f;  // exponent of V^(1/3)
 constexpr float kPower = 907.612f;      // constant of the power formula
 constexpr float kMicro = 0.000001f;
-constexpr double kReMin = 100.0;        // pole of the friction line
 
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
 constexpr const char* kResultFile = "Wolfson0.res";
 
-// ITTC-1957 friction line.
-float ittc57(float re) {
-  const double lg = static_cast<double>(log10_single(re)) - 2.0;
-  return sgl(0.075f / (lg * lg));
-}
-
 // The values of a speed in the order of the computation, each with its
-// test: a finite number, or, for the Reynolds number, above 100 (which a
-// value that is no number fails too).
-struct Named {
-  float SpeedPoint::*value;
-  const char* name;
-  const char* reynolds = nullptr;  // the refusal's text when Re must exceed 100
-};
-constexpr Named kSpeedValues[] = {
+// test.
+constexpr qv::SpeedValue<SpeedPoint> kSpeedValues[] = {
     {&SpeedPoint::Vms, "Speed Vms"},
     {&SpeedPoint::Vs, "Speed Vs"},
     {&SpeedPoint::FnL, "Froude number FnL"},
@@ -79,13 +67,6 @@ constexpr Named kSpeedValues[] = {
     {&SpeedPoint::Rf, "Frictional resistance Rf"},
     {&SpeedPoint::Rr, "Residuary resistance Rr"},
 };
-
-void write_refusal(const Refusal& r) {
-  if (r.fnv)
-    qv::con().write_free({r.text, r.value, " at FnV=", *r.fnv});
-  else
-    qv::con().write_free({r.text, r.value});
-}
 
 void write_trace_head(const WolfsonInput& in, const Hull& h) {
   auto& con = qv::con();
@@ -151,7 +132,7 @@ SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i) {
   p.Pe = sgl(vs * vs * (kPower / (c * c) * in.D / 2.0 / sqrt_single(in.L)));
   p.R = sgl(static_cast<double>(p.Pe) / p.Vms);
   p.Re = sgl(static_cast<double>(p.Vms) * in.L / h.nu);
-  p.Cfo = ittc57(p.Re);
+  p.Cfo = qv::ITTC57(p.Re);
   const double vms = p.Vms;
   p.Rf = sgl(vms * vms * (p.Cfo + 0.0) * in.RHO * p.OmV / 2000.0);  // friction allowance 0
   p.Rr = sgl(static_cast<double>(p.R) - p.Rf);
@@ -164,33 +145,22 @@ Grid speed_grid(const WolfsonInput& in, const Hull& h) {
   return grid;
 }
 
-std::optional<Refusal> refusal_of_record(const WolfsonInput& in) {
-  if (in.SW != 0.0f && in.SW != 1.0f) return Refusal{"Switch SW must be 0 or 1!!! SW=", in.SW, std::nullopt};
-  struct Positive {
-    float value;
-    const char* text;
-  };
-  const Positive positive[] = {
+std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in) {
+  if (in.SW != 0.0f && in.SW != 1.0f) return qv::Refusal{"Switch SW must be 0 or 1!!! SW=", {in.SW}, std::nullopt};
+  return qv::first_not_positive({
       {in.L, "Length L must be above 0!!! L="},
       {in.B, "Beam B must be above 0!!! B="},
       {in.D, "Displacement D must be above 0!!! D="},
       {in.RHO, "Water density RHO must be above 0!!! RHO="},
       {in.NU, "Viscosity NU must be above 0!!! NU="},
-  };
-  for (const Positive& p : positive)
-    if (!(p.value > 0.0f)) return Refusal{p.text, p.value, std::nullopt};
-  return std::nullopt;
+  });
 }
 
-std::optional<Refusal> refusal_of_grid(const Grid& grid) {
+std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
   for (const SpeedPoint& p : grid) {
     for (float s : p.SWET)
-      if (!std::isfinite(s)) return Refusal{"Wetted surface Sw is not a finite number!!!", s, p.FnV};
-    for (const Named& n : kSpeedValues) {
-      const float v = p.*n.value;
-      if (n.reynolds && !(v > kReMin)) return Refusal{n.reynolds, v, p.FnV};
-      if (!std::isfinite(v)) return Refusal{std::string(n.name) + " is not a finite number!!!", v, p.FnV};
-    }
+      if (!std::isfinite(s)) return qv::Refusal{"Wetted surface Sw is not a finite number!!!", {s}, p.FnV};
+    if (auto refused = qv::refusal_at_speed(p, kSpeedValues, p.FnV)) return refused;
   }
   return std::nullopt;
 }
@@ -228,16 +198,7 @@ void WOLFSON() {
     grid = speed_grid(in, h);
     refused = refusal_of_grid(grid);
   }
-  if (refused) {
-    write_refusal(*refused);
-    // No records: an earlier run's are removed, so that they cannot pass
-    // for this run's.
-    result.close();
-    qv::remove_file(kResultFile);
-    result.open_or_create(kResultFile);
-    result.close();
-    qv::stop();
-  }
+  if (refused) qv::refuse(*refused, result, kResultFile);
 
   input.close(qv::Disposition::Delete);
   write_trace_head(in, h);

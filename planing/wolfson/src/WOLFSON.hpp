@@ -4,7 +4,8 @@
 
 #include <array>
 #include <optional>
-#include <string>
+
+#include "qv/refusal.hpp"
 
 namespace wolfson {
 
@@ -50,21 +51,14 @@ Hull hull_values(const WolfsonInput& in);
 SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i);
 Grid speed_grid(const WolfsonInput& in, const Hull& h);
 
-// Why a record cannot be computed: a console line of texts and values.
-struct Refusal {
-  std::string text;
-  float value;
-  std::optional<float> fnv;  // the speed at which it fails
-};
-
 // The first reason, in the order of the computation, why the record gives
 // no meaningful result: a switch other than 0 or 1; a length, beam,
 // displacement, density or viscosity that is not positive; a Reynolds
 // number not above 100 (the pole of the friction line is at 100); a value
 // that is not a finite number at some speed. The grid is looked at only
 // when the record passes the first two tests.
-std::optional<Refusal> refusal_of_record(const WolfsonInput& in);
-std::optional<Refusal> refusal_of_grid(const Grid& grid);
+std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in);
+std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
 // The program's main routine.
 void WOLFSON();

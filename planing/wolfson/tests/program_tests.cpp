@@ -10,22 +10,12 @@
 
 namespace {
 
+using qv::testing::records;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_Wolfson";
 
 std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
-
-std::vector<std::string> records(const std::string& file) {
-  std::vector<std::string> out;
-  for (std::size_t at = 0; at < file.size();) {
-    const std::size_t end = file.find("\r\n", at);
-    if (end == std::string::npos) break;
-    out.push_back(file.substr(at, end - at));
-    at = end + 2;
-  }
-  return out;
-}
 
 // One hull, both variants; the switch of the second is written "1." and its
 // record spreads over three lines. The golden records and console lines
@@ -79,37 +69,15 @@ TEST(WolfsonProgram, SwitchSpellingsAndValuesWithoutEffect) {
 }
 
 TEST(WolfsonProgram, DataFileBeforeTaskFile) {
-  {
-    TempDir dir;  // only the front-end's task file
-    dir.write("tmp9.tsk", fixture("sw0.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw0.res"));
-    EXPECT_EQ(dir.listing(), "Wolfson0.res");
-  }
-  {
-    TempDir dir;  // both: the data file is read and deleted, the task file stays
-    dir.write("Wolfdata.dat", fixture("sw1.dat"));
-    dir.write("tmp9.tsk", fixture("sw0.dat"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw1.res"));
-    EXPECT_EQ(dir.listing(), "Wolfson0.res tmp9.tsk");
-    EXPECT_EQ(dir.read("tmp9.tsk"), fixture("sw0.dat"));
-  }
+  qv::testing::expect_data_file_first(kProgram, {"Wolfdata.dat", "tmp9.tsk", "Wolfson0.res"}, fixture("sw1.dat"),
+                                      fixture("sw0.dat"), fixture("sw1.res"));
 }
 
 // No input file: the missing-file lines are positioned texts (lost when
 // standard output is not a console), one line is read, and the result file
 // is neither made nor touched.
 TEST(WolfsonProgram, MissingInputFile) {
-  {
-    TempDir dir;
-    const auto run = qv::testing::run_program(kProgram, dir, "\n");
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(dir.listing(), "");
-  }
+  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
   {
     TempDir dir;
     dir.write("Wolfson0.res", fixture("sw0.res"));

@@ -13,14 +13,13 @@
 # table of node polynomials: --synthetic17 builds the tests' synthetic one
 # (not the series' data), --table17 reads one, a row a line: variant factor
 # node degree c0 .. c5.
-import math, os, re, struct, sys
+import math, os, re, sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, '..', '..', 'src')
-
-_f = struct.Struct('<f')
-def f32(x):
-    return _f.unpack(_f.pack(x))[0]
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(HERE, '..', '..', '..', 'tools'))
+from qvsingle import f32, F, free, sfinex1  # noqa: E402
 
 # ---------------------------------------------------------------------------
 # Tables from the headers: every float literal of an initialiser, in order.
@@ -93,58 +92,16 @@ def synthetic17():
 GRID17 = {g: [f32(x) for x in numbers(t17['kSeries17Grid' + g])] for g in 'ABC'}
 BASE17 = {1: [f32(x) for x in numbers(t17['kSeries17Base1'])], 2: [f32(x) for x in numbers(t17['kSeries17Base2'])]}
 
-# ---------------------------------------------------------------------------
-# Interpolation: three-point inside, end chords outside.
-def sfinex1(y, x, xx):
-    n = len(x)
-    def par(a):
-        x0, x1, x2 = x[a], x[a + 1], x[a + 2]
-        return (y[a] * ((xx - x1) / (x0 - x1)) * ((xx - x2) / (x0 - x2)) +
-                y[a + 1] * ((xx - x0) / (x1 - x0)) * ((xx - x2) / (x1 - x2)) +
-                y[a + 2] * ((xx - x0) / (x2 - x0)) * ((xx - x1) / (x2 - x1)))
-    if n == 1: return y[0]
-    if xx < x[0] or n == 2: return f32(y[0] + (y[1] - y[0]) * (xx - x[0]) / (x[1] - x[0]))
-    if xx > x[-1]: return f32(y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2]))
-    if xx <= x[1] or n == 3: return f32(par(0))
-    if xx > x[-2]: return f32(par(n - 3))
-    for i in range(2, n - 1):
-        if x[i - 1] < xx <= x[i]:
-            return f32((par(i - 2) + par(i - 1)) / 2.0)
-    raise ValueError
-
 def poly(c, x):  # c[0] + c[1] x + ..., double precision, stored
     s = 0.0
     for cj in reversed(c): s = s * x + cj
     return f32(s)
 
 # ---------------------------------------------------------------------------
-# Free-format output of the wide kind and the F editing of "ostres.tmp".
-def list_real(x):
-    n = abs(x)
-    if n == 0: return '%11.7f' % 0.0 + '    '
-    if 0.1 - 0.5e-9 <= n < 1e8 - 0.5:
-        for s in range(0, 9):
-            if 10 ** (s - 1) - 0.5 * 10 ** (s - 1 - 8) <= n < 10 ** s - 0.5 * 10 ** (s - 8):
-                return F(11, 8 - s, x) + '    '
-    m, e = ('%.8E' % x).split('E')
-    return (m + 'E' + e[0] + '%02d' % abs(int(e))).rjust(15)
-
-def F(w, d, x):
-    s = '%.*f' % (d, x)
-    if s.startswith('-') and float(s) == 0: s = s[1:]
-    if s.startswith('0.') and len(s) > w: s = s[1:]
-    if s.startswith('-0.') and len(s) > w: s = '-' + s[2:]
-    return '*' * w if len(s) > w else s.rjust(w)
-
+# The console lines, free-format records of the wide kind.
 console = []
 def line(*items):
-    out, prev_text = ' ', None
-    for k, it in enumerate(items):
-        is_text = isinstance(it, str)
-        if k > 0 and not (is_text and prev_text): out += ' '
-        out += it if is_text else list_real(it)
-        prev_text = is_text
-    console.append(out)
+    console.append(free(*items, wide=True))
 
 # ---------------------------------------------------------------------------
 def whole(x): return int(math.trunc(x))
@@ -216,7 +173,7 @@ def two_passes(T, header, factors_ship, factors_ref, combine_ref, label_ref, bet
             line(header, fr)
             R = []
             for label, x, a, g in factors:
-                r = sfinex1(a, g, fr)
+                r = sfinex1(g, a, fr)
                 line(label, x, r)
                 R.append(r)
             if how == 'prod':

@@ -7,8 +7,10 @@
 import os
 import sys
 
-import f32 as single
-single.f32 = lambda x: x  # no single-precision stores below
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+import qvsingle  # noqa: E402
+qvsingle.f32 = lambda x: x  # no single-precision stores below
 
 import ships  # noqa: E402
 from task import Task, read_task, kint14, kint15a, kint15b  # noqa: E402

@@ -3,11 +3,15 @@
 # speed 1 (or speed 8) there, so that a residual row checked by hand sits on
 # a node. Usage: python3 nodes.py
 import math
+import os
 import struct
+import sys
 
 import ships
-from f32 import f32
-from task import G, KNOT, THIRD6
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32  # noqa: E402
+from task import G, KNOT, THIRD6  # noqa: E402
 
 
 def next_float(x, up=True):

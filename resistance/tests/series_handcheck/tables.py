@@ -2,8 +2,11 @@
 # checked against the published tables separately), read from ../../src.
 import os
 import re
+import sys
 
-from f32 import f32
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32  # noqa: E402
 
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'src')
 _NUM = re.compile(r'-?\d+\.\d*(?:[eE][-+]?\d+)?f|-?\d+\.\d*f')

@@ -4,10 +4,13 @@
 # series, friction, totals (sea-margin coefficient given by the user, C(17)
 # above 0.1), range table, and the records of "ostres.tmp".
 import math
+import os
+import sys
 
 import tables as tb
-from f32 import f32, F, free_line
-from interp import sfinex1
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
+from qvsingle import f32, F, free, sfinex1  # noqa: E402
 
 G = f32(9.81)
 KNOT = f32(0.5144444)
@@ -63,7 +66,7 @@ class Task:
         return f32(r / self.C[12] / self.T[3][i] / self.C[8] * 2000.0)
 
     def out(self, *items):
-        self.console += free_line(*items)
+        self.console += free(*items, wide=True) + '\r\n'
 
     @staticmethod
     def node_values(table, x):
@@ -85,7 +88,7 @@ class Task:
         a, f = self.node_values(table, self.psi())
         gd = self.gd()
         for i in range(1, 11):
-            r = f32(sfinex1(a, f, self.T[4][i]) * gd)
+            r = f32(sfinex1(f, a, self.T[4][i]) * gd)
             self.out(label, f32(r / gd), r, self.T[4][i])
             self.T[10][i] = self.cr(r, i)
 
@@ -98,15 +101,15 @@ class Task:
             curves.append(self.node_values(tb.S12[m], self.psi()))
         lb = f32(C[3] / C[5])
         for i in range(1, 11):
-            rr = [f32(sfinex1(a, f, T[4][i]) * gd) for a, f in curves]
+            rr = [f32(sfinex1(f, a, T[4][i]) * gd) for a, f in curves]
             self.out('I,Rr=', i, *rr)
-            r = sfinex1(rr, tb.S12_LB, lb)
+            r = sfinex1(tb.S12_LB, rr, lb)
             self.out('12 - Ro/gD,Ro,FrV=', f32(r / gd), r, T[4][i])
             T[10][i] = self.cr(r, i)
 
     def single_hull(self, frv):
         b, nodes = self.node_values(tb.S14, frv)
-        return f32(sfinex1(b, nodes, self.psi()) * self.gd())
+        return f32(sfinex1(nodes, b, self.psi()) * self.gd())
 
     def frv(self, i):
         return f32(self.T[2][i] / self.frv_divisor())
@@ -153,7 +156,7 @@ class Task:
     def series19(self):
         cr, fr = self.series19_nodes()
         for i in range(1, 11):
-            self.T[10][i] = f32(sfinex1(cr, fr, self.T[4][i]) * 1000.0)
+            self.T[10][i] = f32(sfinex1(fr, cr, self.T[4][i]) * 1000.0)
 
     def method(self):
         n = self.nsi
@@ -225,8 +228,8 @@ class Task:
         R[3][3] = f32(C[3] / C[5])
         if self.nsi == 12:
             lbs = [f32(v) for v in (3.3, 4.54, 5.41, 6.25, 7.5)]
-            R[4][1] = sfinex1([f32(v) for v in (3.19, 1.72, 1.94, 1.93, 2.01)], lbs, R[3][3])
-            R[4][2] = sfinex1([f32(v) for v in (10.29, 6.87, 4.86, 5.8, 4.02)], lbs, R[3][3])
+            R[4][1] = sfinex1(lbs, [f32(v) for v in (3.19, 1.72, 1.94, 1.93, 2.01)], R[3][3])
+            R[4][2] = sfinex1(lbs, [f32(v) for v in (10.29, 6.87, 4.86, 5.8, 4.02)], R[3][3])
         R[4][3] = f32(C[5] / C[6])
         R[5][3] = f32(C[3] / f32(C[9] ** THIRD6))
         R[6][3], R[7][3], R[8][3] = C[27], C[25], C[26]
@@ -249,20 +252,20 @@ class Task:
 
 
 def kint14(x, f):
-    k = [sfinex1(ys, xs, x) for _, xs, ys in tb.K14]
-    k = sfinex1(k, [n for n, _, _ in tb.K14], f)
+    k = [sfinex1(xs, ys, x) for _, xs, ys in tb.K14]
+    k = sfinex1([n for n, _, _ in tb.K14], k, f)
     if x > f32(0.15) and k < 1.0:
         k = 1.0
     return k
 
 
 def kint15a(x, f):
-    k = [sfinex1(ys, xs, f) for _, xs, ys in tb.K15A]
-    return sfinex1(k, [n for n, _, _ in tb.K15A], x)
+    k = [sfinex1(xs, ys, f) for _, xs, ys in tb.K15A]
+    return sfinex1([n for n, _, _ in tb.K15A], k, x)
 
 
 def kint15b(p, f):
-    r = [sfinex1(ys, xs, f) for _, xs, ys in tb.K15B]
-    r = sfinex1(r, [n for n, _, _ in tb.K15B], p)
-    rf = sfinex1(tb.K15B_FLOOR, tb.K15B[2][1], f)
+    r = [sfinex1(xs, ys, f) for _, xs, ys in tb.K15B]
+    r = sfinex1([n for n, _, _ in tb.K15B], r, p)
+    rf = sfinex1(tb.K15B[2][1], tb.K15B_FLOOR, f)
     return rf if rf > r else r

@@ -15,6 +15,7 @@
 
 namespace {
 
+using qv::testing::records;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_Ishercof";
@@ -23,16 +24,6 @@ std::string fixture(const std::string& name) { return qv::testing::read_file(std
 
 // "INO.": a name line, L B AL AS AT S C and M, a second name line.
 std::string ino(const std::string& values) { return "M.V. TEST SHIP\n" + values + "\nSECOND NAME LINE\n"; }
-
-std::vector<std::string> records(const std::string& file) {
-  std::vector<std::string> r;
-  for (std::size_t pos = 0; pos < file.size();) {
-    const std::size_t end = file.find("\r\n", pos);
-    r.push_back(file.substr(pos, end - pos));
-    pos = end + 2;
-  }
-  return r;
-}
 
 // A report longer than any this program writes, left by an earlier run.
 const std::string kStale = [] {

@@ -28,6 +28,7 @@
 
 #include "KEMARG.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
 #include "qv/seamargin.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
@@ -48,10 +49,8 @@ constexpr float kKnot = 0.514444f;  // m/s per knot of the speed argument
 
 // "out.txt" after a refused task: present and empty.
 void empty_result_file() {
-  qv::remove_file(kResultFile);
   qv::Unit result(kResultUnit);
-  result.open_or_create(kResultFile);
-  result.close();
+  qv::leave_without_records(result, kResultFile);
 }
 
 }  // namespace

@@ -9,27 +9,9 @@
 # writes the result file RES and the console text CON from the echo on
 # (code page 866, CR LF line ends).
 import math, os, re, sys
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                '..', '..', '..', '..', 'addedmass', 'tests', 'report_handcheck'))
-from f32 import f32, G as G_fixed  # float rounding; Fw.d and Gw.d in fixed form
-
-def G(w, d, x):  # Gw.d in its fixed form (None beyond it)
-    try: return G_fixed(w, d, x)
-    except Exception: return None
-
-def E(w, d, x):  # Ew.d: 0.d1...dd E+xx
-    if x == 0: m, e = 0.0, 0
-    else:
-        e = math.floor(math.log10(abs(x))) + 1
-        m = round(abs(x) / 10 ** e, d)
-        if m >= 1: m, e = m / 10, e + 1
-    s = ('-' if x < 0 else '') + ('%.*f' % (d, m)) + 'E%+03d' % e
-    if s.startswith('0.') and len(s) > w: s = s[1:]
-    if s.startswith('-0.') and len(s) > w: s = '-' + s[2:]
-    return '*' * w if len(s) > w else s.rjust(w)
-
-def GE(w, d, x):  # Gw.d, fixed or exponent form by magnitude
-    return G(w, d, x) or E(w, d, x)
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'tools'))
+from qvsingle import f32, free, G, sfinex1
 
 # (m, n, coefficients at VL = 0.7 ... 1.5), one row a term.
 TABLE = [
@@ -70,37 +52,11 @@ def poly(i, cp, r):
         s = f32(s + f32(a[i]) * cpp[m] * rp[n])
     return s
 
-def sfinex1(y, x, xx):  # three-point interpolation, end chords outside
-    n = len(x)
-    def par(a):
-        s = 0.0
-        for j in range(a, a + 3):
-            p = y[j]
-            for k in range(a, a + 3):
-                if k != j: p *= (xx - x[k]) / (x[j] - x[k])
-            s += p
-        return s
-    if not xx >= x[0]: return f32(y[0] + (y[1] - y[0]) * (xx - x[0]) / (x[1] - x[0]))
-    if xx > x[-1]: return f32(y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2]))
-    if xx <= x[1]: return f32(par(0))
-    if xx > x[-2]: return f32(par(n - 3))
-    for i in range(2, n - 1):
-        if x[i - 1] < xx <= x[i]: return f32((par(i - 2) + par(i - 1)) / 2)
-
-def real(x):  # free-format real of the wide kind
-    return G(15, 8, x) or ('%.8E' % x).rjust(15)
-
-def line(*items):  # free-format record
-    out, prev_text = ' ', None
-    for it in items:
-        is_text = isinstance(it, str)
-        if prev_text is not None and not (is_text and prev_text): out += ' '
-        out += it if is_text else real(it)
-        prev_text = is_text
-    return out + '\r\n'
+def line(*items):  # free-format record of the wide kind
+    return free(*items, wide=True) + '\r\n'
 
 def record(vals):  # "(3g9.4,6g11.4)" of eight values
-    return ''.join(GE(9, 4, v) for v in vals[:3]) + ''.join(GE(11, 4, v) for v in vals[3:]) + '\r\n'
+    return ''.join(G(9, 4, v) for v in vals[:3]) + ''.join(G(11, 4, v) for v in vals[3:]) + '\r\n'
 
 def run(mode, values):
     v = [f32(x) for x in values]
@@ -146,7 +102,7 @@ def run(mode, values):
         vk = [f32(V1 + k * dv) for k in range(8)] + [V2, V3]
         x = [r[0] for r in rows]
         for V in vk:
-            q = [sfinex1([r[c] for r in rows], x, V) for c in range(1, 6)]
+            q = [sfinex1(x, [r[c] for r in rows], V) for c in range(1, 6)]
             vms = f32(V * knot)
             res.append(record([V, vms] + q + [f32(vms * q[4])]))
     return ''.join(res), ''.join(con)

@@ -13,20 +13,18 @@ BunkovTelling.RecordsAtWholeFroudeNumbers (program order of the input).
 import math
 import os
 import re
-import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "..", "..", "src")
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "..", "tools"))
+from qvsingle import G, sfinex1, f32 as f  # noqa: E402
 
 HULLS = [
     # L, B, unused, D, Xd, Btr, Beta, S, rho, nu
     ("12-m craft, S = 0", [12.0, 3.2, 0.0, 18.0, 5.1, 2.8, 17.0, 0.0, 1025.0, 1.19e-6]),
     ("20-m craft, S = 15", [20.0, 4.6, 7.0, 60.0, 7.4, 4.1, 13.0, 15.0, 1025.0, 1.19e-6]),
 ]
-
-
-def f(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def floats(text):
@@ -45,54 +43,6 @@ def read_tables():
     assert len(cells) == 36 and all(len(c) == 6 for c in cells)
     tell = [[[cells[q * 9 + g * 3 + c] for c in range(3)] for g in range(3)] for q in range(4)]
     return rows, tell
-
-
-def sfinex1(x, y, xx):
-    """Three-point interpolation: parabolas inside, end chords outside."""
-    n = len(x)
-
-    def lag(i):
-        s = 0.0
-        for j in (i, i + 1, i + 2):
-            t = y[j]
-            for m in (i, i + 1, i + 2):
-                if m != j:
-                    t *= (xx - x[m]) / (x[j] - x[m])
-            s += t
-        return s
-    if n == 1:
-        return f(y[0])
-    if xx < x[0] or n == 2:
-        return f(y[0] + (y[1] - y[0]) * (xx - x[0]) / (x[1] - x[0]))
-    if xx > x[-1]:
-        return f(y[-1] + (y[-1] - y[-2]) * (xx - x[-1]) / (x[-1] - x[-2]))
-    if xx <= x[1] or n == 3:
-        return f(lag(0))
-    if xx > x[-2]:
-        return f(lag(n - 3))
-    for i in range(2, n - 1):
-        if x[i - 1] < xx <= x[i]:
-            return f((lag(i - 2) + lag(i - 1)) / 2)
-    raise ValueError
-
-
-def g12_4(x):
-    n = abs(x)
-    if n == 0:
-        return "%8.3f    " % 0.0
-    for s in range(0, 5):
-        if 10 ** (s - 1) - 0.5 * 10 ** (s - 5) <= n < 10 ** s - 0.5 * 10 ** (s - 4):
-            t = "%.*f" % (4 - s, x)
-            if t.startswith("0.") and len(t) > 8:
-                t = t[1:]
-            if t.startswith("-0.") and len(t) > 8:
-                t = "-" + t[2:]
-            return t.rjust(8) + "    "
-    m, e = ("%.3e" % x).split("e")
-    mant = m.replace(".", "")
-    sign = "-" if x < 0 else ""
-    digits = mant.lstrip("-")
-    return (sign + "0." + digits + "E%+03d" % (int(e) + 1)).rjust(12)
 
 
 def records(inp, dep, tell):
@@ -147,7 +97,7 @@ def records(inp, dep, tell):
         cm = f(cfo + co + f(0.00015))
         q = f(rho * vms * vms / 2 * S * omv)
         rf, rr, rt = f(cfo * q), f(co * q), f(cm * q)
-        out.append("".join(g12_4(v) for v in (vs, fnd, fi, f(rf / 1000), f(rr / 1000), f(rt / 1000))))
+        out.append("".join(G(12, 4, v) for v in (vs, fnd, fi, f(rf / 1000), f(rr / 1000), f(rt / 1000))))
     return out
 
 

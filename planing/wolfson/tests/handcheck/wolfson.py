@@ -9,8 +9,8 @@ formula in double precision, as the program does.
 """
 import math, os, re, sys
 
-# The single-precision helpers shared by the planing-hull hand checks.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'handcheck'))
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'tools'))
 from qvsingle import f32, sfinex1, G, free
 
 # ---- tables, one row a node of FnV -------------------------------------

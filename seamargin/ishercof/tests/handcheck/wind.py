@@ -13,8 +13,9 @@ import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, '../../../../addedmass/tests/report_handcheck'))
-from f32 import f32, F, I  # noqa: E402
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(here, '../../../../tools'))
+from qvsingle import f32, F, I, list_real  # noqa: E402
 import isherwood_lists as ish  # noqa: E402
 
 # name: L, B, AL, AS, AT, S, C, M
@@ -40,17 +41,6 @@ RANGE_CASES = [
 ]
 
 
-def G_list(x):
-    """Free-format real of the narrow kind: 7 significant digits."""
-    N = abs(x)
-    if N == 0:
-        return '  0.000000    '
-    for s in range(0, 8):
-        if 10 ** (s - 1) - 0.5 * 10 ** (s - 1 - 7) <= N < 10 ** s - 0.5 * 10 ** (s - 7):
-            return F(10, 7 - s, x) + '    '
-    return ('%.7E' % x).rjust(14)
-
-
 def whole(x):
     return I(6, int(math.trunc(x)))
 
@@ -58,7 +48,7 @@ def whole(x):
 def report(L, B, AL, AS, AT, S, C, M):
     L, B, AL, AS, AT, S, C = (f32(v) for v in (L, B, AL, AS, AT, S, C))
     M_read = M
-    con = [' L,B,AL,AT,AS,Xd,M= ' + ' '.join(G_list(v) for v in (L, B, AL, AS, AT, S, C, 0, 0, 0))
+    con = [' L,B,AL,AT,AS,Xd,M= ' + ' '.join(list_real(v, False) for v in (L, B, AL, AS, AT, S, C, 0, 0, 0))
            + ' ' + I(11, M)]
     sp = lambda n: ' ' * n  # noqa: E731
     text = lambda t: ' ' + t  # noqa: E731
@@ -92,18 +82,18 @@ def report(L, B, AL, AS, AT, S, C, M):
         con.append(' ' + I(11, M))
         P = [None, f32(2 * AL / (L * L)), f32(2 * AT / (B * B)), f32(L / B), f32(S / L), f32(C / L),
              float(M), f32(AS / AL)]
-        con.append(' ' + ' '.join(G_list(P[j]) for j in (1, 2, 3, 4, 5, 7)))
+        con.append(' ' + ' '.join(list_real(P[j], False) for j in (1, 2, 3, 4, 5, 7)))
         if P[1] > f32(0.246) or P[1] < f32(0.072):
             err = 1.0
         if P[2] > f32(2.32) or P[2] < f32(0.88):
             err = 2.0
         if P[3] > f32(9.75) or P[3] < f32(4):
             err = 3.0
-        con.append(' ' + G_list(err))
+        con.append(' ' + list_real(err, False))
     else:
         P = [None] + [f32(v) for v in ish.TYPES[M - 1]]
     if err:
-        rec.append(' Errore N ' + G_list(err))
+        rec.append(' Errore N ' + list_real(err, False))
         return rec, con
     for q in range(19):
         a = [f32(v) for v in ish.A[q]]

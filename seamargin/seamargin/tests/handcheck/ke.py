@@ -12,40 +12,11 @@ import os
 import sys
 
 here = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(here, '../../../../addedmass/tests/report_handcheck'))
+# The single-precision helpers of the suite's hand checks.
+sys.path.insert(0, os.path.join(here, '../../../../tools'))
 sys.path.insert(0, os.path.join(here, '../../../ishercof/tests/handcheck'))
-from f32 import f32, G  # noqa: E402
+from qvsingle import f32, G, sfinex1  # noqa: E402
 import isherwood_lists as ish  # noqa: E402
-
-
-def sfinex1(Y, X, xx):
-    """Three-point interpolation, end chords outside; double, rounded once."""
-    N = len(X)
-
-    def par(i):
-        s = 0.0
-        for j in range(i, i + 3):
-            p = Y[j]
-            for m in range(i, i + 3):
-                if m != j:
-                    p *= (xx - X[m]) / (X[j] - X[m])
-            s += p
-        return s
-
-    if N == 1:
-        return f32(Y[0])
-    if xx < X[0] or xx != xx or N == 2:
-        return f32(Y[0] + (Y[1] - Y[0]) * (xx - X[0]) / (X[1] - X[0]))
-    if xx > X[-1]:
-        return f32(Y[-1] + (Y[-1] - Y[-2]) * (xx - X[-1]) / (X[-1] - X[-2]))
-    if xx <= X[1] or N == 3:
-        return f32(par(0))
-    if xx > X[-2]:
-        return f32(par(N - 3))
-    for i in range(2, N - 1):
-        if X[i - 1] < xx <= X[i]:
-            return f32((par(i - 2) + par(i - 1)) / 2)
-    raise ValueError('no interval')
 
 
 F = lambda v: [f32(x) for x in v]  # noqa: E731
@@ -88,15 +59,15 @@ def ke(X, wind_knot=0.51444):
     # waves, speed in knots
     dcw = 0.0
     if hw >= 1:
-        runs = [sfinex1(r, WAVE_HW, hw) for r in WAVE]
-        loss = sfinex1(runs, WAVE_L, L)
-        dv = f32(loss * sfinex1(CB_Y, CB_X, Cb) * sfinex1(HEAD_Y, HEAD_X, abs(beta)))
+        runs = [sfinex1(WAVE_HW, r, hw) for r in WAVE]
+        loss = sfinex1(WAVE_L, runs, L)
+        dv = f32(loss * sfinex1(CB_X, CB_Y, Cb) * sfinex1(HEAD_X, HEAD_Y, abs(beta)))
         xr = 1 + dv / S1
         dcw = f32(C * (xr ** 3 - 1))
     # wind, speed in m/s with 0.51444
     K = int(typ + 0.5)
     P = [None] + [f32(ish.TYPES[K - 1][j]) for j in range(6)]
-    Wz = f32(sfinex1(PROF_Y, PROF_X, f32(f32(0.5) * z1 + f32(0.4) * z2)) * W)
+    Wz = f32(sfinex1(PROF_X, PROF_Y, f32(f32(0.5) * z1 + f32(0.4) * z2)) * W)
     V = f32(S1 * f32(wind_knot))
     s2 = f32(V * V + Wz * Wz)
     tw = f32(2 * V * Wz)
@@ -104,9 +75,9 @@ def ke(X, wind_knot=0.51444):
     Vr = f32(math.sqrt(math.cos(rad) * tw + s2))
     cx0 = f32(ACOL[0][0] + ACOL[1][0] * P[1] + ACOL[2][0] * P[2] + ACOL[3][0] * P[3]
               + ACOL[4][0] * P[4] + ACOL[5][0] * P[5] + ACOL[6][0] * P[6])
-    cx = sfinex1(ACOL[0], ANG, psi)
+    cx = sfinex1(ANG, ACOL[0], psi)
     for j in range(1, 7):
-        cx = f32(sfinex1(ACOL[j], ANG, psi) * P[j] + cx)
+        cx = f32(sfinex1(ANG, ACOL[j], psi) * P[j] + cx)
     AT = f32(P[2] * B * B / 2)
     dca = f32((cx * Vr * Vr / V / V - cx0) * rhoa * AT / rho / Sw)
     # shallow water, speed in m/s with 0.514444

@@ -1,0 +1,76 @@
+// Records a method cannot compute. A program computes all it needs before
+// it deletes or writes anything; a record that gives no meaningful result
+// (a value out of its domain, a Reynolds number at the pole of the friction
+// line, a result that is no finite number) is refused with one console line
+// naming the value, the input file is kept, and the result file is left
+// without records, so that an earlier run's cannot pass for this one's. The
+// run ends normally (status 0).
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "qv/records.hpp"
+
+namespace qv {
+
+// Why a record gives no meaningful result: the console line "<text>
+// <values>", followed, for a value of one speed, by " at FnV=<fnv>".
+struct Refusal {
+  std::string text;           // what is wrong, ending in the name of the value: "Beam B must be above 0!!! B="
+  std::vector<float> values;  // the values the text names
+  std::optional<float> fnv;   // the volumetric Froude number of the speed at which it fails
+};
+
+// A value that must be above 0, and the refusal's text naming it.
+struct MustBePositive {
+  float value;
+  const char* text;
+};
+// The first value that is not above 0 (a value that is no number is not).
+std::optional<Refusal> first_not_positive(std::initializer_list<MustBePositive> values);
+
+// A value computed at each speed, and its test: a finite number, or, for a
+// Reynolds number, above 100, the pole of the ITTC-1957 line (which a value
+// that is no number fails too).
+template <class Speed>
+struct SpeedValue {
+  float Speed::*value;
+  const char* name;                // "Resistance R": "... is not a finite number!!!"
+  const char* reynolds = nullptr;  // for a Reynolds number, the refusal's text when not above 100
+};
+
+// The first value of the speed `s` (at FnV `fnv`) that fails its test, in
+// the order of the list.
+template <class Speed, std::size_t N>
+std::optional<Refusal> refusal_at_speed(const Speed& s, const SpeedValue<Speed> (&values)[N], float fnv) {
+  for (const SpeedValue<Speed>& v : values) {
+    const float x = s.*v.value;
+    if (v.reynolds && !(x > 100.0f)) return Refusal{v.reynolds, {x}, fnv};
+    if (!std::isfinite(x)) return Refusal{std::string(v.name) + " is not a finite number!!!", {x}, fnv};
+  }
+  return std::nullopt;
+}
+
+// The console line of an input value the record left unset (a null, or cut
+// off by "/"): "Input value 7 (Cb) is missing!!!"; without a name for a
+// value the program does not use.
+void write_missing_value(int number, const char* name);
+
+// Leaves the result file `name` present and without records: an earlier
+// run's records are removed. `result` is the program's unit for it; when it
+// is not open yet it is opened first, so that a name the file layer cannot
+// write fails before anything is removed.
+void leave_without_records(Unit& result, std::string_view name, const Where& where = Where::current());
+
+// Refuses the record: the refusal's console line, the result file left
+// without records, the input file kept; ends the run with status 0.
+[[noreturn]] void refuse(const Refusal& refusal, Unit& result, std::string_view name,
+                         const Where& where = Where::current());
+
+}  // namespace qv
