@@ -206,15 +206,13 @@ bool scaled_significant(double ax, int p, std::uint64_t& digits, int& exp10) {
   std::uint64_t q;
   Rest rest;
   if (!scale(b, s, q, rest)) return false;
-  // With p + 1 digits, the last one joins the rest: (last + rest) / 10
-  // against one half. Chosen without a branch, as the rounding below.
+  // With p + 1 digits, the last one joins the rest: last + rest, twice,
+  // against ten. Chosen without a branch, as the rounding below.
   const bool extra = q >= kPow10[p];
   const std::uint64_t tenth = q / 10;
-  const auto last = static_cast<int>(q - 10 * tenth);
-  const int r = static_cast<int>(rest);
-  const int dropped = int{last != 0 || r != 0} + int{last >= 5} + int{last > 5 || (last == 5 && r != 0)};
+  const auto twice = 2 * static_cast<unsigned>(q - 10 * tenth) + unsigned{rest != Rest::Zero};
   q = extra ? tenth : q;
-  rest = static_cast<Rest>(extra ? dropped : r);
+  rest = extra ? rest_of(twice, 10u) : rest;
   s -= extra;
   if (q < kPow10[p - 1] || q >= kPow10[p]) return false;  // not reached: the decade is exact
   q += rest >= Rest::Half;
