@@ -63,5 +63,5 @@ BENCHMARK(CLibraryRecords)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   make_values();
-  return qv_bench::run_with_ratios(argc, argv, {{"SuiteRecords", "CLibraryRecords"}});
+  return qv_bench::run_with_ratios(argc, argv, {{"SuiteRecords", "CLibraryRecords", "<= 0.35"}});
 }

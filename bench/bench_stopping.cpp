@@ -111,5 +111,5 @@ int main(int argc, char** argv) {
   write_input();
   run_program();  // the records the C library writes too
   read_values("rvrsres.dat");
-  return qv_bench::run_with_ratios(argc, argv, {{"BM_StoppingRunToTimeLimit", "BM_PrintfSameRecords"}});
+  return qv_bench::run_with_ratios(argc, argv, {{"BM_StoppingRunToTimeLimit", "BM_PrintfSameRecords", ""}});
 }
