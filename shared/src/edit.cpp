@@ -14,9 +14,10 @@
 //    below, at or above one half. A tie is a rest of exactly one half: for
 //    odd * 2^v at the decimal place 10^-s that is v = -(s + 1) (and, for
 //    s < 0, 5^-s dividing the odd part), the test the general conversion
-//    below makes from the binary form. Every float takes this path in
-//    fields of up to seven significant digits, and every float above about
-//    1e-29 in fields of up to sixteen.
+//    below makes from the binary form. Every float takes this path in E and
+//    G fields of up to seven significant digits, every float above about
+//    1e-29 in those of up to sixteen, and every value in an Fw.d field with
+//    d <= 18 whose digits stay below 2^64.
 //  * Otherwise (long fields, the extreme exponents of doubles, the smallest
 //    floats in long fields) std::to_chars, which rounds correctly but breaks
 //    ties to even: a tie is recognised from the binary form of the value,
