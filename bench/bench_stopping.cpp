@@ -1,7 +1,10 @@
 // The stopping program's longest run: acceleration from rest to the 7200-s
-// limit at a step of 0.02 s (360 000 result records), beside the C library
-// writing the same number of records of six %13.5G fields. The ratio of the
-// two times is the figure of merit; it should stay below 1.0.
+// limit at a step of 0.02 s (360 000 result records of six G13.5 fields),
+// beside the C library writing the same values, record by record, with six
+// %13.5G fields. Each run overwrites the file of the one before, as the
+// program does. The run ends with the ratio program / C library of the
+// median times: the whole computation and its records against the bare
+// writing of the records.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "RVRSCOM.hpp"
 #include "qv/console.hpp"
+#include "ratios.hpp"
 
 namespace {
 
@@ -52,52 +57,59 @@ class WorkDir {
   fs::path path_, old_;
 };
 
-long count_records(const char* name) {
-  std::ifstream f(name, std::ios::binary);
-  long n = 0;
-  for (std::string line; std::getline(f, line);) ++n;
-  return n;
+void write_input() {
+  WorkDir::write("rvrsdata.dat", kShip);
+  WorkDir::write("resist.dat", kResist);
 }
 
-long g_records = 0;
-
-void BM_StoppingRunToTimeLimit(benchmark::State& state) {
-  WorkDir dir;
+// One run of the program on its input files, the console kept aside.
+void run_program() {
   std::string console;
   qv::con().redirect_for_test(&console, "", false);
+  rvrs::REVERS();
+  qv::con().restore();
+}
+
+// The values of the result file, six a record (fields of 13 columns).
+std::vector<float> g_values;
+
+void read_values(const char* name) {
+  std::ifstream f(name, std::ios::binary);
+  for (std::string line; std::getline(f, line);)
+    for (std::size_t at = 0; at + 13 <= line.size(); at += 13)
+      g_values.push_back(std::strtof(line.substr(at, 13).c_str(), nullptr));
+}
+
+void BM_StoppingRunToTimeLimit(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    WorkDir::write("rvrsdata.dat", kShip);
-    WorkDir::write("resist.dat", kResist);
-    console.clear();
+    write_input();
     state.ResumeTiming();
-    rvrs::REVERS();
+    run_program();
   }
-  qv::con().restore();
-  g_records = count_records("rvrsres.dat");
-  state.counters["records"] = static_cast<double>(g_records);
+  state.counters["records"] = static_cast<double>(g_values.size() / 6);
 }
 BENCHMARK(BM_StoppingRunToTimeLimit)->Unit(benchmark::kMillisecond);
 
 void BM_PrintfSameRecords(benchmark::State& state) {
-  WorkDir dir;
-  const long records = g_records > 0 ? g_records : 360000;
   for (auto _ : state) {
-    FILE* f = std::fopen("printf.dat", "wb");
-    double t = 2.0, s = 0.0, v = 0.0, rpm = 37.5;
-    for (long k = 0; k < records; ++k) {
-      t += 0.02;
-      v += 1e-4;
-      s += 0.02 * v;
-      rpm += 1e-3;
-      std::fprintf(f, "%13.5G%13.5G%13.5G%13.5G%13.5G%13.5G\r\n", t, s, v, rpm, 0.9 * rpm, 0.8 * rpm);
+    std::FILE* f = std::fopen("printf.dat", "wb");
+    for (std::size_t k = 0; k + 6 <= g_values.size(); k += 6) {
+      const float* v = &g_values[k];
+      std::fprintf(f, "%13.5G%13.5G%13.5G%13.5G%13.5G%13.5G\r\n", v[0], v[1], v[2], v[3], v[4], v[5]);
     }
     std::fclose(f);
   }
-  state.counters["records"] = static_cast<double>(records);
+  state.counters["records"] = static_cast<double>(g_values.size() / 6);
 }
 BENCHMARK(BM_PrintfSameRecords)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  WorkDir dir;
+  write_input();
+  run_program();  // the records the C library writes too
+  read_values("rvrsres.dat");
+  return qv_bench::run_with_ratios(argc, argv, {{"BM_StoppingRunToTimeLimit", "BM_PrintfSameRecords", ""}});
+}

@@ -1,21 +1,35 @@
 // Field editing of numbers: Fw.d, Ew.d, Gw.d, Iw, Aw and the free-format
 // real and integer fields.
 //
-// Every value is rounded from the exact binary value it holds. The digits
-// come from std::to_chars, which rounds correctly; only an exact tie (the
-// exact value lies halfway between two printed values) needs care, since
-// to_chars breaks it to even while a hand calculation rounds it away from
-// zero. A tie is recognised exactly from the binary form of the value:
-// |x| = odd * 2^v lies halfway at decimal place 10^q exactly when v = q - 1
-// (and, for q > 0, 5^q divides the odd part), which for a value with fewer
-// than q decimals never holds. A tie is rare, so its digits are then taken one
-// place further (where they are exact) and rounded up by hand.
+// Every value is rounded from the exact binary value it holds, an exact tie
+// (the exact value lies halfway between two printed values) half away from
+// zero. The digits of a field come from one of two sources; everything
+// after them (forms, blanks, signs, overflow) is one layout:
+//
+//  * Exact integer scaling, for fields of at most 18 digits. A value is
+//    odd * 2^v; scaled by 10^s = 2^s * 5^s it is odd * 5^s shifted by v + s
+//    binary places, or (s < 0) odd shifted and divided by 5^-s. Where these
+//    fit in 64 or 128 bits, the integer part is the field's digits and the
+//    bits below it (or the remainder) tell exactly whether the rest lies
+//    below, at or above one half. A tie is a rest of exactly one half: for
+//    odd * 2^v at the decimal place 10^-s that is v = -(s + 1) (and, for
+//    s < 0, 5^-s dividing the odd part), the test the general conversion
+//    below makes from the binary form. Every float takes this path in E and
+//    G fields of up to seven significant digits, every float above about
+//    1e-29 in those of up to sixteen, and every value in an Fw.d field with
+//    d <= 18 whose digits stay below 2^64.
+//  * Otherwise (long fields, the extreme exponents of doubles, the smallest
+//    floats in long fields) std::to_chars, which rounds correctly but breaks
+//    ties to even: a tie is recognised from the binary form of the value,
+//    its digits are then taken one place further (where they are exact) and
+//    rounded up by hand.
 //
 // A value that rounds to zero is written without a minus sign.
 // Infinities and NaN are written as "Infinity", "-Infinity" and "NaN",
 // right-justified, "Inf" or "-Inf" where the field is too narrow, asterisks
 // where even that does not fit.
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -33,15 +47,247 @@ namespace {
 
 ListKind g_list_kind = ListKind::Wide;
 
-// 2-adic valuation of a finite nonzero double: |x| = odd * 2^v.
-int two_adic(double ax) {
+using u128 = unsigned __int128;
+
+// A finite nonzero double as odd * 2^v.
+struct Binary {
+  std::uint64_t odd;
+  int v;
+};
+
+Binary binary(double ax) {
   const auto bits = std::bit_cast<std::uint64_t>(ax);
   const int biased = static_cast<int>((bits >> 52) & 0x7FF);
   std::uint64_t mant = bits & ((std::uint64_t{1} << 52) - 1);
-  if (biased == 0) return std::countr_zero(mant) - 1074;  // subnormal
-  mant |= std::uint64_t{1} << 52;
-  return std::countr_zero(mant) + biased - 1075;
+  int e = -1074;  // subnormal
+  if (biased != 0) {
+    mant |= std::uint64_t{1} << 52;
+    e = biased - 1075;
+  }
+  const int tz = std::countr_zero(mant);
+  return {mant >> tz, e + tz};
 }
+
+// 2-adic valuation of a finite nonzero double: |x| = odd * 2^v.
+int two_adic(double ax) { return binary(ax).v; }
+
+// ---------------------------------------------------------------------------
+// Exact integer scaling.
+
+// 5^0 ... 5^55 (the largest below 2^128; 5^27 the largest below 2^64) and
+// their lengths in bits.
+constexpr int kMaxPow5 = 55, kPow5In64 = 27;
+struct PowersOfFive {
+  u128 value[kMaxPow5 + 1];
+  int bits[kMaxPow5 + 1];
+};
+constexpr PowersOfFive kPow5 = [] {
+  PowersOfFive t{};
+  u128 v = 1;
+  for (int k = 0; k <= kMaxPow5; ++k) {
+    t.value[k] = v;
+    int n = 0;
+    for (u128 x = v; x != 0; x >>= 1) ++n;
+    t.bits[k] = n;
+    v *= 5;
+  }
+  return t;
+}();
+
+// 10^0 ... 10^19, every power of ten below 2^64.
+constexpr auto kPow10 = [] {
+  std::array<std::uint64_t, 20> t{};
+  std::uint64_t v = 1;
+  for (auto& p : t) {
+    p = v;
+    v *= 10;  // wraps after the last, unused
+  }
+  return t;
+}();
+
+// Fields of at most this many digits are scaled exactly: with one digit more
+// they stay below 2^64.
+constexpr int kScaledDigits = 18;
+
+int bit_length(std::uint64_t x) { return 64 - std::countl_zero(x); }
+int bit_length(u128 x) {
+  const auto high = static_cast<std::uint64_t>(x >> 64);
+  return high != 0 ? 64 + bit_length(high) : bit_length(static_cast<std::uint64_t>(x));
+}
+
+template <typename U>
+bool fits_64_bits(U x) {
+  if constexpr (sizeof(U) > 8) return (x >> 64) == 0;
+  return true;
+}
+
+// Where an exact value lies past the integer below it: on it, less than one
+// half past it, one half past it (a tie), or more.
+enum class Rest : std::uint8_t { Zero, Below, Half, Above };
+
+// The rest of a fraction against one half, counted without branches (the
+// digits of a value are as good as random to a branch predictor).
+template <typename U>
+Rest rest_of(U fraction, U half) {
+  return static_cast<Rest>(int{fraction != 0} + int{fraction >= half} + int{fraction > half});
+}
+
+// floor(odd * 2^v * 10^s) and where the exact value lies past it, in exact
+// integer arithmetic of the width of U; false when a product or the result
+// does not fit.
+template <typename U>
+bool scale_in(const Binary& b, int s, std::uint64_t& q, Rest& rest) {
+  constexpr int kBits = 8 * sizeof(U);
+  constexpr int kMaxFive = kBits == 64 ? kPow5In64 : kMaxPow5;
+  const int odd_bits = bit_length(b.odd);
+  const int t = b.v + s;
+  if (s >= 0) {
+    // odd * 5^s, then t binary places.
+    if (s > kMaxFive || odd_bits + kPow5.bits[s] > kBits) return false;
+    const U n = U{b.odd} * static_cast<U>(kPow5.value[s]);
+    if (t >= 0) {
+      if (bit_length(n) + t > 64) return false;
+      q = static_cast<std::uint64_t>(n << t);
+      rest = Rest::Zero;
+      return true;
+    }
+    const int places = -t;  // the fraction's bits
+    if (places >= kBits) {  // n < 2^kBits: at most half past zero
+      q = 0;
+      rest = places == kBits && (n >> (kBits - 1)) != 0 ? Rest::Above : Rest::Below;
+      return true;
+    }
+    const U whole = n >> places;
+    if (!fits_64_bits(whole)) return false;
+    q = static_cast<std::uint64_t>(whole);
+    rest = rest_of<U>(n & ((U{1} << places) - 1), U{1} << (places - 1));
+    return true;
+  }
+  // odd * 2^t / 5^u, u = -s: the power of two goes to the dividend or to the
+  // divisor.
+  const int u = -s;
+  if (u > kMaxFive) return false;
+  U dividend, divisor;
+  if (t >= 0) {
+    if (odd_bits + t > kBits) return false;
+    dividend = U{b.odd} << t;
+    divisor = static_cast<U>(kPow5.value[u]);
+  } else {
+    if (kPow5.bits[u] - t > kBits) return false;
+    dividend = b.odd;
+    divisor = static_cast<U>(kPow5.value[u]) << -t;
+  }
+  const U whole = dividend / divisor, remainder = dividend - whole * divisor;
+  if (!fits_64_bits(whole)) return false;
+  q = static_cast<std::uint64_t>(whole);
+  rest = rest_of<U>(remainder, divisor - remainder);  // the remainder against its complement
+  return true;
+}
+
+// The same in 64 bits, where a float of the usual magnitudes falls, or else
+// in 128 bits; false when even these do not hold the value, and it must take
+// the general conversion.
+bool scale(const Binary& b, int s, std::uint64_t& q, Rest& rest) {
+  return scale_in<std::uint64_t>(b, s, q, rest) || scale_in<u128>(b, s, q, rest);
+}
+
+// floor(log10(2^e)), exact for |e| < 1650.
+int floor_log10_pow2(int e) { return (e * 78913) >> 18; }
+
+// ax > 0 rounded to p significant digits, half away from zero, by exact
+// scaling: the digits as the integer `digits` (10^(p-1) <= digits < 10^p)
+// and the decimal exponent of the first; false when the scaling does not fit.
+bool scaled_significant(double ax, int p, std::uint64_t& digits, int& exp10) {
+  if (p > kScaledDigits) return false;
+  const Binary b = binary(ax);
+  const int log2 = b.v + bit_length(b.odd) - 1;  // floor(log2 ax)
+  // 10^e <= ax < 10^(e + 2) for e = floor(log10 2^log2): scaled to p digits
+  // for that decade, the value has p or p + 1 digits.
+  int s = p - 1 - floor_log10_pow2(log2);
+  std::uint64_t q;
+  Rest rest;
+  if (!scale(b, s, q, rest)) return false;
+  // With p + 1 digits, the last one joins the rest: last + rest, twice,
+  // against ten. Chosen without a branch, as the rounding below.
+  const bool extra = q >= kPow10[p];
+  const std::uint64_t tenth = q / 10;
+  const auto twice = 2 * static_cast<unsigned>(q - 10 * tenth) + unsigned{rest != Rest::Zero};
+  q = extra ? tenth : q;
+  rest = extra ? rest_of(twice, 10u) : rest;
+  s -= extra;
+  if (q < kPow10[p - 1] || q >= kPow10[p]) return false;  // not reached: the decade is exact
+  q += rest >= Rest::Half;
+  if (q == kPow10[p]) {  // rounding carried into a new decade
+    q = kPow10[p - 1];
+    --s;
+  }
+  digits = q;
+  exp10 = p - 1 - s;
+  return true;
+}
+
+// ax >= 0 times 10^d rounded to an integer, half away from zero, by exact
+// scaling; false when the scaling does not fit.
+bool scaled_fixed(double ax, int d, std::uint64_t& q) {
+  if (ax == 0) {
+    q = 0;
+    return true;
+  }
+  Rest rest;
+  if (!scale(binary(ax), d, q, rest)) return false;
+  if (rest >= Rest::Half && q == UINT64_MAX) return false;
+  q += rest >= Rest::Half;
+  return true;
+}
+
+// The eight decimal digits of v < 10^8 as the bytes of one integer, the
+// first digit in its lowest byte. The number is split in lanes that are
+// divided in parallel: into halves of four digits, each half by 100 (as
+// x * 10486 >> 20, exact for x < 10^4), each pair by 10 (as x * 103 >> 10,
+// exact for x < 100).
+std::uint64_t eight_digits(std::uint32_t v) {
+  std::uint64_t m = (v / 10000) | (std::uint64_t{v % 10000} << 32);
+  const std::uint64_t hundreds = ((m * 10486) >> 20) & 0x0000007F0000007Full;
+  m = hundreds | ((m - 100 * hundreds) << 16);
+  const std::uint64_t tens = ((m * 103) >> 10) & 0x000F000F000F000Full;
+  m = tens | ((m - 10 * tens) << 8);
+  return m | 0x3030303030303030ull;  // '0' in every byte
+}
+
+// The n (1 to 8) decimal digits of v < 10^n written at p as one group of
+// eight bytes: p has room for eight, and the bytes past the n digits are
+// left undefined.
+void put_group(char* p, std::uint32_t v, int n) {
+  const std::uint64_t m = eight_digits(v) >> (8 * (8 - n));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(p, &m, 8);
+  } else {
+    for (int k = 0; k < 8; ++k) p[k] = static_cast<char>(m >> (8 * k));
+  }
+}
+
+// The n >= 1 decimal digits of v < 10^n, leading zeros included, written at
+// p: p has room for max(n, 8) bytes, and those past the n digits are left
+// undefined. The leading digits go first, each later group of eight over
+// the spare bytes of the one before.
+void put_digits(char* p, std::uint64_t v, int n) {
+  if (n > 16) {
+    put_group(p, static_cast<std::uint32_t>(v / 10000000000000000u), n - 16);
+    p += n - 16;
+    v %= 10000000000000000u;
+    n = 16;
+  }
+  if (n > 8) {
+    put_group(p, static_cast<std::uint32_t>(v / 100000000), n - 8);
+    p += n - 8;
+    v %= 100000000;
+    n = 8;
+  }
+  put_group(p, static_cast<std::uint32_t>(v), n);
+}
+
+// ---------------------------------------------------------------------------
+// The general conversion and the layout of the fields.
 
 // Room for digits and fields: on the stack for the usual widths, on the heap
 // for the rare long ones (a format may ask for up to 32767 digits).
@@ -117,9 +363,9 @@ bool integer_tie(double ax, int p) {
   return end - buf == p + 1 && end[-1] == '5';
 }
 
-// |x| rounded to p significant digits (p >= 1), ties away from zero; g.d
-// has room for p + 1 digits, `buf` for p + 17 bytes.
-void significant(double ax, int p, Digits& g, char* buf) {
+// |x| rounded to p significant digits (p >= 1) by to_chars, ties away from
+// zero; g.d has room for p + 1 digits, `buf` for p + 17 bytes.
+void significant_by_conversion(double ax, int p, Digits& g, char* buf) {
   scientific(ax, p, g, buf);
   const int v = two_adic(ax);
   // The exact value has exp0 + 1 - v significant digits, exp0 being g.exp
@@ -138,25 +384,68 @@ void significant(double ax, int p, Digits& g, char* buf) {
   g = h;
 }
 
+// |x| rounded to p significant digits (p >= 1), ties away from zero: by
+// exact scaling where it fits, else by to_chars. g.d has room for
+// max(p + 1, 8) digits, `buf` for p + 17 bytes.
+void significant(double ax, int p, Digits& g, char* buf) {
+  std::uint64_t digits;
+  int exp10;
+  if (scaled_significant(ax, p, digits, exp10)) {
+    put_digits(g.d, digits, p);
+    g.n = p;
+    g.exp = exp10;
+  } else {
+    significant_by_conversion(ax, p, g, buf);
+  }
+}
+
 void fill(std::string& out, int w, char c) { out.append(static_cast<std::size_t>(w > 0 ? w : 0), c); }
+
+// A field of w columns appended to out, for a body of len bytes
+// right-justified in its first w - after columns (the last `after` stay
+// blank). A body with an optional zero (the "0" before a decimal point,
+// right after any sign) that is one byte too long stands without it.
+// Returns where the body starts and whether its zero is left out; nullptr,
+// after filling all w columns with asterisks, when it does not fit.
+char* open_field(std::string& out, int w, int after, int len, bool zero_optional, bool& drop_zero) {
+  const int cols = w - after;  // negative when not even the blanks fit
+  const std::size_t at = out.size();
+  out.append(static_cast<std::size_t>(w > 0 ? w : 0), ' ');
+  char* field = out.data() + at;
+  drop_zero = false;
+  if (len <= cols) return field + (cols - len);
+  if (zero_optional && len - 1 <= cols) {
+    drop_zero = true;
+    return field + (cols - (len - 1));
+  }
+  std::memset(field, '*', static_cast<std::size_t>(w > 0 ? w : 0));
+  return nullptr;
+}
+
+char* put(char* p, const char* text, int n) {
+  std::memcpy(p, text, static_cast<std::size_t>(n));
+  return p + n;
+}
+
+char* zeros(char* p, int n) {
+  for (; n > 0; --n) *p++ = '0';
+  return p;
+}
 
 // Right-justifies body in w columns. zero_at, when not -1, is the place of
 // a zero before the decimal point that is left out when the field is too
 // narrow for it; asterisks when the body does not fit even without it.
 void place(std::string& out, int w, const char* body, int len, int zero_at) {
-  if (len <= w) {
-    fill(out, w - len, ' ');
-    out.append(body, static_cast<std::size_t>(len));
-  } else if (zero_at >= 0 && len - 1 <= w) {
-    fill(out, w - (len - 1), ' ');
-    out.append(body, static_cast<std::size_t>(zero_at));
-    out.append(body + zero_at + 1, static_cast<std::size_t>(len - zero_at - 1));
+  bool drop_zero;
+  char* p = open_field(out, w, 0, len, zero_at >= 0, drop_zero);
+  if (!p) return;
+  if (!drop_zero) {
+    put(p, body, len);
   } else {
-    fill(out, w, '*');
+    p = put(p, body, zero_at);
+    put(p, body + zero_at + 1, len - zero_at - 1);
   }
 }
-
-bool fits(int w, int len, int zero_at) { return len <= w || (zero_at >= 0 && len - 1 <= w); }
 
 bool special(std::string& out, int w, double x) {
   if (std::isfinite(x)) return false;
@@ -184,73 +473,88 @@ bool all_zero(const char* b, const char* e) {
   return true;
 }
 
-// The fixed form "[-]i.ffff" from significant digits whose point stands
-// after `before` digits (before may be 0: "0.ffff"); body has room for
-// g.n + 4 bytes.
-int fixed_from_digits(char* body, bool negative, const Digits& g, int before) {
-  int n = 0;
-  if (negative) body[n++] = '-';
+// The fixed form "[-]i.ffff" of significant digits whose point stands after
+// `before` digits ("[-]0.ffff" when before is 0 or less, whole digits past
+// the significant ones being zeros), in a field of w columns whose last
+// `after` are blank. zero_optional: the digit before the point is a zero
+// that is left out when the field is too narrow for it.
+void fixed_layout(std::string& out, int w, int after, bool negative, const Digits& g, int before,
+                  bool zero_optional) {
+  const int whole = before > 0 ? before : 1;
+  const int decimals = before <= 0 ? g.n - before : before < g.n ? g.n - before : 0;
+  bool drop_zero;
+  char* p = open_field(out, w, after, negative + whole + 1 + decimals, zero_optional, drop_zero);
+  if (!p) return;
+  if (negative) *p++ = '-';
   if (before <= 0) {
-    body[n++] = '0';
-    body[n++] = '.';
-    for (int k = 0; k < -before; ++k) body[n++] = '0';
-    for (int k = 0; k < g.n; ++k) body[n++] = g.d[k];
+    if (!drop_zero) *p++ = '0';
+    *p++ = '.';
+    p = zeros(p, -before);
+    put(p, g.d, g.n);
   } else {
-    for (int k = 0; k < before; ++k) body[n++] = k < g.n ? g.d[k] : '0';
-    body[n++] = '.';
-    for (int k = before; k < g.n; ++k) body[n++] = g.d[k];
+    const int lead = before < g.n ? before : g.n;  // significant digits before the point
+    const int from = drop_zero ? 1 : 0;
+    p = put(p, g.d + from, lead - from);
+    p = zeros(p, before - lead);
+    *p++ = '.';
+    put(p, g.d + lead, g.n - lead);
   }
-  return n;
 }
 
-// Exponent form. scale 0: "0.d1...dp" with exponent exp+1 (Ew.d);
-// scale 1: "d1.d2...dp" with exponent exp (the free-format field).
-void exponent_form(std::string& out, int w, double x, int p, int scale) {
-  const double ax = std::fabs(x);
-  // One piece of room: the digits, the body of the field, to_chars' text.
-  const std::size_t n_digits = static_cast<std::size_t>(p) + 2, n_body = static_cast<std::size_t>(p) + 16;
-  Scratch room(n_digits + n_body + static_cast<std::size_t>(p) + 17);
-  Digits g;
-  g.d = room.get();
-  char* body = room.get() + n_digits;
-  int e10;
-  if (ax == 0) {
-    g.n = p;
-    std::memset(g.d, '0', static_cast<std::size_t>(p));
-    e10 = 0;
-  } else {
-    significant(ax, p, g, body + n_body);
-    e10 = scale == 0 ? g.exp + 1 : g.exp;
-  }
-  const bool negative = x < 0 && ax != 0 && !all_zero(g.d, g.d + g.n);
-  int n = 0, zero_at = -1;
-  if (negative) body[n++] = '-';
-  if (scale == 0) {
-    zero_at = n;
-    body[n++] = '0';
-    body[n++] = '.';
-    for (int k = 0; k < g.n; ++k) body[n++] = g.d[k];
-  } else {
-    body[n++] = g.d[0];
-    body[n++] = '.';
-    for (int k = 1; k < g.n; ++k) body[n++] = g.d[k];
-  }
+// Exponent form of the rounded digits g of a value. scale 0: "0.d1...dp"
+// with exponent exp+1 (Ew.d); scale 1: "d1.d2...dp" with exponent exp (the
+// free-format field). The exponent is "E", its sign and two digits, or its
+// sign and three digits from 100 on.
+void exponent_layout(std::string& out, int w, bool negative, const Digits& g, int scale) {
+  const int e10 = scale == 0 ? g.exp + 1 : g.exp;
   const int ae = e10 < 0 ? -e10 : e10;
-  if (ae <= 99) {
-    body[n++] = 'E';
-    body[n++] = e10 < 0 ? '-' : '+';
-    body[n++] = static_cast<char>('0' + ae / 10);
-    body[n++] = static_cast<char>('0' + ae % 10);
-  } else if (ae <= 999) {
-    body[n++] = e10 < 0 ? '-' : '+';
-    body[n++] = static_cast<char>('0' + ae / 100);
-    body[n++] = static_cast<char>('0' + ae / 10 % 10);
-    body[n++] = static_cast<char>('0' + ae % 10);
-  } else {
+  if (ae > 999) {
     fill(out, w, '*');
     return;
   }
-  place(out, w, body, n, zero_at);
+  bool drop_zero;
+  char* p = open_field(out, w, 0, negative + (scale == 0 ? 2 : 1) + g.n + 4, scale == 0, drop_zero);
+  if (!p) return;
+  if (negative) *p++ = '-';
+  if (scale == 0) {
+    if (!drop_zero) *p++ = '0';
+    *p++ = '.';
+    p = put(p, g.d, g.n);
+  } else {
+    *p++ = g.d[0];
+    *p++ = '.';
+    p = put(p, g.d + 1, g.n - 1);
+  }
+  const char sign = e10 < 0 ? '-' : '+';
+  if (ae <= 99) {
+    *p++ = 'E';
+    *p++ = sign;
+  } else {
+    *p++ = sign;
+    *p++ = static_cast<char>('0' + ae / 100);
+  }
+  *p++ = static_cast<char>('0' + ae / 10 % 10);
+  *p = static_cast<char>('0' + ae % 10);
+}
+
+// Room for max(p + 1, 8) digits and for to_chars' text of them.
+std::size_t digits_room(int p) { return 2 * static_cast<std::size_t>(p) + 25; }
+
+// Exponent form of x with p significant digits (see exponent_layout).
+void exponent_form(std::string& out, int w, double x, int p, int scale) {
+  const double ax = std::fabs(x);
+  Scratch room(digits_room(p));
+  Digits g;
+  g.d = room.get();
+  if (ax == 0) {
+    g.n = p;
+    std::memset(g.d, '0', static_cast<std::size_t>(p));
+    g.exp = scale == 0 ? -1 : 0;
+  } else {
+    significant(ax, p, g, room.get() + p + 8);
+  }
+  const bool negative = x < 0 && ax != 0 && !all_zero(g.d, g.d + g.n);
+  exponent_layout(out, w, negative, g, scale);
 }
 
 // G editing with d significant digits in fixed form (w - 4 columns and four
@@ -264,41 +568,26 @@ void general(std::string& out, int w, int d, double x, int scale) {
     return;
   }
   const double ax = std::fabs(x);
-  // One piece of room: the digits, the body of the field, to_chars' text.
-  const std::size_t n_digits = static_cast<std::size_t>(d) + 2, n_body = static_cast<std::size_t>(d) + 8;
-  Scratch room(n_digits + n_body + static_cast<std::size_t>(d) + 17);
+  Scratch room(digits_room(d));
   Digits g;
   g.d = room.get();
-  char* body = room.get() + n_digits;
   if (ax == 0) {
+    // "0." alone keeps its zero; "0.000" may drop it.
     g.n = d;
     std::memset(g.d, '0', static_cast<std::size_t>(d));
-    const int n = fixed_from_digits(body, false, g, 1);
-    // "0." alone keeps its zero; "0.000" may drop it.
-    const int zero_at = d > 1 ? 0 : -1;
-    if (!fits(w - 4, n, zero_at)) {
-      fill(out, w, '*');
-      return;
-    }
-    place(out, w - 4, body, n, zero_at);
-    fill(out, 4, ' ');
+    fixed_layout(out, w, 4, false, g, 1, d > 1);
     return;
   }
-  significant(ax, d, g, body + n_body);
+  significant(ax, d, g, room.get() + d + 8);
   if (g.exp < -1 || g.exp > d - 1) {
-    exponent_form(out, w, x, d + scale, scale);
+    if (scale == 0)  // the same d digits
+      exponent_layout(out, w, x < 0, g, 0);
+    else
+      exponent_form(out, w, x, d + scale, scale);
     return;
   }
   const int before = g.exp + 1;  // 0 ... d
-  const bool negative = x < 0;
-  const int n = fixed_from_digits(body, negative, g, before);
-  const int zero_at = before == 0 ? (negative ? 1 : 0) : -1;
-  if (!fits(w - 4, n, zero_at)) {
-    fill(out, w, '*');
-    return;
-  }
-  place(out, w - 4, body, n, zero_at);
-  fill(out, 4, ' ');
+  fixed_layout(out, w, 4, x < 0, g, before, before == 0);
 }
 
 }  // namespace
@@ -315,13 +604,13 @@ void F(std::string& out, int w, int d, double x) {
     return;
   }
   const double ax = std::fabs(x);
-  static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
-                                      1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
-                                      1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29,
-                                      1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39};
+  static constexpr double kPow10d[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,
+                                       1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19,
+                                       1e20, 1e21, 1e22, 1e23, 1e24, 1e25, 1e26, 1e27, 1e28, 1e29,
+                                       1e30, 1e31, 1e32, 1e33, 1e34, 1e35, 1e36, 1e37, 1e38, 1e39};
   // A value of w or more integer digits cannot fit in w columns (every
   // double has fewer than 310).
-  if (w < 0 || (w <= 39 && !(ax < kPow10[w]))) {
+  if (w < 0 || (w <= 39 && !(ax < kPow10d[w]))) {
     fill(out, w, '*');
     return;
   }
@@ -329,34 +618,48 @@ void F(std::string& out, int w, int d, double x) {
   Scratch scratch(room);
   char* buf = scratch.get();
   char* b = buf + 1;  // room for the sign
-  std::to_chars_result r;
-  if (ax != 0 && two_adic(ax) == -(d + 1)) {
-    // Exact tie: d + 1 decimals are exact and end in 5; round up by hand.
-    r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d + 1);
-    char* last = r.ptr - 1;
-    r.ptr = last;
-    char* p = last - 1;
-    for (;; --p) {
-      if (p < b) {  // carry out of the leading digit
-        std::memmove(b + 1, b, static_cast<std::size_t>(r.ptr - b));
-        *b = '1';
-        ++r.ptr;
+  char* e;
+  std::uint64_t q;
+  if (d <= kScaledDigits && scaled_fixed(ax, d, q)) {
+    // q / 10^d with at least one digit before the point.
+    int n = 1;
+    while (n < 20 && q >= kPow10[n]) ++n;
+    if (n < d + 1) n = d + 1;
+    const int before = n - d;
+    put_digits(b, q, n);
+    std::memmove(b + before + 1, b + before, static_cast<std::size_t>(d));
+    b[before] = '.';
+    e = b + n + 1;
+  } else {
+    std::to_chars_result r;
+    if (ax != 0 && two_adic(ax) == -(d + 1)) {
+      // Exact tie: d + 1 decimals are exact and end in 5; round up by hand.
+      r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d + 1);
+      char* last = r.ptr - 1;
+      r.ptr = last;
+      char* p = last - 1;
+      for (;; --p) {
+        if (p < b) {  // carry out of the leading digit
+          std::memmove(b + 1, b, static_cast<std::size_t>(r.ptr - b));
+          *b = '1';
+          ++r.ptr;
+          break;
+        }
+        if (*p == '.') continue;
+        if (*p == '9') {
+          *p = '0';
+          continue;
+        }
+        ++*p;
         break;
       }
-      if (*p == '.') continue;
-      if (*p == '9') {
-        *p = '0';
-        continue;
-      }
-      ++*p;
-      break;
+      if (d == 0) --r.ptr;  // "3.5" -> "4." handled below: drop the point
+    } else {
+      r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d);
     }
-    if (d == 0) --r.ptr;  // "3.5" -> "4." handled below: drop the point
-  } else {
-    r = std::to_chars(b, buf + room, ax, std::chars_format::fixed, d);
+    e = r.ptr;
+    if (d == 0) *e++ = '.';
   }
-  char* e = r.ptr;
-  if (d == 0) *e++ = '.';
   const bool negative = x < 0 && !all_zero(b, e);
   char* start = b;
   if (negative) *--start = '-';

@@ -908,7 +908,8 @@ const char* kNotAFile = "this name stands for a directory, a device or a pipe, n
 
 // Opens path without waiting on a pipe or device, and makes sure it is a
 // regular file; -1 with errno set (EISDIR for any other kind) otherwise.
-int open_regular(const std::string& path, int flags) {
+// `size`, when given, receives the file's length.
+int open_regular(const std::string& path, int flags, off_t* size = nullptr) {
   const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return -1;
   struct stat st;
@@ -917,6 +918,7 @@ int open_regular(const std::string& path, int flags) {
     errno = EISDIR;
     return -1;
   }
+  if (size) *size = st.st_size;
   // Back to ordinary blocking transfers.
   const int fl = ::fcntl(fd, F_GETFL);
   if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
@@ -985,8 +987,13 @@ void Unit::put_record(std::string_view record, const Where& where) {
   if (!open_) fail(where, number_, name_, "a record is written to a unit that is not open");
   if (!written_) {
     // The first record written cuts the file here; nothing more is read.
-    fd_ = open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC);
+    // A file that is empty already (one this run created) is not cut
+    // again: some file systems take the cut of a file as the start of its
+    // replacement and write it out at its close.
+    off_t size = 0;
+    fd_ = open_regular(path_, O_WRONLY | O_CREAT, &size);
     if (fd_ < 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
+    if (size != 0 && ::ftruncate(fd_, 0) != 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
     written_ = true;
     if (in_fd_ >= 0) ::close(in_fd_);
     in_fd_ = -1;

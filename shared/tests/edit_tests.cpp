@@ -138,6 +138,22 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{Kind::G, 13, 5, std::nan(""), "          NaN"}),
     case_name);
 
+// Floats a hair's breadth either side of the value at which rounding
+// carries into the next decade: the form and the digits follow from the
+// exact value, rounded once (a runtime that rounds twice takes the next
+// decade for the lower ones as well).
+INSTANTIATE_TEST_SUITE_P(
+    DecadeBoundaries, Editing,
+    ::testing::Values(Case{Kind::G, 13, 5, 0x1.ffff58p-1f, "  0.99999    "},   // 0.99999499...
+                      Case{Kind::G, 13, 5, 0x1.ffff5ap-1f, "   1.0000    "},   // 0.99999505...
+                      Case{Kind::G, 13, 5, 0x1.869f7ep+16f, "   99999.    "},  // 99999.4921875
+                      Case{Kind::G, 13, 5, 0x1.869f8p+16f, "  0.10000E+06"},   // 99999.5, a tie
+                      Case{Kind::G, 9, 3, 0x1.ffbe76p-1f, "0.999    "},        // 0.99949997...
+                      Case{Kind::E, 12, 3, 0x1.ffbe78p-1f, "   0.100E+01"},    // 0.99950003...
+                      Case{Kind::G, 15, 6, 0x1.99998cp-4f, "   0.999999E-01"},  // 0.099999949...
+                      Case{Kind::G, 15, 6, 0x1.99998ep-4f, "   0.100000    "}),  // 0.099999956...
+    case_name);
+
 // Fields wider or longer than the digits a value holds, and fields too
 // narrow for the smallest form of a value (fields as a Fortran runtime
 // writes them).
