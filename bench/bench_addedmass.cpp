@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +25,7 @@
 #include "POT.hpp"
 #include "hull_routines.hpp"
 #include "kernels.hpp"
+#include "ratios.hpp"
 #include "scalar_reference.hpp"
 #include "solver.hpp"
 
@@ -192,36 +192,6 @@ void WholeRun(benchmark::State& state, const Form* f) {
   }
 }
 
-// Collects the CPU time of every run (medians when repeated) for the
-// figures of merit, and shows the runs as usual.
-class Figures : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs) {
-      const std::string name = r.run_name.str();
-      if (r.run_type == Run::RT_Aggregate) {
-        if (r.aggregate_name == "median") median_[name] = r.GetAdjustedCPUTime();
-      } else {
-        times_[name].push_back(r.GetAdjustedCPUTime());
-      }
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Median CPU time of the named benchmark, in its unit; 0 when it did not run.
-  double time(const std::string& name) const {
-    if (auto m = median_.find(name); m != median_.end()) return m->second;
-    auto t = times_.find(name);
-    if (t == times_.end() || t->second.empty()) return 0.0;
-    std::vector<double> v = t->second;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-  }
-
- private:
-  std::map<std::string, std::vector<double>> times_;
-  std::map<std::string, double> median_;
-};
-
 void ratio(const char* what, double a, double b, const char* target) {
   if (a > 0.0 && b > 0.0) std::printf("%-44s %8.3f  (%.3f ms / %.3f ms)%s\n", what, a / b, a, b, target);
 }
@@ -257,19 +227,19 @@ int main(int argc, char** argv) {
   each("EllipsoidSums", EllipsoidSums);
   each("WholeRun", WholeRun);
 
-  Figures figures;
+  qv_bench::MedianTimes figures;
   benchmark::RunSpecifiedBenchmarks(&figures);
   use_kernels(*sets.back());
 
   std::printf("\nFigures of merit (median CPU time):\n");
   for (const std::string& l : labels) {
-    ratio(("whole run, " + l + " / scalar yardstick").c_str(), figures.time("WholeRun/" + l),
-          figures.time("WholeRun/scalar"), "  target <= 0.25");
+    ratio(("whole run, " + l + " / scalar yardstick").c_str(), figures.cpu("WholeRun/" + l),
+          figures.cpu("WholeRun/scalar"), "  target <= 0.25");
   }
   for (const std::string& l : labels)
-    ratio(("one sweep, " + l + " / reading K and K' once").c_str(), figures.time("Sweep/" + l),
-          figures.time("TablesRead"), "");
-  ratio("one sweep, scalar / reading K and K' once", figures.time("Sweep/scalar"), figures.time("TablesRead"), "");
+    ratio(("one sweep, " + l + " / reading K and K' once").c_str(), figures.cpu("Sweep/" + l),
+          figures.cpu("TablesRead"), "");
+  ratio("one sweep, scalar / reading K and K' once", figures.cpu("Sweep/scalar"), figures.cpu("TablesRead"), "");
   benchmark::Shutdown();
   return 0;
 }
