@@ -982,25 +982,33 @@ void Unit::open_existing(std::string_view name, const Where& where) { connect(na
 
 void Unit::open_or_create(std::string_view name, const Where& where) { connect(name, true, where); }
 
+// The first record written (or the end of the file) cuts the file here;
+// nothing more is read. A file that is empty already (one this run created)
+// is not cut again: some file systems take the cut of a file as the start of
+// its replacement and write it out at its close.
+void Unit::start_writing(const Where& where) {
+  off_t size = 0;
+  fd_ = open_regular(path_, O_WRONLY | O_CREAT, &size);
+  if (fd_ < 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
+  if (size != 0 && ::ftruncate(fd_, 0) != 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
+  written_ = true;
+  if (in_fd_ >= 0) ::close(in_fd_);
+  in_fd_ = -1;
+  in_end_ = true;
+  in_.clear();
+  in_pos_ = 0;
+}
+
+void Unit::end_file(const Where& where) {
+  raise_deferred();
+  if (!open_) fail(where, number_, name_, "the end of a file is written to a unit that is not open");
+  if (!written_) start_writing(where);
+}
+
 void Unit::put_record(std::string_view record, const Where& where) {
   raise_deferred();
   if (!open_) fail(where, number_, name_, "a record is written to a unit that is not open");
-  if (!written_) {
-    // The first record written cuts the file here; nothing more is read.
-    // A file that is empty already (one this run created) is not cut
-    // again: some file systems take the cut of a file as the start of its
-    // replacement and write it out at its close.
-    off_t size = 0;
-    fd_ = open_regular(path_, O_WRONLY | O_CREAT, &size);
-    if (fd_ < 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
-    if (size != 0 && ::ftruncate(fd_, 0) != 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
-    written_ = true;
-    if (in_fd_ >= 0) ::close(in_fd_);
-    in_fd_ = -1;
-    in_end_ = true;
-    in_.clear();
-    in_pos_ = 0;
-  }
+  if (!written_) start_writing(where);
   out_.append(record);
   out_.append("\r\n");
   ++records_written_;

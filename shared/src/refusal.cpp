@@ -23,9 +23,7 @@ void write_missing_value(int number, const char* name) {
 
 void leave_without_records(Unit& result, std::string_view name, const Where& where) {
   if (!result.is_open()) result.open_or_create(name, where);
-  result.close(Disposition::Keep, where);
-  remove_file(name);
-  result.open_or_create(name, where);
+  result.end_file(where);
   result.close(Disposition::Keep, where);
 }
 

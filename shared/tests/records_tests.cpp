@@ -401,6 +401,13 @@ TEST_F(Files, ExistingOrNewIsCutAfterTheLastRecordWritten) {
     EXPECT_TRUE(dir_.exists("new.res"));
   }
   EXPECT_EQ(dir_.read("new.res"), "");
+  // The end of the file written without records: an earlier run's are gone.
+  {
+    qv::Unit u(3);
+    u.open_or_create("resist.dat");
+    u.end_file();
+  }
+  EXPECT_EQ(dir_.read("resist.dat"), "");
 }
 
 TEST_F(Files, OpenOfAMissingFileFails) {

@@ -100,10 +100,7 @@ bool read_resistance() {
 
 // The result file of a refused run: empty, so that no earlier trajectory is
 // taken for this run's.
-void empty_result(qv::Unit& out) {
-  out.close(qv::Disposition::Delete);
-  out.open_or_create("rvrsres.dat");
-}
+void empty_result(qv::Unit& out) { out.end_file(); }
 
 void write_record(qv::Unit& out, float time, float s, float V, float rpm, float thrust, float torque) {
   static const qv::Format kRecord("(6G13.5)");

@@ -296,6 +296,10 @@ class Unit final : public RecordOut, public RecordIn {
   // its contents until the first record is written, which cuts it there.
   // Fails when the name stands for something other than a regular file.
   void open_or_create(std::string_view name, const Where& where = Where::current());
+  // Ends the file after the records this run has written to it: a file
+  // opened and not yet written is left empty, so that an earlier run's
+  // records cannot pass for this one's. The unit stays open.
+  void end_file(const Where& where = Where::current());
   // Writes what is buffered and disconnects; a unit that is not open is left
   // alone. Delete consumes the file (see the top of this file). A failed
   // write or close is a failure of the file layer.
@@ -316,6 +320,7 @@ class Unit final : public RecordOut, public RecordIn {
 
  private:
   void connect(std::string_view name, bool create, const Where& where);
+  void start_writing(const Where& where);
   void flush(const Where& where);
   bool fill_input(const Where& where);
   int number_;
