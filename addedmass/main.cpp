@@ -17,12 +17,12 @@ void ADD_MASS() {
        {15, 2, "Task file INA., results OUTA., hull points OUT.geo.$"},
        {16, 2, "Присоединенные массы корпуса судна по ординатам теоретического чертежа.$"_866}},
       17);
-  if (select_input({"INA."}, {{"File INA. is absent!!!"}})) DON2();
-  stop();
+  select_input({"INA."}, {{"File INA. is absent!!!"}});
+  DON2();
 }
 
 }  // namespace qv::am
 
 int main() {
-  return qv::run_program("Quelvarion_AddedMass", qv::ListKind::Wide, [] { qv::am::ADD_MASS(); });
+  return qv::run_program(qv::am::kProgram, qv::am::ADD_MASS);
 }

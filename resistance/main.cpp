@@ -5,5 +5,5 @@
 #include "resistance.hpp"
 
 int main() {
-  return qv::run_program("Quelvarion", qv::ListKind::Wide, [] { qv::resistance::RESMAIN(); });
+  return qv::run_program(qv::resistance::kProgram, qv::resistance::RESMAIN);
 }

@@ -3,4 +3,4 @@
 #include "RVRSCOM.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program("Quelvarion_RVRS", qv::ListKind::Wide, [] { rvrs::REVERS(); }); }
+int main() { return qv::run_program(rvrs::kProgram, rvrs::REVERS); }

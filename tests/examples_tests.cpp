@@ -1,6 +1,7 @@
 // Every example of examples/ run as the README tells a newcomer to run it:
 // the program started in a directory holding a copy of the example, to
-// exit status 0 with its result files, each of the records the README
+// exit status 0 with its result files (1 where the build lacks the
+// published data a program needs), each of the records the README
 // describes, and its input deleted or kept as the README says.
 #include <gtest/gtest.h>
 
@@ -34,16 +35,18 @@ struct Example {
   const char* program;  // built program
   std::vector<Result> results;
   std::vector<const char*> kept;  // example files still there after the run
+  int status = 0;                 // the exit status
 };
 
 void PrintTo(const Example& ex, std::ostream* os) { *os << ex.folder; }
 
 // A program refusing for want of its withheld curve or chart data keeps its
-// input and writes nothing; with the data built in, it computes.
+// input, writes nothing and ends with status 1; with the data built in, it
+// computes.
 Example planing_without_data(const char* folder, const char* program, bool have_data, Result result,
                              const char* input) {
   if (have_data) return {folder, program, {result}, {}};
-  return {folder, program, {}, {input}};
+  return {folder, program, {}, {input}, 1};
 }
 
 const std::vector<Example>& examples() {
@@ -90,7 +93,7 @@ TEST_P(ExampleRun, EndsWithItsResultsAndDeletesOrKeepsItsInput) {
   TempDir dir;
   copy_example(ex.folder, dir);
   const auto run = qv::testing::run_program(ex.program, dir);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, ex.status) << run.err;
   EXPECT_EQ(run.err, "");
 
   std::vector<std::string> expected;

@@ -24,6 +24,7 @@ struct TerminalCase {
   const char* after;    // Enter is typed once this has been shown
   bool clears;          // the program clears the screen first
   std::string ending;   // the last bytes the terminal gets
+  int status = 0;       // the exit status
 };
 
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.what; }
@@ -39,7 +40,7 @@ TEST_P(OnATerminal, ClearsTheScreenOnlyAndEndsOnAFreshLine) {
       dir.write(e.path().filename().string(), qv::testing::read_file(e.path()));
   }
   const auto run = qv::testing::run_on_terminal_process(c.program, dir, *c.after ? "\n" : "", c.after);
-  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(run.status, c.status) << run.out;
   EXPECT_EQ(run.out.find("\x1b[3J"), std::string::npos) << "the scroll-back is wiped";
   EXPECT_EQ(run.out.starts_with("\x1b[H\x1b[2J"), c.clears) << run.out.substr(0, 40);
   const std::string tail = run.out.substr(run.out.size() - std::min<std::size_t>(run.out.size(), 80));
@@ -59,9 +60,10 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalCase{"lines_last", "Quelvarion_Radojcic", "radojcic", "", true, "       730.5620    \r\r\n"},
         // Plain banner lines, no clearing; the last console line ends the run.
         TerminalCase{"plain_banner", "Quelvarion_Hollenbach", "hollenbach", "", false, "0.21285252    \r\r\n"},
-        // The missing-file lines, then the Enter the terminal echoes.
-        TerminalCase{"missing_input", "Quelvarion_Wolfson", "", "INPUT FILE NOT EXIST!!!", true,
-                     "ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"}),
+        // The missing-file lines, the line that says Enter ends the run,
+        // then the Enter the terminal echoes; nothing computed.
+        TerminalCase{"missing_input", "Quelvarion_Wolfson", "", "Press Enter to end the run.", true,
+                     "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\x1b[20;2HPress Enter to end the run.\r\n", 1}),
     [](const auto& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -9,9 +9,9 @@
 // source panel method of the Hess & Smith (1964) kind.
 // Departures:
 //  * Input the program cannot hold or use is refused before any computation,
-//    with a console line naming the value and a plain stop; "INA." is kept
-//    so that it can be corrected, and "OUT.geo" holds only its first line, as
-//    after too many stations: fewer than 2 stations, fewer than 2 or more
+//    with a console line naming the value and status 1; "INA." is kept so
+//    that it can be corrected, and "OUT.geo" and "OUTA." are left without
+//    records: more than 45 or fewer than 2 stations, fewer than 2 or more
 //    than 50 points a station (25 when the contours are mirrored), a mirror
 //    switch other than 0 or 1, a length or draught that is not positive, a
 //    waterline half-breadth of the ellipsoid's station that is not positive
@@ -46,7 +46,7 @@ std::int32_t truncate(float v) {
 
 [[noreturn]] void refuse(std::string_view message) {
   con().write_free({message});
-  stop();
+  refuse_task();
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void DON2() {
     con().write_free({" Error - Half-breadth at the waterline of station " + std::to_string(NS / 2) +
                           " must be more 0! B=",
                       ell.B});
-    stop();
+    refuse_task();
   }
 
   // The task file has been read: it is consumed.

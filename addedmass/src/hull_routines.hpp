@@ -8,11 +8,16 @@
 #include <span>
 
 #include "hull.hpp"
+#include "qv/shell.hpp"
 
 namespace qv::am {
 
 // The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
 // whole computation.
+// The program: its name, its kind of free-format output, its result files
+// (the report, when no other name is typed for it, and the hull points).
+inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"}};
+
 void DON2();
 
 // Integral over x of the section areas of the contours (both sides of the

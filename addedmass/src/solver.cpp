@@ -56,7 +56,7 @@ inline std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
 
 [[noreturn]] void refuse(std::string_view text) {
   qv::con().write_free({text});
-  qv::stop();
+  qv::refuse_task();
 }
 
 }  // namespace

@@ -120,7 +120,6 @@ struct Refusal {
   const char* what;
   std::string hull;     // records 4 to 6 and the offsets
   const char* line;     // the console line
-  bool points = false;  // refused after the hull points went to "OUT.geo"
 };
 
 TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
@@ -145,29 +144,28 @@ TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
       {"negative draught", "20 -2\n3 0 0\n2\n" + stations(3, 2), "  Error - Draught T must be more 0!"},
       // The equivalent ellipsoid's integrals divide by its half-breadth.
       {"all half-breadths 0", "20 2\n3 0 0\n2\n0 0\n0 0\n0 0\n",
-       "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    ", true},
+       "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
   };
   for (const Refusal& c : cases) {
     TempDir dir;
     const std::string ina = task(c.hull);
     dir.write("INA", ina);
+    dir.write("OUTA", "an earlier report\r\n");
     const auto r = run_program(kProgram, dir);
-    EXPECT_EQ(r.status, 0) << c.what << r.err;
+    EXPECT_EQ(r.status, 1) << c.what << r.err;
     EXPECT_TRUE(has_line(r.out, c.line)) << c.what << "\n" << r.out;
     EXPECT_EQ(r.out.find(" V="), std::string::npos) << c.what;
     EXPECT_EQ(dir.read("INA"), ina) << c.what;
-    if (!c.points) {
-      EXPECT_EQ(dir.read("OUT.geo"), "n=0.1;\r\n") << c.what;
-    }
-    EXPECT_FALSE(dir.exists("OUTA")) << c.what;
+    EXPECT_EQ(dir.read("OUT.geo"), "") << c.what;
+    EXPECT_EQ(dir.read("OUTA"), "") << c.what;
   }
 }
 
 TEST(HullProgram, MissingTaskFile) {
   TempDir dir;
   const auto r = run_program(kProgram, dir, "\n");
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, crlf(" File INA. is absent!!!\n"));
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(r.out.ends_with(crlf(".\n  File INA. is absent!!!\n"))) << r.out;
   EXPECT_EQ(dir.listing(), "");
 }
 

@@ -172,7 +172,7 @@ TEST(SolverIteration, FailuresEndTheRunWithAMessage) {
     ModeColumns BC{};
     for (auto& col : BC) col[0] = 1.0f;
     ConsoleCapture con;
-    EXPECT_THROW(ITERATE(c.inf, BC, c.eps, 0), qv::PlainStop) << c.what;
+    EXPECT_THROW(ITERATE(c.inf, BC, c.eps, 0), qv::NothingComputed) << c.what;
     EXPECT_NE(con.text().find(c.message), std::string::npos) << c.what << ": " << con.text();
   }
 }
@@ -192,7 +192,7 @@ TEST(SolverIteration, RefusesSettingsItCannotSolve) {
     BotGeo b;
     float rnear = 1.0f;
     ConsoleCapture con;
-    EXPECT_THROW(T5AB(p, BC, c.eps, c.depth, c.T, 0, b, rnear), qv::PlainStop) << c.message;
+    EXPECT_THROW(T5AB(p, BC, c.eps, c.depth, c.T, 0, b, rnear), qv::NothingComputed) << c.message;
     EXPECT_NE(con.text().find(c.message), std::string::npos) << con.text();
     EXPECT_EQ(rnear, 1.0f) << "refused before anything is changed";
   }

@@ -3,4 +3,4 @@
 #include "HOLLENBH.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program("Quelvarion_Hollenbach", qv::ListKind::Wide, hollenbach::HOLLENBH); }
+int main() { return qv::run_program(hollenbach::kProgram, hollenbach::HOLLENBH); }

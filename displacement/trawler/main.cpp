@@ -3,4 +3,4 @@
 #include "RNTSP.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program("Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wide, trawler::RNTSP); }
+int main() { return qv::run_program(trawler::kProgram, trawler::RNTSP); }

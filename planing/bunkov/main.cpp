@@ -4,5 +4,5 @@
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program("Quelvarion_Bunkov", qv::ListKind::Wide, [] { bunkov::BUNKOV(bunkov::kBsertab); });
+  return qv::run_program(bunkov::kProgram, [] { bunkov::BUNKOV(bunkov::kBsertab); });
 }

@@ -5,6 +5,5 @@
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program("Quelvarion_ClemPoup", qv::ListKind::Narrow,
-                         [] { clempoup::CLEMPOUP(clempoup::kCpchart); });
+  return qv::run_program(clempoup::kProgram, [] { clempoup::CLEMPOUP(clempoup::kCpchart); });
 }

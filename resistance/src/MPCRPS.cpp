@@ -4,7 +4,7 @@
 // user's own curve of Cr x1000 over the Froude number), and writes the
 // results.
 //
-// Departures from the original driver:
+// What the driver refuses, and when the task file goes:
 //  * A series number that is not a whole number 0..19 is refused with the
 //    console lines of a series above 19 and no result file.
 //  * The user's curve with Froude numbers that are not positive and strictly
@@ -14,9 +14,10 @@
 //    computed (the user's coefficient C(17) <= 0.1).
 //  * Values no formula can take (a length of 0, a negative speed, ...) are
 //    refused the same way by CHKTSK, each named on a console line.
-//  * The task file is deleted at the end of a run that ends normally; a run
-//    ended by a failure of the file layer leaves it in place, and so does a
-//    task refused because its series' coefficients are not in this build.
+//  * The task file is deleted at the end of a run that writes its results; a
+//    run that is refused (status 1) or ended by a failure of the file layer
+//    leaves it in place, and a refused run leaves "ostres.tmp" and
+//    "resist.dat" without records.
 #include "qv/cp866.hpp"
 #include "qv/console.hpp"
 #include "qv/interp.hpp"
@@ -109,12 +110,13 @@ void run_task(std::int32_t& IER) {
 void MPCRPS(std::string_view fname) {
   std::int32_t IER = 1;
   PRWODD(IER, fname);
-  if (IER == 2) return;
   run_task(IER);
   // Reached only when no failure of the file layer ended the run. A task
-  // whose series data this build lacks (IER = 3) is kept for a build that
-  // has them.
-  if (IER != 3) qv::remove_file(fname);
+  // that gave no results (refused, its series data not in this build, a
+  // database table in error) is kept, and "ostres.tmp" and "resist.dat" are
+  // left without records.
+  if (IER != 1) qv::refuse_task();
+  qv::remove_file(fname);
 }
 
 }  // namespace qv::resistance

@@ -2,7 +2,7 @@
 // D(1)..D(15), and for the user's curve (series 0) five Froude numbers
 // C(39)..C(43) and five residual-resistance coefficients C(34)..C(38).
 //
-// Departures from the original reader:
+// How the reader differs from a plain list-directed read:
 //  * A malformed number anywhere in the file ends the run as a failure of
 //    the file layer; results are never computed from values not read.
 //  * The task file is closed and kept here; the driver deletes it when the
@@ -24,10 +24,7 @@ using namespace qv::literals;
 
 void PRWODD(std::int32_t& IER, std::string_view fname) {
   IER = 1;
-  if (!qv::select_input({fname}, {{"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}})) {
-    IER = 2;
-    return;
-  }
+  qv::select_input({fname}, {{"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
   qv::Unit task(1);
   task.open_existing(fname);
   for (int i = 1; i <= 30; ++i) task.read({SHIPDAT(i)});

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
 namespace qv::resistance {
@@ -72,6 +73,9 @@ int row_offset();
 extern std::array<char, 60> DBDIR;
 
 // Driver, reader, ranges.
+// The program: its name, its kind of free-format output, its result files.
+inline const qv::Program kProgram{"Quelvarion", qv::ListKind::Wide, {"ostres.tmp", "resist.dat"}};
+
 void RESMAIN();
 void MPCRPS(std::string_view fname);
 void PRWODD(std::int32_t& IER, std::string_view fname);

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "program_console.hpp"
 #include "qv/console.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
@@ -77,7 +78,8 @@ inline void expect_task_as_golden(std::string_view name) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(dir.read("ostres.tmp"), qv::testing::read_file(data / (stem + ".ostres.tmp")));
   const std::filesystem::path console = data / (stem + ".console.txt");
-  EXPECT_EQ(run.out, std::filesystem::exists(console) ? qv::testing::read_file(console) : "");
+  EXPECT_EQ(testing_console::after_banner(run.out),
+            std::filesystem::exists(console) ? qv::testing::read_file(console) : "");
   EXPECT_FALSE(dir.exists("ostdat.tmp"));
 }
 

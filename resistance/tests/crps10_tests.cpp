@@ -96,8 +96,8 @@ TEST_F(Series18, MethodChoiceAndTrace) {
 }
 
 // A variant other than 1 or 2 is refused: a console line naming C(25), the
-// row left alone; run as a task, no result file, exit status 0, and the task
-// file deleted.
+// row left alone; run as a task, the results of an earlier run left without
+// records, exit status 1, and the task file kept.
 TEST_F(Series18, OtherVariantIsRefused) {
   struct Case {
     float c25;
@@ -118,7 +118,6 @@ TEST_F(Series18, OtherVariantIsRefused) {
   }
   TaskRun r(task_of(2), {{25, "3"}});
   r.expect_refused(" СЕРИЯ 18: ВАРИАНТ   3.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866);
-  EXPECT_FALSE(r.dir.exists("ostdat.tmp"));
 }
 
 // One task a method: "ostres.tmp" and the console (code page 866) equal the
@@ -129,7 +128,8 @@ TEST(Series18Run, TaskToResultFile) {
     TaskRun r(name);
     EXPECT_EQ(r.run.status, 0) << r.run.err;
     EXPECT_EQ(r.dir.read("ostres.tmp"), testing::read_file(kSeriesData / (name + ".ostres.tmp"))) << name;
-    EXPECT_EQ(r.run.out, testing::read_file(kSeriesData / (name + ".console.txt"))) << name;
+    EXPECT_EQ(testing_console::after_banner(r.run.out), testing::read_file(kSeriesData / (name + ".console.txt")))
+        << name;
     EXPECT_FALSE(r.dir.exists("ostdat.tmp"));
   }
 }

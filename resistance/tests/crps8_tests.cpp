@@ -145,7 +145,7 @@ TEST(Series16Run, TaskToResultFile) {
     EXPECT_EQ(r.run.status, 0) << r.run.err;
     EXPECT_EQ(r.dir.read("ostres.tmp"), testing::read_file(kSeriesData / (std::string(task_of(v)) + ".ostres.tmp")))
         << "family " << v;
-    EXPECT_EQ(r.run.out, v == 1 ? testing::read_file(kSeriesData / "crps8_series16_variant1.console.txt") : "")
+    EXPECT_EQ(testing_console::after_banner(r.run.out), v == 1 ? testing::read_file(kSeriesData / "crps8_series16_variant1.console.txt") : "")
         << "family " << v;
     EXPECT_FALSE(r.dir.exists("ostdat.tmp"));
   }

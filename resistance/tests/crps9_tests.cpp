@@ -97,19 +97,18 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
   EXPECT_FALSE(series17_rows(synthetic_completed_series17()));
 }
 
-// As tasks: no result file and exit status 0 either way; the task file is
-// kept when the coefficients are missing (while this build lacks them: it can
-// run once they are supplied) and deleted when the variant is refused.
+// As tasks: refused either way (exit status 1, the task file kept, the
+// results of an earlier run left without records): the coefficients are
+// missing while this build lacks them, and a variant other than 1 or 2 is
+// refused.
 TEST(Series17Run, RefusedTasks) {
   if (!series17_complete()) {
     TaskRun r(task_of(2));
     r.expect_refused(" СЕРИЯ 17, ВАРИАНТ 2: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   5 ПОЛИНОМОВ ИЗ  57)\r\n"_866);
-    EXPECT_EQ(r.dir.read("ostdat.tmp"), r.task);
   }
   {
     TaskRun r(task_of(1), {{25, "-1"}});
     r.expect_refused(" СЕРИЯ 17: ВАРИАНТ  -1.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866);
-    EXPECT_FALSE(r.dir.exists("ostdat.tmp"));
   }
 }
 

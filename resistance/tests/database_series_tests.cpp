@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "program_console.hpp"
 #include "database.hpp"
 #include "db_fixture.hpp"
 #include "qv/console.hpp"
@@ -330,7 +331,7 @@ TEST(DatabaseSeriesRun, EachSeriesWritesItsResults) {
     dbfix::write_files(dir.path() / "db");
     const auto r = qv::testing::run_program("Quelvarion", dir);
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(qv::resistance::testing_console::after_banner(r.out), "");
     EXPECT_FALSE(dir.exists("ostdat.tmp"));
     const std::string resist = dir.read("resist.dat");
     EXPECT_EQ(std::count(resist.begin(), resist.end(), '\n'), 5);
@@ -353,7 +354,8 @@ TEST(DatabaseSeriesRun, TemplateConfigurationNamesTheWorkingDirectory) {
 }
 
 // Tasks the series cannot serve and malformed tables: console lines, exit
-// status 0, no result file, the task read and deleted.
+// status 1, the task kept, the results of an earlier run left without
+// records.
 TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
   const std::string bow(" ФОРМА НОСОВОЙ ОКОНЕЧНОСТИ НЕ СООТВЕТСТВУЕТ СЕРИИ\r\n"_866);
   const std::string second_switch(" ВТОРОЙ ПЕРЕКЛЮЧАТЕЛЬ СЕРИИ 4 ДОЛЖЕН БЫТЬ ОТ 1 ДО 3:"_866);
@@ -378,11 +380,11 @@ TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
       std::ofstream(dir.path() / "db" / "resist1.bd", std::ios::app) << " S1-3\r\n1 5 0.1 2 5\r\n*\r\n";
     }
     const auto r = qv::testing::run_program("Quelvarion", dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out.substr(0, c.out.size()), c.out);
-    EXPECT_FALSE(dir.exists("ostdat.tmp"));
-    EXPECT_EQ(dir.read("resist.dat"), kOldResist);
-    EXPECT_EQ(dir.read("ostres.tmp"), kOldOstres);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(qv::resistance::testing_console::after_banner(r.out).substr(0, c.out.size()), c.out);
+    EXPECT_EQ(dir.read("ostdat.tmp"), c.task);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

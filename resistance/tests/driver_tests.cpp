@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "qv/cp866.hpp"
+#include "program_console.hpp"
 #include "qv_testing.hpp"
 
 namespace {
@@ -15,6 +16,7 @@ using namespace qv::literals;
 using qv::testing::crlf;
 using qv::testing::read_file;
 using qv::testing::TempDir;
+using qv::resistance::testing_console::after_banner;
 
 const std::string kData = QV_TEST_DATA;
 
@@ -68,7 +70,7 @@ TEST(ResistanceRun, UserCurveTaskEndToEnd) {
   dir.write("resist.dat", crlf(std::string(8, 'x') + "\n1\n2\n3\n4\n5\n6\n7\n8\n"));
   const auto r = qv::testing::run_program("Quelvarion", dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "");  // the banner is positioned text, dropped off a console
+  EXPECT_EQ(after_banner(r.out), "");
   EXPECT_EQ(dir.read("resist.dat"), read_file(kData + "/series0_resist.dat"));
   EXPECT_EQ(dir.read("ostres.tmp"), read_file(kData + "/series0_ostres.tmp"));
   EXPECT_FALSE(dir.exists("ostdat.tmp"));
@@ -92,8 +94,8 @@ TEST(ResistanceRun, ReaderPassesOverBlankRecordsAndTakesTheFirstValueOfARecord) 
 TEST(ResistanceRun, MissingTaskFileWaitsForEnterAndTouchesNothing) {
   TempDir dir;
   const auto r = qv::testing::run_program("Quelvarion", dir, "\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(after_banner(r.out), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
   EXPECT_EQ(dir.listing(), "");
 }
 
@@ -138,8 +140,8 @@ std::string line(std::string_view text) {
   return l;
 }
 
-// Tasks the program cannot serve: console lines, no result file, exit 0; the
-// task has been read and is deleted.
+// Tasks the program cannot serve: console lines, exit status 1, the task
+// kept, the results of an earlier run left without records.
 TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
   const std::string series_lines = std::string("  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866) + std::string(" НОМЕР СЕРИИ БОЛЕЕ 19\r\n"_866);
   const std::string curve_line = std::string(" ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ БЫТЬ ПОЛОЖИТЕЛЬНЫ И ВОЗРАСТАТЬ\r\n"_866);
@@ -190,10 +192,11 @@ TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
     TempDir dir;
     prepare(dir, task_text(c.task));
     const auto r = qv::testing::run_program("Quelvarion", dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, c.out);
-    EXPECT_FALSE(dir.exists("ostdat.tmp"));
-    expect_earlier_results_kept(dir);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(after_banner(r.out), c.out);
+    EXPECT_EQ(dir.read("ostdat.tmp"), task_text(c.task));
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program_console.hpp"
 #include "CRPS5.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
@@ -193,9 +194,9 @@ TEST(BuiltInSeriesRun, Series14To19TasksToResultFiles) {
     expect_task_as_golden(name);
 }
 
-// Refused tasks run as a process: the console line, exit status 0, the task
-// file deleted, the result files of an earlier run untouched.
-TEST(BuiltInSeriesRun, RefusedTasksKeepEarlierResults) {
+// Refused tasks run as a process: the console line, exit status 1, the task
+// file kept, the result files of an earlier run left without records.
+TEST(BuiltInSeriesRun, RefusedTasksLeaveNoResults) {
   struct Case {
     const char* task;
     std::size_t record;
@@ -226,11 +227,11 @@ TEST(BuiltInSeriesRun, RefusedTasksKeepEarlierResults) {
     dir.write("resist.dat", old_resist);
     dir.write("ostres.tmp", old_ostres);
     const qv::testing::RunResult run = qv::testing::run_program("Quelvarion", dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.line);
-    EXPECT_FALSE(dir.exists("ostdat.tmp"));
-    EXPECT_EQ(dir.read("resist.dat"), old_resist);
-    EXPECT_EQ(dir.read("ostres.tmp"), old_ostres);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(testing_console::after_banner(run.out), c.line);
+    EXPECT_EQ(dir.read("ostdat.tmp"), text);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

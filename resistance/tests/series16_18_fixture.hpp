@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "program_console.hpp"
 #include "qv/console.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
@@ -82,15 +83,14 @@ struct TaskRun {
     dir.write("ostres.tmp", kOldOstres);
     run = testing::run_program("Quelvarion", dir);
   }
-  bool earlier_results_kept() const {
-    return dir.read("resist.dat") == kOldResist && dir.read("ostres.tmp") == kOldOstres;
-  }
-  // A task refused with one console line: exit status 0, that line, the
-  // result files of the earlier run untouched.
+  // A task refused with one console line: exit status 1, that line, the
+  // task kept, the result files of the earlier run left without records.
   void expect_refused(std::string_view line) const {
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, line);
-    EXPECT_TRUE(earlier_results_kept());
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(testing_console::after_banner(run.out), line);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
+    EXPECT_EQ(dir.read("ostdat.tmp"), task);
   }
 };
 

@@ -10,6 +10,7 @@
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/seamargin.hpp"
+#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
 
@@ -194,7 +195,7 @@ TEST_F(ResistanceRecords, DatabaseDirectoryFromColumn27OfResistCnf) {
   }
   SHIPDAT(24) = 4.0f;
   write_task();
-  r::MPCRPS("ostdat.tmp  ");
+  EXPECT_THROW(r::MPCRPS("ostdat.tmp  "), qv::NothingComputed);
   qv::con().restore();
   EXPECT_EQ(qv::trimmed(r::DBDIR), "/data/series/ trailing");
   EXPECT_EQ(out, " ФОРМА НОСОВОЙ ОКОНЕЧНОСТИ НЕ СООТВЕТСТВУЕТ СЕРИИ\r\n"_866);
@@ -310,7 +311,7 @@ namespace {
 TEST_F(ResistanceRecords, BannerFromRow19ThenTheMissingTaskLine) {
   std::string out;
   qv::con().redirect_for_test(&out, "\n", true);
-  r::RESMAIN();
+  EXPECT_THROW(r::RESMAIN(), qv::NothingComputed);
   qv::con().restore();
   const std::size_t name = out.find("\x1b[19;2HQuelvarion v1.08");
   const std::size_t purpose =

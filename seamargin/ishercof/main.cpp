@@ -3,4 +3,4 @@
 #include "ISHERCOF.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program("Quelvarion_Ishercof", qv::ListKind::Narrow, ishercof::ISHERCOF); }
+int main() { return qv::run_program(ishercof::kProgram, ishercof::ISHERCOF); }

@@ -2,4 +2,4 @@
 #include "SEAMARGN.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program("Quelvarion_SeaMargin", qv::ListKind::Wide, seamargin::SEAMARGN); }
+int main() { return qv::run_program(seamargin::kProgram, seamargin::SEAMARGN); }

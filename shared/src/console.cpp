@@ -6,8 +6,10 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -43,15 +45,26 @@ void append_utf8(std::string& out, std::string_view cp866) {
 
 }  // namespace
 
+bool locale_is_utf8() {
+  for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+    const char* value = std::getenv(var);
+    if (!value || !*value) continue;
+    std::string v;
+    for (const char* p = value; *p; ++p) v += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
+    return v.find("utf-8") != std::string::npos || v.find("utf8") != std::string::npos;
+  }
+  return false;
+}
+
 Console& Console::instance() {
   static Console console;
   return console;
 }
 
-Console::Console() : terminal_(::isatty(1) == 1) {}
+Console::Console() : terminal_(::isatty(1) == 1), utf8_(locale_is_utf8()) {}
 
 void Console::put_bytes(std::string_view bytes) {
-  if (terminal_)
+  if (utf8_)
     append_utf8(buffer_, bytes);
   else
     buffer_.append(bytes);
@@ -66,23 +79,36 @@ void Console::put_record(std::string_view record, const Where&) {
 
 void Console::clear_screen() {
   // Home and clear the screen; the scroll-back (what the user ran before,
-  // a build's output, say) stays.
-  if (!terminal_) return;
-  buffer_.append("\x1b[H\x1b[2J");
+  // a build's output, say) stays. Redirected, a cleared screen is the end of
+  // the line the cursor stood on.
+  if (terminal_) {
+    buffer_.append("\x1b[H\x1b[2J");
+  } else if (line_open_) {
+    buffer_.append("\r\n");
+  }
   line_open_ = false;
 }
 
 void Console::print_at(int row, int col, std::string_view text) {
   const std::size_t dollar = text.find('$');
   if (dollar != std::string_view::npos) text = text.substr(0, dollar);
-  if (!terminal_) return;
-  buffer_.append("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H");
-  put_bytes(text);
-  line_open_ = col != 1 || !text.empty();
+  if (terminal_) {
+    buffer_.append("\x1b[" + std::to_string(row) + ";" + std::to_string(col) + "H");
+    put_bytes(text);
+    line_open_ = col != 1 || !text.empty();
+    return;
+  }
+  // A plain line of its own, indented to the column.
+  if (line_open_) buffer_.append("\r\n");
+  line_open_ = !text.empty();
+  if (line_open_) {
+    buffer_.append(static_cast<std::size_t>(col > 1 ? col - 1 : 0), ' ');
+    put_bytes(text);
+  }
 }
 
 void Console::finish() {
-  if (terminal_ && line_open_) buffer_.append("\r\n");
+  if (line_open_) buffer_.append("\r\n");
   line_open_ = false;
   flush();
 }
@@ -129,13 +155,23 @@ bool Console::next_record(std::string_view& record) {
   return true;
 }
 
+bool Console::wait_line() {
+  std::string_view record;
+  return next_record(record);
+}
+
 void Console::redirect_for_test(std::string* out, std::string_view in, bool terminal) {
+  redirect_for_test(out, in, terminal, terminal);
+}
+
+void Console::redirect_for_test(std::string* out, std::string_view in, bool terminal, bool utf8) {
   flush();
   test_out_ = out;
   test_in_ = in;
   test_pos_ = 0;
   test_input_ = true;
   terminal_ = terminal;
+  utf8_ = utf8;
   line_open_ = false;
 }
 
@@ -144,6 +180,7 @@ void Console::restore() {
   test_out_ = nullptr;
   test_input_ = false;
   terminal_ = ::isatty(1) == 1;
+  utf8_ = locale_is_utf8();
   line_open_ = false;
 }
 

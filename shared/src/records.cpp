@@ -895,6 +895,14 @@ bool file_exists(std::string_view name) {
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+FileKind file_kind(std::string_view name) {
+  const std::string path = resolve_name(name);
+  if (ledger().is_marked(path)) return FileKind::Missing;
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+  return S_ISREG(st.st_mode) ? FileKind::Regular : FileKind::Other;
+}
+
 void remove_file(std::string_view name) { consume(resolve_name(name)); }
 
 // ---------------------------------------------------------------------------
@@ -904,7 +912,6 @@ namespace {
 
 constexpr std::size_t kBlock = 1u << 16;
 
-const char* kNotAFile = "this name stands for a directory, a device or a pipe, not a file";
 
 // Opens path without waiting on a pipe or device, and makes sure it is a
 // regular file; -1 with errno set (EISDIR for any other kind) otherwise.
@@ -931,6 +938,20 @@ std::string system_reason(const char* what, int err) {
 }
 
 }  // namespace
+
+const char* const kNotAFile = "this name stands for a directory, a device or a pipe, not a file";
+
+void leave_empty(std::string_view name) {
+  if (file_kind(name) != FileKind::Regular) return;
+  const std::string path = resolve_name(name);
+  off_t size = 0;
+  const int fd = open_regular(path, O_WRONLY, &size);
+  const Where here{};
+  if (fd < 0) fail(here, 0, strip_name(name), system_reason("cannot empty the file", errno));
+  const bool cut = size == 0 || ::ftruncate(fd, 0) == 0;
+  const int err = errno;
+  if (::close(fd) != 0 || !cut) fail(here, 0, strip_name(name), system_reason("cannot empty the file", cut ? errno : err));
+}
 
 Unit::~Unit() {
   try {

@@ -21,20 +21,13 @@ void write_missing_value(int number, const char* name) {
   con().write_free({text});
 }
 
-void leave_without_records(Unit& result, std::string_view name, const Where& where) {
-  if (!result.is_open()) result.open_or_create(name, where);
-  result.end_file(where);
-  result.close(Disposition::Keep, where);
-}
-
-void refuse(const Refusal& refusal, Unit& result, std::string_view name, const Where& where) {
+void refuse(const Refusal& refusal, const Where& where) {
   const std::span<const float> values(refusal.values);
   if (refusal.fnv)
     con().write_free({refusal.text, values, " at FnV=", *refusal.fnv}, where);
   else
     con().write_free({refusal.text, values}, where);
-  leave_without_records(result, name, where);
-  stop();
+  refuse_task();
 }
 
 }  // namespace qv

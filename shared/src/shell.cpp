@@ -3,6 +3,7 @@
 
 #include "qv/shell.hpp"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -10,6 +11,14 @@
 namespace qv {
 
 void stop() { throw PlainStop{}; }
+
+void refuse_task(std::initializer_list<std::string_view> also) {
+  NothingComputed n;
+  for (std::string_view name : also) n.also.emplace_back(name);
+  throw n;
+}
+
+void stop_nothing_computed() { throw NothingComputed{false, {}}; }
 
 namespace {
 
@@ -23,38 +32,57 @@ void report(std::string_view program, const std::string& text) {
 
 }  // namespace
 
-int run_program(std::string_view program, ListKind kind, const std::function<void()>& body) {
-  set_list_kind(kind);
+int run_program(const Program& program, const std::function<void()>& body) {
+  // A write beyond a file-size limit fails (EFBIG) and is reported naming
+  // its file, instead of the signal killing the run without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
+  set_list_kind(program.kind);
   run_files::begin();
-  int status = 0;
+  int status = kResultsWritten;
+  std::vector<std::string> to_empty;
   try {
     body();
   } catch (const PlainStop&) {
+  } catch (const NothingComputed& n) {
+    status = kNothingComputed;
+    if (n.refused) {
+      to_empty.assign(program.results.begin(), program.results.end());
+      to_empty.insert(to_empty.end(), n.also.begin(), n.also.end());
+    }
   } catch (const FileFailure& f) {
-    report(program, f.message());
-    status = 2;
+    report(program.name, f.message());
+    status = kFileFailure;
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, a
     // malformed format, a result that is no number): never reported as
     // success.
-    report(program, std::string("internal error: ") + e.what());
-    status = 3;
+    report(program.name, std::string("internal error: ") + e.what());
+    status = kInternalFault;
   } catch (...) {
-    report(program, "internal error");
-    status = 3;
+    report(program.name, "internal error");
+    status = kInternalFault;
   }
-  if (status == 0) {
+  if (status < kFileFailure) {
     // A failed write found when a unit was closed by its destructor.
     if (auto f = run_files::take_deferred_failure()) {
-      report(program, f->message());
-      status = 2;
+      report(program.name, f->message());
+      status = kFileFailure;
+    }
+  }
+  if (status == kNothingComputed) {
+    // The units are closed by now: what they held is on disk and is cut.
+    try {
+      for (const std::string& name : to_empty) leave_empty(name);
+    } catch (const FileFailure& f) {
+      report(program.name, f.message());
+      status = kFileFailure;
     }
   }
   try {
-    run_files::end(status == 0);
+    run_files::end(status == kResultsWritten);
   } catch (const FileFailure& f) {
-    report(program, f.message());
-    status = 2;
+    report(program.name, f.message());
+    status = kFileFailure;
   }
   con().finish();
   return status;
@@ -71,20 +99,37 @@ void banner_lines(std::initializer_list<std::string_view> lines) {
   for (std::string_view line : lines) con().write_free({line});
 }
 
-std::optional<std::string> select_input(std::initializer_list<std::string_view> candidates,
-                                        std::initializer_list<MissingLine> missing_lines, const Where& where) {
-  for (std::string_view name : candidates)
-    if (file_exists(name)) return std::string(name);
-  for (const MissingLine& line : missing_lines) {
-    if (line.row > 0)
-      PRINTXY(0, line.row, 2, line.text);
-    else
-      con().write_free({line.text}, where);
+std::string select_input(std::initializer_list<std::string_view> candidates,
+                         std::initializer_list<MissingLine> missing_lines, const Where& where) {
+  for (std::string_view name : candidates) {
+    switch (file_kind(name)) {
+      case FileKind::Regular:
+        return std::string(name);
+      case FileKind::Other:
+        fail(where, 0, name, kNotAFile);
+      case FileKind::Missing:
+        break;
+    }
   }
-  wait_for_enter(where);
-  return std::nullopt;
+  int last_row = 0;
+  for (const MissingLine& line : missing_lines) {
+    if (line.row > 0) {
+      PRINTXY(0, line.row, 2, line.text);
+      last_row = line.row;
+    } else {
+      con().write_free({line.text}, where);
+    }
+  }
+  if (con().is_terminal()) {
+    if (last_row > 0)
+      PRINTXY(0, last_row + 1, 2, "Press Enter to end the run.$");
+    else
+      con().write_free({"Press Enter to end the run."}, where);
+  }
+  wait_for_enter();
+  stop_nothing_computed();
 }
 
-void wait_for_enter(const Where& where) { con().read({}, where); }
+void wait_for_enter() { con().wait_line(); }
 
 }  // namespace qv

@@ -37,13 +37,15 @@ struct RunResult {
 };
 
 // Runs a program of the suite (found in $QV_BIN_DIR) with no arguments in
-// `dir`, feeding `input` on standard input (closed after it).
+// `dir`, feeding `input` on standard input (closed after it), in the C
+// locale (the console's code page 866 bytes) unless RunLimits says other.
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input = "\n");
 
 // Runs a program of the suite with no arguments in `dir` on a pseudo-
 // terminal, as a user's terminal runs it: standard input, output and error
 // are the terminal, with its usual settings: typed input is echoed, and a
-// line feed goes out as CR LF (so a record's CR LF arrives as CR CR LF).
+// line feed goes out as CR LF (so a record's CR LF arrives as CR CR LF). The
+// locale is C.UTF-8, so the console shows code page 866 texts as UTF-8.
 // `typed` is typed once the program has shown `after` (at once when `after`
 // is empty). `out` holds every byte the terminal was sent.
 RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, std::string_view typed = "",
@@ -55,6 +57,11 @@ struct RunLimits {
   // and error included); a write past it fails with "File too large" instead
   // of a signal. -1: no limit.
   long long file_size = -1;
+  // The locale of the process (LC_ALL).
+  const char* locale = "C";
+  // Whether the test ignores SIGXFSZ for the program; without it, a program
+  // that does not ignore the signal itself is killed by it.
+  bool ignore_file_size_signal = true;
 };
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input,
                       const RunLimits& limits);
@@ -77,7 +84,7 @@ struct FileBytes {
 void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files);
 
 // Runs `program` in an empty scratch directory with one line on standard
-// input (the wait for Enter): status 0 and no file made. Returns the run for
+// input (the wait for Enter): status 1 and no file made. Returns the run for
 // further checks of its output.
 RunResult expect_missing_input(std::string_view program);
 
@@ -99,9 +106,19 @@ void expect_data_file_first(std::string_view program, const InputNames& names, s
 // Runs a program's main routine in this process, in `dir`, on a console that
 // behaves as a terminal (positioned texts as cursor sequences, code page 866
 // shown as UTF-8), with `input` on standard input; returns what the console
-// showed.
+// showed. A routine that ends the run early (qv::stop, a refused task, no
+// input file) ends it here.
 std::string run_on_terminal(const std::function<void()>& routine, const TempDir& dir,
                             std::string_view input = "\n");
+
+// The console output of a run from the line after the banner on: what
+// follows the CR LF of the line holding `last_banner_text` (empty when the
+// text is not there). A positioned banner's closing blank starts that rest.
+std::string after_banner(std::string_view out, std::string_view last_banner_text);
+// The same without the closing blank of a positioned banner (" $" at column
+// 1 of the row below it), which starts the first line after the banner (a
+// line of that blank alone is no line after the banner).
+std::string after_positioned_banner(std::string_view out, std::string_view last_banner_text);
 
 // Expects each piece in `text`, each after the end of the one before.
 void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces);

@@ -1,6 +1,7 @@
 #include "qv_testing.hpp"
 
 #include "qv/console.hpp"
+#include "qv/shell.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -115,8 +116,9 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
     dup2(fi, 0);
     dup2(fo, 1);
     dup2(fe, 2);
+    setenv("LC_ALL", limits.locale, 1);
     if (limits.file_size >= 0) {
-      std::signal(SIGXFSZ, SIG_IGN);
+      std::signal(SIGXFSZ, limits.ignore_file_size_signal ? SIG_IGN : SIG_DFL);
       const rlimit lim{static_cast<rlim_t>(limits.file_size), static_cast<rlim_t>(limits.file_size)};
       if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
     }
@@ -160,6 +162,7 @@ RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, 
   }
   if (pid == 0) {
     if (chdir(dir.path().c_str()) != 0) _exit(127);
+    setenv("LC_ALL", "C.UTF-8", 1);
     execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -212,7 +215,7 @@ void expect_file_failure(std::string_view program, std::initializer_list<FileByt
 RunResult expect_missing_input(std::string_view program) {
   TempDir dir;
   RunResult run = run_program(program, dir, "\n");
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(dir.listing(), "");
   return run;
 }
@@ -256,9 +259,27 @@ std::string run_on_terminal(const std::function<void()>& routine, const TempDir&
     const Restore restore{fs::current_path()};
     fs::current_path(dir.path());
     qv::con().redirect_for_test(&out, input, true);
-    routine();
+    try {
+      routine();
+    } catch (const qv::PlainStop&) {
+    } catch (const qv::NothingComputed&) {
+    }
   }
   return out;
+}
+
+std::string after_banner(std::string_view out, std::string_view last_banner_text) {
+  const std::size_t at = out.find(last_banner_text);
+  if (at == std::string_view::npos) return {};
+  const std::size_t end = out.find("\r\n", at);
+  return end == std::string_view::npos ? std::string() : std::string(out.substr(end + 2));
+}
+
+std::string after_positioned_banner(std::string_view out, std::string_view last_banner_text) {
+  std::string rest = after_banner(out, last_banner_text);
+  if (rest == " \r\n") return {};  // the closing blank alone: nothing after the banner
+  if (rest.starts_with(' ')) rest.erase(0, 1);
+  return rest;
 }
 
 void expect_in_order(std::string_view text, std::initializer_list<std::string_view> pieces) {

@@ -486,7 +486,7 @@ TEST_F(Files, AResultFileTakesFiniteNumbersOnly) {
 TEST_F(Files, FilesConsumedInARunAreRemovedOnlyWhenItSucceeds) {
   auto consume_then = [&](const std::function<void()>& after) {
     dir_.write("task.dat", "1\n");
-    return qv::run_program("probe", qv::ListKind::Wide, [&] {
+    return qv::run_program({"probe", qv::ListKind::Wide, {}}, [&] {
       qv::Unit u(1);
       u.open_existing("task.dat");
       float a = 0;
@@ -501,6 +501,8 @@ TEST_F(Files, FilesConsumedInARunAreRemovedOnlyWhenItSucceeds) {
   EXPECT_EQ(consume_then([] { throw std::runtime_error("a fault after the read"); }), 3);
   EXPECT_TRUE(dir_.exists("task.dat"));
   EXPECT_EQ(consume_then([] { qv::Unit(2).open_existing("missing.dat"); }), 2);
+  EXPECT_TRUE(dir_.exists("task.dat"));
+  EXPECT_EQ(consume_then([] { qv::refuse_task(); }), 1);
   EXPECT_TRUE(dir_.exists("task.dat"));
   EXPECT_EQ(consume_then([] {}), 0);
   EXPECT_FALSE(dir_.exists("task.dat"));

@@ -43,15 +43,56 @@ class ConsoleCapture : public ::testing::Test {
   std::string out_;
 };
 
-TEST_F(ConsoleCapture, RedirectedOutputDropsPositionedTexts) {
-  qv::con().redirect_for_test(&out_, "", false);
-  qv::banner_positioned({{12, 2, "NAME$ignored"}, {13, 2, "ПРОГРАММА$"_866}}, 17);
-  qv::con().write_free({"ЭХО"_866, 1.0f});
-  qv::con().flush();
-  std::string expected = " ";
-  expected += "ЭХО"_866;
-  expected += "   1.0000000    \r\n";
-  EXPECT_EQ(out_, expected);
+// Redirected, a positioned text is a plain line of its own, indented to its
+// column; the line output after the banner's closing blank goes on from it,
+// as on the screen. The bytes follow the locale: code page 866 in the C
+// locale, UTF-8 in a UTF-8 one.
+TEST_F(ConsoleCapture, RedirectedOutputTurnsPositionedTextsIntoLines) {
+  const auto run = [] {
+    qv::banner_positioned({{12, 2, "NAME$ignored"}, {13, 2, "ПРОГРАММА$"_866}, {14, 28, "note$"}}, 17);
+    qv::con().write_free({"ЭХО"_866, 1.0f});
+    qv::PRINTXY(0, 18, 2, "MISSING$");
+    qv::PRINTXY(0, 15, 1, "$");  // a cursor move ends the line and writes nothing
+    qv::con().finish();
+  };
+  qv::con().redirect_for_test(&out_, "", false, false);
+  run();
+  EXPECT_EQ(out_, crlf(" NAME\n ") + std::string("ПРОГРАММА"_866) + crlf("\n                           note\n  ") +
+                      std::string("ЭХО"_866) +
+                      crlf("   1.0000000    \n MISSING\n"));
+  out_.clear();
+  qv::con().redirect_for_test(&out_, "", false, true);
+  run();
+  EXPECT_EQ(out_, crlf(" NAME\n ПРОГРАММА\n                           note\n  ЭХО   1.0000000    \n MISSING\n"));
+}
+
+TEST(Console, LocaleDecidesTheCharacterSet) {
+  struct Case {
+    const char *lc_all, *lc_ctype, *lang;
+    bool utf8;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", nullptr, nullptr, true},   {"", "ru_RU.utf8", nullptr, true},
+      {nullptr, nullptr, "en_US.UTF-8", true}, {"C", nullptr, "en_US.UTF-8", false},
+      {"POSIX", nullptr, nullptr, false},      {nullptr, nullptr, nullptr, false},
+      {nullptr, "ru_RU.CP866", "en_US.UTF-8", false},
+  };
+  const auto set = [](const char* var, const char* value) {
+    if (value)
+      ::setenv(var, value, 1);
+    else
+      ::unsetenv(var);
+  };
+  for (const Case& c : cases) {
+    set("LC_ALL", c.lc_all);
+    set("LC_CTYPE", c.lc_ctype);
+    set("LANG", c.lang);
+    EXPECT_EQ(qv::locale_is_utf8(), c.utf8) << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-")
+                                            << " " << (c.lang ? c.lang : "-");
+  }
+  ::unsetenv("LC_ALL");
+  ::unsetenv("LC_CTYPE");
+  ::unsetenv("LANG");
 }
 
 TEST_F(ConsoleCapture, TerminalGetsCursorSequencesAndUtf8) {
@@ -84,7 +125,8 @@ TEST_F(ConsoleCapture, RunEndsOnAFreshLine) {
       {"after a line", true, [&] { banner(); qv::con().write_free({"line"}); }, " line\r\n"},
       {"at column 1 of an empty row", true, [] { qv::banner_positioned({{10, 2, "NAME$"}}, 15, "$"); },
        "\x1b[15;1H"},
-      {"redirected", false, banner, ""},
+      {"redirected, after the banner's closing blank", false, banner, " NAME\r\n \r\n"},
+      {"redirected, after a line", false, [&] { banner(); qv::con().write_free({"line"}); }, "  line\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -94,20 +136,18 @@ TEST_F(ConsoleCapture, RunEndsOnAFreshLine) {
     qv::con().finish();
     EXPECT_TRUE(out_.ends_with(c.ending)) << out_;
     EXPECT_FALSE(out_.ends_with("\r\n\r\n")) << out_;
-    if (!c.terminal) {
-      EXPECT_EQ(out_, "");
-    }
     const std::string once = out_;
     qv::con().finish();  // a second end adds nothing
     EXPECT_EQ(out_, once);
   }
 }
 
-TEST_F(ConsoleCapture, WaitAtTheEndOfInputIsAFileFailure) {
+TEST_F(ConsoleCapture, TheEndOfInputEndsTheWaitToo) {
   qv::con().redirect_for_test(&out_, "", false);
-  EXPECT_THROW(qv::wait_for_enter(), qv::FileFailure);
-  qv::con().redirect_for_test(&out_, "anything typed\n", false);
+  EXPECT_FALSE(qv::con().wait_line());
   EXPECT_NO_THROW(qv::wait_for_enter());
+  qv::con().redirect_for_test(&out_, "anything typed\n", false);
+  EXPECT_TRUE(qv::con().wait_line());
 }
 
 TEST_F(ConsoleCapture, BannerLinesArePlainLinesAfterFortyFiveBlankOnes) {
@@ -124,21 +164,96 @@ TEST_F(ConsoleCapture, BannerLinesArePlainLinesAfterFortyFiveBlankOnes) {
 // the sum and a line of text.
 const std::string kNote = " the sum of the two values read from the task file, written by the probe\n";
 
-TEST(Shell, MissingInputWaitsAndLeavesTheDirectoryAlone) {
-  qv::testing::TempDir dir;
-  dir.write("other.txt", "1 2\n");
-  const auto r = qv::testing::run_program("qv_shell_probe", dir, "\n");
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.out, "");  // the missing-file lines are positioned: dropped when redirected
-  EXPECT_EQ(dir.listing(), "other.txt");
+// No input file: the missing-file lines reach a redirected console as plain
+// lines, the wait ends at a line or at the end of standard input, nothing is
+// made or removed, and the run ends with status 1.
+TEST(Shell, MissingInputSaysSoAndEndsWithNothingComputed) {
+  for (const char* typed : {"\n", ""}) {
+    SCOPED_TRACE(*typed ? "a line typed" : "standard input at its end");
+    qv::testing::TempDir dir;
+    dir.write("other.txt", "1 2\n");
+    dir.write("probe.res", "an earlier run's result\n");
+    const auto r = qv::testing::run_program("qv_shell_probe", dir, typed);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, crlf(" Probe\n ") + std::string("Пробная программа"_866) +
+                         crlf("\n \n INPUT FILE NOT EXIST!!!\n ") +
+                         std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
+    EXPECT_EQ(dir.listing(), "other.txt probe.res");
+    EXPECT_EQ(dir.read("probe.res"), "an earlier run's result\n");
+  }
 }
 
-TEST(Shell, MissingInputWithStandardInputAtItsEnd) {
+// The console follows the locale through a pipe as on a terminal: UTF-8 in
+// a UTF-8 locale, the code page 866 bytes in any other.
+TEST(Shell, RedirectedConsoleFollowsTheLocale) {
+  struct Case {
+    const char* locale;
+    std::string missing;
+  };
+  const Case cases[] = {
+      {"C.UTF-8", " ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"},
+      {"ru_RU.UTF-8", " ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!\r\n"},
+      {"C", " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n"},
+      {"POSIX", " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.locale);
+    qv::testing::TempDir dir;
+    qv::testing::RunLimits options;
+    options.locale = c.locale;
+    const auto r = qv::testing::run_program("qv_shell_probe", dir, "\n", options);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.ends_with(c.missing)) << r.out;
+  }
+}
+
+// A file-size limit does not kill the run by its signal: the write fails and
+// the file layer names the file (status 2), the input kept.
+TEST(Shell, AFileSizeLimitIsAFileFailure) {
   qv::testing::TempDir dir;
-  const auto r = qv::testing::run_program("qv_shell_probe", dir, "");
+  dir.write("probe.dat", "1 2\n");
+  qv::testing::RunLimits limits;
+  limits.file_size = 80;
+  limits.ignore_file_size_signal = false;
+  const auto r = qv::testing::run_program("qv_shell_probe", dir, "\n", limits);
   EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "qv_shell_probe: standard input: the input is empty, but a line is needed\n");
-  EXPECT_EQ(dir.listing(), "");
+  EXPECT_NE(r.err.find("probe.res: cannot write the file: File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(dir.read("probe.dat"), "1 2\n");
+}
+
+// An input name that stands for a directory, a device or a pipe is not taken
+// for a missing file: the file layer fails naming it.
+TEST(Shell, AnInputThatIsNoFileIsAFileFailure) {
+  qv::testing::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "probe.dat");
+  dir.write("probe.tsk", "10 20\n");
+  const auto r = qv::testing::run_program("qv_shell_probe", dir);
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.err, "qv_shell_probe: probe.dat: this name stands for a directory, a device or a pipe, not a file\n");
+  EXPECT_EQ(dir.read("probe.tsk"), "10 20\n");
+}
+
+// A refused task: status 1, the input kept, the program's result files that
+// exist left without records, none created.
+TEST(Shell, ARefusedTaskKeepsItsInputAndEmptiesItsResults) {
+  for (bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "an earlier result" : "no earlier result");
+    qv::testing::TempDir dir;
+    dir.write("probe.dat", "7 2\n");
+    if (earlier) dir.write("PROBE.RES", "an earlier run's result\n");
+    const auto r = qv::testing::run_program("qv_shell_probe", dir);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(r.out.ends_with(crlf(" The first value must not be 7!!! a=   7.0000000    \n"))) << r.out;
+    EXPECT_EQ(dir.read("probe.dat"), "7 2\n");
+    if (earlier) {
+      EXPECT_EQ(dir.read("PROBE.RES"), "");
+      EXPECT_EQ(dir.listing(), "PROBE.RES probe.dat");
+    } else {
+      EXPECT_EQ(dir.listing(), "probe.dat");
+    }
+  }
 }
 
 TEST(Shell, DataFileBeforeTaskFile) {
@@ -150,7 +265,7 @@ TEST(Shell, DataFileBeforeTaskFile) {
   EXPECT_EQ(dir.read("probe.res"), crlf("     3.000\n" + kNote));
   EXPECT_EQ(dir.read("probe.tsk"), "10 20\n");  // untouched
   EXPECT_EQ(dir.listing(), "probe.res probe.tsk");
-  EXPECT_EQ(r.out, crlf(" sum   3.0000000    \n"));
+  EXPECT_TRUE(r.out.ends_with(crlf(" sum   3.0000000    \n"))) << r.out;
 }
 
 TEST(Shell, TaskFileAloneIsUsedTheSameWay) {

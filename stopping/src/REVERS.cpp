@@ -3,12 +3,12 @@
 // surge speed and the propeller revolutions in time (motion model: RP.cpp),
 // one result record per step in "rvrsres.dat".
 //
-// Departures from the program as it was first written:
+// How the run is kept sound:
 //  * The time is taken as t0 + t_d + k h from an integer step count and the
-//    distance run is summed in double precision (both were summed step by
-//    step in single precision, so that with small steps the time stopped
-//    growing and the loop never ended, and at 0.02 s the time column
-//    drifted). The stored and printed values stay single precision.
+//    distance run is summed in double precision: summed step by step in
+//    single precision, the time would stop growing at small steps (the loop
+//    would never end) and drift at 0.02 s. The stored and printed values
+//    stay single precision.
 //  * A time step that is not a positive number is refused, and so is one for
 //    which the run to the time limit would take more than ten million
 //    steps: below about 1e-3 s the single-precision state no longer takes
@@ -22,10 +22,12 @@
 //  * Modes 2 and 3 with approach revolutions 0 start from the revolutions at
 //    advance ratio 1.0 by its closed form (the scaling by the approach
 //    revolutions gave 0 * infinity).
-//  * A mode outside 1 to 3 (and every refused input) leaves "rvrsres.dat"
-//    empty instead of keeping the trajectory of an earlier run.
-//  * "resist.dat" is opened as an existing file (a missing one was created
-//    empty before the read failed), and speeds in it that do not ascend
+//  * A mode outside 1 to 3 is named on a console line; it and every refused
+//    input end the run with status 1, the input kept and "rvrsres.dat"
+//    left without records, so that no earlier trajectory passes for this
+//    run's.
+//  * "resist.dat" is opened as an existing file, so a missing one is a file
+//    failure and is not created, and speeds in it that do not ascend
 //    strictly are refused.
 #include <cstdint>
 #include <optional>
@@ -98,10 +100,6 @@ bool read_resistance() {
   return true;
 }
 
-// The result file of a refused run: empty, so that no earlier trajectory is
-// taken for this run's.
-void empty_result(qv::Unit& out) { out.end_file(); }
-
 void write_record(qv::Unit& out, float time, float s, float V, float rpm, float thrust, float torque) {
   static const qv::Format kRecord("(6G13.5)");
   out.write(kRecord, {time, s, V, rpm, thrust, torque});
@@ -151,13 +149,11 @@ void simulate(qv::Unit& out, Manoeuvre m, float n_nom_rpm) {
   const int mode = m.nn == 1.0f ? 1 : m.nn == 2.0f ? 2 : m.nn == 3.0f ? 3 : 0;
   if (mode == 0) {
     qv::con().write_free({"Error"});
-    empty_result(out);
-    return;
+    qv::con().write_free({"Error: the manoeuvre must be 1 (acceleration), 2 (free braking) or 3 (reversing), mode=",
+                          m.nn});
+    qv::refuse_task();
   }
-  if (refused_values(m, mode, n_nom_rpm)) {
-    empty_result(out);
-    return;
-  }
+  if (refused_values(m, mode, n_nom_rpm)) qv::refuse_task();
 
   float time = 0.0f;
   float s = 0.0f;
@@ -239,10 +235,10 @@ void REVERS() {
   load_propeller_curves();
   for (int i = 2; i <= 11; ++i) DAN3(i) = 0.0f;
 
-  const std::optional<std::string> input = qv::select_input({"rvrsdata.dat", "tmp4.tsk"}, {});
-  if (!input) return;
+  const std::string input =
+      qv::select_input({"rvrsdata.dat", "tmp4.tsk"}, {{"Input file rvrsdata.dat or tmp4.tsk is absent!!!"}});
   qv::Unit in(kInputUnit);
-  in.open_existing(*input);
+  in.open_existing(input);
 
   Manoeuvre m;
   read_input(in, m);
@@ -253,13 +249,11 @@ void REVERS() {
   qv::Unit out(kResultUnit);
   if (!read_resistance()) {
     qv::con().write_free({"Error: the speeds in resist.dat do not ascend"});
-    out.open_or_create("rvrsres.dat");
-    empty_result(out);
-  } else {
-    out.open_or_create("rvrsres.dat");
-    qv::con().write_free({" "});
-    simulate(out, m, n_nom_rpm);
+    qv::refuse_task();
   }
+  out.open_or_create(kProgram.results[0]);
+  qv::con().write_free({" "});
+  simulate(out, m, n_nom_rpm);
   out.close();
   in.close(qv::Disposition::Delete);
 }

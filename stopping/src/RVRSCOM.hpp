@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "qv/shell.hpp"
+
 namespace rvrs {
 
 template <int N>
@@ -68,6 +70,9 @@ float pitch_angle(float vA, double U);
 float curve_value(std::int32_t n, const float* y, const float* x, float beta);
 
 // The main routine of the program.
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_RVRS", qv::ListKind::Wide, {"rvrsres.dat"}};
+
 void REVERS();
 
 }  // namespace rvrs

@@ -232,17 +232,23 @@ std::string ship_with(int line, const std::string& text) {
   return out;
 }
 
-// Input the program refuses: its console lines, an empty result file, the
-// input consumed, status 0.
+// Input the program refuses: its console lines, the result file left without
+// records, the input kept, status 1.
 TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
   struct Case {
     const char* manoeuvre;
     const char* line;
     std::string ship = ship_with(0, "");  // as in ship.dat
   } cases[] = {
-      {"0 0 2 0.02 0 0", " Error\r\n"},
-      {"4 0 2 0.02 0 0", " Error\r\n"},
-      {"2.5 0 2 0.02 15 100", " Error\r\n"},
+      {"0 0 2 0.02 0 0",
+       " Error\r\n Error: the manoeuvre must be 1 (acceleration), 2 (free braking) or 3 (reversing), mode=   "
+       "0.0000000    \r\n"},
+      {"4 0 2 0.02 0 0",
+       " Error\r\n Error: the manoeuvre must be 1 (acceleration), 2 (free braking) or 3 (reversing), mode=   "
+       "4.0000000    \r\n"},
+      {"2.5 0 2 0.02 15 100",
+       " Error\r\n Error: the manoeuvre must be 1 (acceleration), 2 (free braking) or 3 (reversing), mode=   "
+       "2.5000000    \r\n"},
       {"1 0 2 0 0 0", " Error: the time step dt must be a positive number\r\n"},
       {"2 0 2 -0.01 15 100", " Error: the time step dt must be a positive number\r\n"},
       // More than ten million steps to the time limit.
@@ -274,10 +280,11 @@ TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
     dir.write("rvrsdata.dat", c.ship + "  " + c.manoeuvre + "\n");
     dir.write("rvrsres.dat", "stale trajectory of an earlier run\r\n");
     const auto run = run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(dir.read("rvrsres.dat"), "");
     EXPECT_TRUE(run.out.ends_with(std::string("  \r\n") + c.line)) << run.out;
-    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsdata.dat rvrsres.dat");
+    EXPECT_EQ(dir.read("rvrsdata.dat"), c.ship + "  " + c.manoeuvre + "\n");
   }
 }
 
@@ -300,11 +307,12 @@ TEST(RvrsProgram, ResistanceFile) {
     std::string r = resist();
     r.replace(r.find("12.00"), 5, "10.00");
     dir.write("resist.dat", r);
+    dir.write("rvrsres.dat", "earlier\r\n");
     const auto run = run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.out.ends_with(" Error: the speeds in resist.dat do not ascend\r\n")) << run.out;
     EXPECT_EQ(dir.read("rvrsres.dat"), "");
-    EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
+    EXPECT_EQ(dir.listing(), "resist.dat rvrsdata.dat rvrsres.dat");
   }
 }
 
@@ -327,16 +335,17 @@ TEST(RvrsProgram, InputSelection) {
     EXPECT_EQ(dir.read("rvrsres.dat"), read_file(kData + "/mode1_nk0.res"));
     EXPECT_EQ(dir.listing(), "resist.dat rvrsres.dat");
   }
-  // Neither: no message, one line read, nothing touched.
+  // Neither: a line naming both, one line read, nothing touched, status 1.
   {
     TempDir dir;
     dir.write("resist.dat", resist());
     const auto run = run_program(kProgram, dir, "\n");
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 1);
     EXPECT_EQ(dir.listing(), "resist.dat");
     using namespace qv::literals;
     const std::string last_banner_line = std::string(" ") + std::string("РАЗГОН, ВЫБЕГ И РЕВЕРС СУДНА"_866) + "\r\n";
-    EXPECT_TRUE(run.out.ends_with(last_banner_line)) << run.out;  // no missing-file message
+    EXPECT_TRUE(run.out.ends_with(last_banner_line + " Input file rvrsdata.dat or tmp4.tsk is absent!!!\r\n"))
+        << run.out;
   }
 }
 

@@ -9,8 +9,8 @@
 // Departures: two kinds of record are refused instead of being computed
 // from values that do not exist:
 //  * A screw count other than 0, 1 or 2 selects no coefficient set: the
-//    program says so on the console and ends (status 0) without a result
-//    file, keeping its input file.
+//    program says so on the console and ends (status 1) with its result
+//    file left without records, keeping its input file.
 //  * A value without a preset (values 1 to 14 and Nthrust) that the record
 //    leaves null or cuts short with "/": the program names each such value
 //    on the console and ends the same way. A record that ends before all 21
@@ -186,16 +186,15 @@ void HOLLENBH() {
                     "Results: hollenba.res, ten speeds up to 1.1 times the design speed.",
                     "Сопротивление и буксировочная мощность водоизмещающего судна."_866});
 
-  const auto input_name = qv::select_input(
+  const std::string input_name = qv::select_input(
       {"holldata.dat", "tmp5.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
-  if (!input_name) return;
 
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   HollenbachInput in = preset_record();
   input.read({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.unused10, in.unused11, in.Vs,
               in.rho, in.nu, in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
-  if (report_unset(in)) qv::stop();
+  if (report_unset(in)) qv::refuse_task();
 
   auto& con = qv::con();
   con.write_free({"L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs="});
@@ -205,9 +204,9 @@ void HOLLENBH() {
 
   if (in.Nscrew != 0.0f && in.Nscrew != 1.0f && in.Nscrew != 2.0f) {
     con.write_free({"Nscrew must be 0, 1 or 2!!! Nscrew=", in.Nscrew});
-    qv::stop();
+    qv::refuse_task();
   }
-  if (report_unusable(in)) qv::stop();
+  if (report_unusable(in)) qv::refuse_task();
 
   const float rho = in.rho * 1000.0f;   // kg/m3
   const float nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);  // m2/s
@@ -291,7 +290,7 @@ void HOLLENBH() {
   }
 
   qv::Unit result(kResultUnit);
-  result.open_or_create("hollenba.res");
+  result.open_or_create(kProgram.results[0]);
   static const qv::Format row_format("(3g9.4,6g11.4)");
   for (int i = 0; i < 10; ++i)
     result.write(row_format,

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "HOLLCF.hpp"
+#include "qv/shell.hpp"
 
 namespace hollenbach {
 
@@ -31,6 +32,9 @@ std::array<float, 10> speed_grid(float vlo, float vs);
 float wetted_k(const HollenbachSets& s, const HollenbachInput& in, float T);
 
 // The program's main routine.
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_Hollenbach", qv::ListKind::Wide, {"hollenba.res"}};
+
 void HOLLENBH();
 
 }  // namespace hollenbach

@@ -160,11 +160,14 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     dir.write("holldata.dat", c.record);
+    dir.write("hollenba.res", "earlier\r\n");
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("k,Stotal,Sw"), std::string::npos);
-    EXPECT_EQ(dir.listing(), "holldata.dat");
+    EXPECT_EQ(dir.listing(), "holldata.dat hollenba.res");
+    EXPECT_EQ(dir.read("holldata.dat"), c.record);
+    EXPECT_EQ(dir.read("hollenba.res"), "");
   }
 }
 

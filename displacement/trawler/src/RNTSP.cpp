@@ -18,7 +18,8 @@
 // N * 2.204 / 9.81.
 //
 // Departures: records that cannot give a meaningful result are refused
-// (a console line, status 0, input kept, no result file):
+// (a console line, status 1, input kept, the result files left without
+// records):
 //  * a value that the record leaves null or cuts short with "/" (each one
 //    is named before the echo);
 //  * L, Cp, D, S, rho or nu not a positive number (after the echo, before
@@ -252,18 +253,17 @@ void RNTSP() {
                     "Results: RNTSP0.res at the nine series speeds, or oortmers.res at ten speeds.",
                     "Сопротивление и буксировочная мощность траулера."_866});
 
-  const auto input_name = qv::select_input(
+  const std::string input_name = qv::select_input(
       {"RNTSdata.dat", "TMP6.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
-  if (!input_name) return;
-  const bool task = *input_name == "TMP6.tsk";
+  const bool task = input_name == "TMP6.tsk";
 
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   std::array<float, kTaskValues> v;
   v.fill(std::numeric_limits<float>::quiet_NaN());
   const std::span<float> values(v.data(), task ? kTaskValues : kDataValues);
   input.read({values});
-  if (report_unset(values, task ? kTaskNames : kDataNames)) qv::stop();
+  if (report_unset(values, task ? kTaskNames : kDataNames)) qv::refuse_task();
 
   auto& con = qv::con();
   con.write_free({std::span<const float>(values)});
@@ -276,7 +276,7 @@ void RNTSP() {
     ship = {v[0], v[1], v[2], v[3], v[4], v[5]};
     design_speed = v[6];
   }
-  if (report_unusable(ship, task)) qv::stop();
+  if (report_unusable(ship, task)) qv::refuse_task();
 
   // The whole computation comes before the result file is opened, so that
   // a result that is no finite number is refused with nothing written.
@@ -285,15 +285,15 @@ void RNTSP() {
   std::array<Record, 10> task_records{};
   if (task) {
     task_records = interpolated_records(s, task_speeds(v[12], v[13], v[14]));
-    if (report_non_finite(task_records)) qv::stop();
+    if (report_non_finite(task_records)) qv::refuse_task();
     input.close(qv::Disposition::Delete);
   } else {
     data_records = series_records(s);
-    if (report_non_finite(data_records)) qv::stop();
+    if (report_non_finite(data_records)) qv::refuse_task();
   }
 
   qv::Unit result(kResultUnit);
-  result.open_or_create(task ? "oortmers.res" : "RNTSP0.res");
+  result.open_or_create(kProgram.results[task ? 1 : 0]);
   static const qv::Format record_format("(3g9.4,6g11.4)");
 
   const float r = displacement_length(ship.L, ship.D);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "RNCOEF.hpp"
+#include "qv/shell.hpp"
 
 namespace trawler {
 
@@ -46,6 +47,10 @@ std::array<float, 10> task_speeds(float v1, float v2, float v3);
 std::array<Record, 10> interpolated_records(const Series& s, const std::array<float, 10>& vk);
 
 // The program's main routine.
+// The program: its name, its kind of free-format output, its result files
+// (of the user's data file, of the front-end's task).
+inline const qv::Program kProgram{"Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wide, {"RNTSP0.res", "oortmers.res"}};
+
 void RNTSP();
 
 }  // namespace trawler

@@ -25,9 +25,7 @@ std::string fixture(const std::string& name) { return qv::testing::read_file(std
 
 // The console from the line after the banner on.
 std::string after_banner(const std::string& out) {
-  const std::string_view last = "Сопротивление и буксировочная мощность траулера.\r\n"_866;
-  const auto at = out.find(last);
-  return at == std::string::npos ? std::string() : out.substr(at + last.size());
+  return qv::testing::after_banner(out, "Сопротивление и буксировочная мощность траулера."_866);
 }
 
 // Records first to last of a result file, CR LF kept.
@@ -166,8 +164,8 @@ TEST(TrawlerProgram, RangeWarnings) {
 }
 
 // Records that cannot give a meaningful result: a console line naming the
-// value, status 0, the input kept, an earlier result file untouched, nothing
-// computed or deleted.
+// value, status 1, the input kept, the earlier result files of both kinds
+// left without records, nothing computed or deleted.
 TEST(TrawlerProgram, RecordsThatCannotBeComputedAreRefused) {
   struct Case { const char* name; const char* file; std::string record; std::string message; };
   const std::string task_hull = "1 30.48 3 4 0.57 0.95 7 8 ";
@@ -204,14 +202,15 @@ TEST(TrawlerProgram, RecordsThatCannotBeComputedAreRefused) {
     SCOPED_TRACE(c.name);
     TempDir dir;
     dir.write(c.file, c.record);
-    const std::string result = std::string_view(c.file) == "TMP6.tsk" ? "oortmers.res" : "RNTSP0.res";
-    dir.write(result, "earlier results\r\n");
+    dir.write("oortmers.res", "earlier results\r\n");
+    dir.write("RNTSP0.res", "earlier results\r\n");
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("V_L,Fr="), std::string::npos);
     EXPECT_EQ(dir.read(c.file), c.record);
-    EXPECT_EQ(dir.read(result), "earlier results\r\n");
+    EXPECT_EQ(dir.read("oortmers.res"), "");
+    EXPECT_EQ(dir.read("RNTSP0.res"), "");
   }
 }
 

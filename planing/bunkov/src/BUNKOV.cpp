@@ -58,7 +58,7 @@ constexpr float kVolExponent = 0.33333f;
 
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
-constexpr std::string_view kResultName = "bunkov00.res";
+const std::string_view kResultName = kProgram.results[0];
 
 // The first value of the record that is out of its domain.
 std::optional<qv::Refusal> refusal_of_record(const BunkovInput& in) {
@@ -251,25 +251,24 @@ void BUNKOV(const SeriesCurves* curves) {
   const auto input_name = qv::select_input(
       {"Bunkdata.dat", "tmp7.tsk"},
       {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-  if (!input_name) return;
   auto& con = qv::con();
   if (curves == nullptr) {
     con.write_free({"The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
                     "no results."});
-    return;
+    qv::refuse_task();
   }
 
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   qv::Unit result(kResultUnit);
   result.open_or_create(kResultName);
   BunkovInput in{};
   input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
   con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
 
-  if (auto refused = refusal_of_record(in)) qv::refuse(*refused, result, kResultName);
+  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
   const BunkovRun run = compute(in, *curves);
-  if (auto refused = refusal_of_results(run)) qv::refuse(*refused, result, kResultName);
+  if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
 
   print_warnings(run.d, in);

@@ -6,6 +6,7 @@
 
 #include "CURVESET.hpp"
 #include "DEPSCF.hpp"
+#include "qv/shell.hpp"
 
 namespace bunkov {
 
@@ -89,6 +90,9 @@ void print_speed(const Speed& s, const Derived& d);
 
 // The program's main routine, with the curve set of the build (null when
 // the build holds no curves).
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_Bunkov", qv::ListKind::Wide, {"bunkov00.res"}};
+
 void BUNKOV(const SeriesCurves* curves);
 
 }  // namespace bunkov

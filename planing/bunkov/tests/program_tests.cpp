@@ -9,18 +9,26 @@
 #include "BSERTAB.hpp"
 #include "BUNKOV.hpp"
 #include "curve_sets.hpp"
+#include "qv/cp866.hpp"
 #include "qv/records.hpp"
 #include "qv_testing.hpp"
 
 namespace bunkov {
 namespace {
 
+using namespace qv::literals;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_Bunkov";
 constexpr const char* kSynthetic = "bunkov_synthetic";  // test curves, not the series
 
 const std::string kCraft = "12.0 3.2 0 18.0 5.1 2.8 17.0 0 1025 1.19e-6\n";
+
+// The console after the banner, without the banner's closing blank that
+// starts its first line.
+std::string after_banner(const std::string& out) {
+  return qv::testing::after_positioned_banner(out, "Сопротивление глиссирующего судна по серии Бункова."_866);
+}
 const std::string kStale = std::string(300, 'x') + "\r\n";
 
 TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
@@ -30,8 +38,8 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
     TempDir dir;
     dir.write(name, kCraft);
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out,
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(after_banner(run.out),
               " The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
               "no results.\r\n");
     EXPECT_EQ(dir.listing(), name);
@@ -42,8 +50,9 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
 TEST(BunkovProgram, MissingInputCreatesNothing) {
   for (const char* program : {kProgram, kSynthetic}) {
     SCOPED_TRACE(program);
-    // The positioned lines do not reach a redirected stream.
-    EXPECT_EQ(qv::testing::expect_missing_input(program).out, "");
+    // The positioned lines reach a redirected stream as plain lines.
+    EXPECT_EQ(after_banner(qv::testing::expect_missing_input(program).out),
+              "\r\n INPUT FILE NOT EXIST!!!\r\n " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
   }
 }
 
@@ -72,13 +81,14 @@ TEST(BunkovProgram, WritesSixteenRecordsAndDeletesTheInput) {
   const std::string echo =
       "   12.000000       3.2000000       0.0000000       18.000000       5.0999999       2.8000000    "
       "   17.000000       0.0000000       1025.0000      1.19000003E-06\r\n";
-  EXPECT_EQ(out.out.substr(0, echo.size()), echo);
+  const std::string console = after_banner(out.out);
+  EXPECT_EQ(console.substr(0, echo.size()), echo);
   // 1 echo, 21 lines of derived values and nodes, 16 blocks of 21 lines;
   // none of the five warnings (Cd 0.536, L/B 3.75).
-  EXPECT_EQ(std::count(out.out.begin(), out.out.end(), '\n'), 1 + 21 + 16 * 21);
+  EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1 + 21 + 16 * 21);
 }
 
-// A record the method cannot compute: one line naming the value, status 0,
+// A record the method cannot compute: one line naming the value, status 1,
 // the input kept, "bunkov00.res" left empty even after an earlier run.
 TEST(BunkovProgram, RefusesRecordsWithoutMeaning) {
   struct Case { const char* name; std::string record; std::string line; };
@@ -100,8 +110,8 @@ TEST(BunkovProgram, RefusesRecordsWithoutMeaning) {
     dir.write("Bunkdata.dat", c.record);
     dir.write("bunkov00.res", kStale);
     const auto run = qv::testing::run_program(kSynthetic, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::istringstream lines(run.out);
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::istringstream lines(after_banner(run.out));
     std::string echo, line, rest;
     std::getline(lines, echo);
     std::getline(lines, line);
@@ -145,7 +155,7 @@ TEST(BunkovProgram, BannerAndMissingFileLinesOnAConsole) {
             "\x1b[13;2HThis is software  for calculation of resistance and power prediction planing    ships by "
             "method M.Bunkov.",
             "\x1b[14;28H", "\x1b[15;2H", "\x1b[16;2H", "\x1b[17;1H ", "\x1b[18;2HINPUT FILE NOT EXIST!!!",
-            "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"});
+            "\x1b[19;2HОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!", "\x1b[20;2HPress Enter to end the run."});
   EXPECT_EQ(dir.listing(), "");
 }
 

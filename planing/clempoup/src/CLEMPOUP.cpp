@@ -76,9 +76,15 @@ bool refuse_results(const ClemPoupRun& run) {
 
 }  // namespace
 
-bool in_range(const ClemPoupInput& in) {
-  return !(in.in1 < 5.0f || in.in1 > 450.0f || in.in2 < 0.0f || in.in3 <= 0.0f || in.in5 < 0.0f ||
-           in.in4 <= 0.0f);
+bool in_range(const ClemPoupInput& in) { return !out_of_range(in); }
+
+std::optional<qv::Refusal> out_of_range(const ClemPoupInput& in) {
+  if (!(in.in1 >= 5.0f && in.in1 <= 450.0f)) return qv::Refusal{"Weight must be 5 to 450 kN!!! IN1=", {in.in1}, {}};
+  if (!(in.in2 >= 0.0f)) return qv::Refusal{"The second value must not be negative!!! IN2=", {in.in2}, {}};
+  if (!(in.in3 > 0.0f)) return qv::Refusal{"The first length must be above 0 m!!! IN3=", {in.in3}, {}};
+  if (!(in.in4 > 0.0f)) return qv::Refusal{"The second length must be above 0 m!!! IN4=", {in.in4}, {}};
+  if (!(in.in5 >= 0.0f)) return qv::Refusal{"The area of the air term must not be negative!!! IN5=", {in.in5}, {}};
+  return std::nullopt;
 }
 
 float b_abscissa(float in1) { return sgl(in1 / static_cast<double>(kKipKn)); }
@@ -142,31 +148,30 @@ void CLEMPOUP(const ChartSet* charts) {
                          {13, 2, "Input: clempoup.dat; results: clempoup.RES.$"},
                          {14, 2, "Сопротивление глиссирующего судна по диаграммам Клемента-Поупа.$"_866}},
                         15, "$");
-  const auto input_name =
+  const std::string input_name =
       qv::select_input({"clempoup.dat"}, {{"Input data file is NOT exist!!!"}, {"Отсутствует файл исходных данных!!!"_866}});
-  if (!input_name) qv::stop();
 
   auto& con = qv::con();
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   ClemPoupInput in{};
   input.read({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6});
 
-  if (!in_range(in)) {
+  if (const auto outside = out_of_range(in)) {
     con.write_free({kRangeMessage});
-    qv::stop();
+    qv::refuse(*outside);
   }
   if (charts == nullptr) {
     con.write_free({"The Clement-Pope charts are not in this build (they are built from "
                     "shared/data/clement-pope): no results."});
-    qv::stop();
+    qv::refuse_task();
   }
   const ClemPoupRun run = compute(in, *charts);
-  if (refuse_results(run)) qv::stop();
+  if (refuse_results(run)) qv::refuse_task();
   input.close(qv::Disposition::Delete);
 
   qv::Unit result(kResultUnit);
-  result.open_or_create("clempoup.RES");
+  result.open_or_create(kProgram.results[0]);
   static const qv::Format record("(6f10.3)");
   for (const ResultRow& r : run.rows) result.write(record, {r.vs, r.fn, r.tau, r.r0, r.radd, r.total});
   result.close();

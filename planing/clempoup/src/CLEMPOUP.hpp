@@ -4,8 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "CHARTSET.hpp"
+#include "qv/refusal.hpp"
+#include "qv/shell.hpp"
 
 namespace clempoup {
 
@@ -41,6 +44,9 @@ struct ClemPoupRun {
 // The range check of the input record: weight 5 to 450 kN, the second and
 // fifth values not negative, the two lengths positive.
 bool in_range(const ClemPoupInput& in);
+// The first value of the record outside that range, named for the console
+// line that follows the range message.
+std::optional<qv::Refusal> out_of_range(const ClemPoupInput& in);
 
 // Abscissa of the B charts: the weight in thousands of pounds-force.
 float b_abscissa(float in1);
@@ -55,6 +61,9 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
 
 // The thirty cases and the ten records, with the given chart set.
 ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts);
+
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {"clempoup.RES"}};
 
 // The program's main routine, with the chart set of the build (null when
 // the build holds no charts).

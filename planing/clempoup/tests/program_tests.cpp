@@ -22,6 +22,11 @@ using qv::testing::TempDir;
 constexpr const char* kProgram = "Quelvarion_ClemPoup";
 constexpr const char* kSynthetic = "clempoup_synthetic";  // test charts, not the charts
 
+// The console after the banner (which ends without a closing blank).
+std::string after_banner(const std::string& out) {
+  return qv::testing::after_banner(out, "Сопротивление глиссирующего судна по диаграммам Клемента-Поупа."_866);
+}
+
 const std::string kRangeLine =
     " This method can not be use with this data because it is   outside of the range of applicability, Please "
     "check the data or   choose another method with this data \r\n";
@@ -33,22 +38,22 @@ TEST(ClemPoupProgram, WithoutTheChartsRefusesAfterTheRangeCheck) {
       {"100 0 10 20 15 10\n",
        " The Clement-Pope charts are not in this build (they are built from shared/data/clement-pope): "
        "no results.\r\n"},
-      {"4 0 10 20 15 10\n", kRangeLine},
+      {"4 0 10 20 15 10\n", kRangeLine + " Weight must be 5 to 450 kN!!! IN1=   4.000000    \r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     TempDir dir;
     dir.write("clempoup.dat", c.record);
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_EQ(after_banner(run.out), c.out);
     EXPECT_EQ(dir.listing(), "clempoup.dat");
     EXPECT_EQ(dir.read("clempoup.dat"), c.record);
   }
 }
 
 TEST(ClemPoupProgram, MissingInputCreatesNothing) {
-  EXPECT_EQ(qv::testing::expect_missing_input(kSynthetic).out,
+  EXPECT_EQ(after_banner(qv::testing::expect_missing_input(kSynthetic).out),
             " Input data file is NOT exist!!!\r\n Отсутствует файл исходных данных!!!\r\n"_866);
 }
 
@@ -70,35 +75,46 @@ TEST(ClemPoupProgram, WritesTenRecordsAndLeavesOtherFilesAlone) {
   dir.write("clempoup.RES", std::string(300, 'x') + "\r\n");
   const auto out = qv::testing::run_program(kSynthetic, dir);
   EXPECT_EQ(out.status, 0) << out.err;
-  EXPECT_EQ(out.out, "");
+  EXPECT_EQ(after_banner(out.out), "");
   EXPECT_EQ(dir.read("clempoup.RES"), expected);
   EXPECT_EQ(dir.listing(), "clempoup.RES tmp.tmp");
   EXPECT_EQ(dir.read("tmp.tmp"), "the user's own scratch file\n");
 }
 
-// Outside the range: the range line, status 0, the input kept, no result
-// file and no scratch file; the bounds themselves are admitted.
+// Outside the range: the range line and a line naming the value, status 1,
+// the input kept, an earlier result file left without records; the bounds
+// themselves are admitted.
 TEST(ClemPoupProgram, RangeCheckKeepsTheInput) {
-  struct Case { const char* record; bool admitted; };
+  struct Case { const char* record; const char* line; };
   const Case cases[] = {
-      {"5 0 10 20 15 10", true},     {"450 0 10 20 15 10", true},  {"4.9 0 10 20 15 10", false},
-      {"450.1 0 10 20 15 10", false}, {"100 -1 10 20 15 10", false}, {"100 0 -10 20 15 10", false},
-      {"100 0 10 -20 15 10", false},  {"100 0 10 20 -15 10", false}, {"100 0 0 20 15 10", false},
-      {"100 0 10 0 15 10", false},    {"100 0 10 20 0 10", true},
+      {"5 0 10 20 15 10", nullptr},
+      {"450 0 10 20 15 10", nullptr},
+      {"4.9 0 10 20 15 10", " Weight must be 5 to 450 kN!!! IN1=   4.900000    "},
+      {"450.1 0 10 20 15 10", " Weight must be 5 to 450 kN!!! IN1=   450.1000    "},
+      {"100 -1 10 20 15 10", " The second value must not be negative!!! IN2=  -1.000000    "},
+      {"100 0 -10 20 15 10", " The first length must be above 0 m!!! IN3=  -10.00000    "},
+      {"100 0 10 -20 15 10", " The second length must be above 0 m!!! IN4=  -20.00000    "},
+      {"100 0 10 20 -15 10", " The area of the air term must not be negative!!! IN5=  -15.00000    "},
+      {"100 0 0 20 15 10", " The first length must be above 0 m!!! IN3=   0.000000    "},
+      {"100 0 10 0 15 10", " The second length must be above 0 m!!! IN4=   0.000000    "},
+      {"100 0 10 20 0 10", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
     TempDir dir;
     dir.write("clempoup.dat", c.record);
+    dir.write("clempoup.RES", "an earlier run's results\r\n");
     const auto run = qv::testing::run_program(kSynthetic, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    if (c.admitted) {
-      EXPECT_EQ(run.out, "");
+    if (!c.line) {
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(after_banner(run.out), "");
       EXPECT_EQ(dir.listing(), "clempoup.RES");
     } else {
-      EXPECT_EQ(run.out, kRangeLine);
-      EXPECT_EQ(dir.listing(), "clempoup.dat");
+      EXPECT_EQ(run.status, 1) << run.err;
+      EXPECT_EQ(after_banner(run.out), kRangeLine + c.line + "\r\n");
+      EXPECT_EQ(dir.listing(), "clempoup.RES clempoup.dat");
       EXPECT_EQ(dir.read("clempoup.dat"), c.record);
+      EXPECT_EQ(dir.read("clempoup.RES"), "");
     }
   }
 }
@@ -109,7 +125,7 @@ TEST(ClemPoupProgram, RefusesResultsThatAreNoNumbers) {
   TempDir dir;
   dir.write("clempoup.dat", "100 0 0.1 300 15 10\n");  // IN4/IN3 = 3000, far off the A charts
   const auto run = qv::testing::run_program(kSynthetic, dir);
-  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_NE(run.out.find(" is not a finite number!!! family,TAU="), std::string::npos) << run.out;
   EXPECT_EQ(dir.listing(), "clempoup.dat");
 }
@@ -134,12 +150,12 @@ namespace {
 TEST(ClemPoupProgram, BannerAndMissingFileLinesOnAConsole) {
   TempDir dir;
   const std::string out =
-      qv::testing::run_on_terminal([] { EXPECT_THROW(CLEMPOUP(nullptr), qv::PlainStop); }, dir);
+      qv::testing::run_on_terminal([] { EXPECT_THROW(CLEMPOUP(nullptr), qv::NothingComputed); }, dir);
   qv::testing::expect_in_order(
       out, {"\x1b[10;2HQuelvarion_ClemPoup v1.01",
             "\x1b[11;2HThis is software for calculation of planing ships by Clement-Poup 1961 method",
             "\x1b[12;2H", "\x1b[13;2H", "\x1b[14;2H", "\x1b[15;1H Input data file is NOT exist!!!\r\n",
-            " Отсутствует файл исходных данных!!!\r\n"});
+            " Отсутствует файл исходных данных!!!\r\n", " Press Enter to end the run.\r\n"});
   EXPECT_EQ(dir.listing(), "");
 }
 

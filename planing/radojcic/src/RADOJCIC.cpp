@@ -21,7 +21,7 @@
 //    before anything is deleted or written; a refused record gets one
 //    console line naming the value, the input file is kept and
 //    "Radojcic.res" is left without records, so that an earlier run's
-//    cannot pass for this one's (status 0).
+//    cannot pass for this one's (status 1).
 #include "RADOJCIC.hpp"
 
 #include <string_view>
@@ -52,7 +52,7 @@ constexpr float kReStandard = 4.9423E6f; // Re of the 45-t hull per metre of Lm 
 
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
-constexpr const char* kResultFile = "Radojcic.res";
+const std::string_view kResultFile = kProgram.results[0];
 
 // Range of validity of the regression for one hull value: the value lies
 // strictly outside [lo, hi] when the warning is due.
@@ -224,10 +224,9 @@ void RADOJCIC() {
   const auto input_name = qv::select_input(
       {"Radodata.dat", "tmp10.tsk"},
       {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-  if (!input_name) return;
 
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   RadojcicInput in{};
   input.read({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
   qv::con().write_free({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
@@ -241,10 +240,7 @@ void RADOJCIC() {
     grid = speed_grid(in, h);
     refused = refusal_of_grid(grid);
   }
-  if (refused) {
-    qv::Unit result(kResultUnit);
-    qv::refuse(*refused, result, kResultFile);
-  }
+  if (refused) qv::refuse(*refused);
 
   input.close(qv::Disposition::Delete);
   qv::Unit result(kResultUnit);

@@ -7,6 +7,7 @@
 
 #include "RDCOF.hpp"
 #include "qv/refusal.hpp"
+#include "qv/shell.hpp"
 
 namespace radojcic {
 
@@ -61,6 +62,9 @@ Grid speed_grid(const RadojcicInput& in, const Hull& h);
 // record passes the first test.
 std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in);
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
+
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_Radojcic", qv::ListKind::Narrow, {"Radojcic.res"}};
 
 // The program's main routine.
 void RADOJCIC();

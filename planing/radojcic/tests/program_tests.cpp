@@ -20,6 +20,11 @@ constexpr const char* kProgram = "Quelvarion_Radojcic";
 
 std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
 
+// The console after the banner, without its closing blank.
+std::string after_banner(const std::string& out) {
+  return qv::testing::after_positioned_banner(out, "Сопротивление и буксировочная мощность глиссирующего судна."_866);
+}
+
 // Both switches: a 40-t hull with SW 0 (beam divided by 1.2), a 300-t hull
 // with SW 1 (by 1.36, c28 SW in regressions 1 and 2), both inside all
 // ranges. The golden records and console lines come from an independent
@@ -36,7 +41,7 @@ TEST(RadojcicProgram, EachSwitchGivesItsGoldenFiles) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string res = dir.read("Radojcic.res");
     EXPECT_EQ(res, fixture(name + ".res"));
-    EXPECT_EQ(run.out, fixture(name + ".con"));
+    EXPECT_EQ(after_banner(run.out), fixture(name + ".con"));
     EXPECT_EQ(dir.listing(), "Radojcic.res");  // input deleted
     // Nine records of seven G11.4 fields, no header.
     const auto lines = records(res);
@@ -112,9 +117,12 @@ TEST(RadojcicProgram, DataFileBeforeTaskFile) {
                                       fixture("sw1.dat"), fixture("sw0.res"));
 }
 
-// No input file: the missing-file lines are positioned texts (lost when
+// No input file: the missing-file lines (positioned texts, plain lines when
 // standard output is not a console), one line is read, nothing is made.
-TEST(RadojcicProgram, MissingInputFile) { EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, ""); }
+TEST(RadojcicProgram, MissingInputFile) {
+  EXPECT_EQ(after_banner(qv::testing::expect_missing_input(kProgram).out),
+            "\r\n INPUT FILE NOT EXIST!!!\r\n " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
+}
 
 // A record that ends too early or holds a field that is no number: status
 // 2, the input kept, no result file.
@@ -127,7 +135,7 @@ TEST(RadojcicProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
 }
 
 // A record without a meaningful result: one line naming the value, status
-// 0, the input kept, no trace, and an earlier result file left without
+// 1, the input kept, no trace, and an earlier result file left without
 // records.
 TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
   struct Case {
@@ -153,9 +161,10 @@ TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
     dir.write("Radodata.dat", c.record);
     dir.write("Radojcic.res", fixture("sw1.res"));
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const auto echo_end = run.out.find("\r\n") + 2;
-    EXPECT_EQ(run.out.substr(echo_end), c.line);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string console = after_banner(run.out);
+    const auto echo_end = console.find("\r\n") + 2;
+    EXPECT_EQ(console.substr(echo_end), c.line);
     EXPECT_EQ(dir.listing(), "Radodata.dat Radojcic.res");
     EXPECT_EQ(dir.read("Radodata.dat"), c.record);
     EXPECT_EQ(dir.read("Radojcic.res"), "");

@@ -16,7 +16,7 @@
 //    anything is deleted or written; a refused record gets one console
 //    line naming the value, the input file is kept and "Wolfson0.res" is
 //    left without records, so that an earlier run's cannot pass for this
-//    one's (status 0).
+//    one's (status 1).
 #include "WOLFSON.hpp"
 
 #include <cmath>
@@ -49,7 +49,7 @@ constexpr float kMicro = 0.000001f;
 
 constexpr int kInputUnit = 1;
 constexpr int kResultUnit = 10;
-constexpr const char* kResultFile = "Wolfson0.res";
+const std::string_view kResultFile = kProgram.results[0];
 
 // The values of a speed in the order of the computation, each with its
 // test.
@@ -179,10 +179,9 @@ void WOLFSON() {
   const auto input_name = qv::select_input(
       {"Wolfdata.dat", "tmp9.tsk"},
       {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-  if (!input_name) return;
 
   qv::Unit input(kInputUnit);
-  input.open_existing(*input_name);
+  input.open_existing(input_name);
   qv::Unit result(kResultUnit);
   result.open_or_create(kResultFile);
   WolfsonInput in{};
@@ -198,7 +197,7 @@ void WOLFSON() {
     grid = speed_grid(in, h);
     refused = refusal_of_grid(grid);
   }
-  if (refused) qv::refuse(*refused, result, kResultFile);
+  if (refused) qv::refuse(*refused);
 
   input.close(qv::Disposition::Delete);
   write_trace_head(in, h);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "qv/refusal.hpp"
+#include "qv/shell.hpp"
 
 namespace wolfson {
 
@@ -61,6 +62,9 @@ std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in);
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
 // The program's main routine.
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_Wolfson", qv::ListKind::Narrow, {"Wolfson0.res"}};
+
 void WOLFSON();
 
 }  // namespace wolfson

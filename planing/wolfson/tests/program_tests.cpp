@@ -6,16 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "qv/cp866.hpp"
 #include "qv_testing.hpp"
 
 namespace {
 
+using namespace qv::literals;
 using qv::testing::records;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_Wolfson";
 
 std::string fixture(const std::string& name) { return qv::testing::read_file(std::string(QV_TEST_DATA) + "/" + name); }
+
+// The console after the banner, without its closing blank.
+std::string after_banner(const std::string& out) {
+  return qv::testing::after_positioned_banner(out, "Сопротивление и буксировочная мощность глиссирующего судна."_866);
+}
 
 // One hull, both variants; the switch of the second is written "1." and its
 // record spreads over three lines. The golden records and console lines
@@ -32,7 +39,7 @@ TEST(WolfsonProgram, EachVariantGivesItsGoldenFiles) {
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string res = dir.read("Wolfson0.res");
     EXPECT_EQ(res, fixture(name + ".res"));
-    EXPECT_EQ(run.out, fixture(name + ".con"));
+    EXPECT_EQ(after_banner(run.out), fixture(name + ".con"));
     EXPECT_EQ(dir.listing(), "Wolfson0.res");  // input deleted
     // Ten records of six G12.4 fields, no header.
     const auto lines = records(res);
@@ -73,16 +80,17 @@ TEST(WolfsonProgram, DataFileBeforeTaskFile) {
                                       fixture("sw0.dat"), fixture("sw1.res"));
 }
 
-// No input file: the missing-file lines are positioned texts (lost when
+// No input file: the missing-file lines (positioned texts, plain lines when
 // standard output is not a console), one line is read, and the result file
 // is neither made nor touched.
 TEST(WolfsonProgram, MissingInputFile) {
-  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
+  EXPECT_EQ(after_banner(qv::testing::expect_missing_input(kProgram).out),
+            "\r\n INPUT FILE NOT EXIST!!!\r\n " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
   {
     TempDir dir;
     dir.write("Wolfson0.res", fixture("sw0.res"));
     const auto run = qv::testing::run_program(kProgram, dir, "\n");
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw0.res"));
   }
 }
@@ -109,7 +117,7 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
 }
 
 // A record without a meaningful result: one line naming the value, status
-// 0, the input kept, no trace, and an earlier result file left without
+// 1, the input kept, no trace, and an earlier result file left without
 // records.
 TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
   struct Case {
@@ -139,9 +147,10 @@ TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
     dir.write("Wolfdata.dat", c.record);
     dir.write("Wolfson0.res", fixture("sw1.res"));
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    const auto echo_end = run.out.find("\r\n") + 2;
-    EXPECT_EQ(run.out.substr(echo_end), c.line);
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string console = after_banner(run.out);
+    const auto echo_end = console.find("\r\n") + 2;
+    EXPECT_EQ(console.substr(echo_end), c.line);
     EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
     EXPECT_EQ(dir.read("Wolfdata.dat"), c.record);
     EXPECT_EQ(dir.read("Wolfson0.res"), "");

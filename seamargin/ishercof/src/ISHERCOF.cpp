@@ -28,7 +28,7 @@ namespace {
 using namespace qv::literals;
 
 constexpr const char* kTaskFile = "INO.";
-constexpr const char* kReportFile = "OUT.";
+const std::string_view kReportFile = kProgram.results[0];
 constexpr int kTaskUnit = 10;
 constexpr int kReportUnit = 11;
 
@@ -108,9 +108,7 @@ void ISHERCOF() {
        {15, 2, "Result: OUT., wind-force coefficients CX, CY and CN at 19 wind angles.$"},
        {16, 2, "Аэродинамические коэффициенты судна по регрессии Ишервуда.$"_866}},
       17);
-  if (!qv::select_input({kTaskFile}, {{"INPUT FILE IS NOT EXIST!!!$", 18},
-                                      {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}}))
-    return;
+  qv::select_input({kTaskFile}, {{"INPUT FILE IS NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
 
   static const qv::Format kName("(a20)");
   qv::Unit input(kTaskUnit);
@@ -131,11 +129,16 @@ void ISHERCOF() {
   float ERR = 0.0f;
   WindCoefficients r;
   WINDCOEF(ship, r, ERR);
-  if (ERR == 0.0f)
+  if (ERR == 0.0f) {
     write_results(out, r);
-  else
-    out.write_free({"Errore N", ERR});
+    out.close();
+    return;
+  }
+  // The report ends in its error record, which says why no coefficients
+  // follow; the task stays for a corrected run.
+  out.write_free({"Errore N", ERR});
   out.close();
+  qv::stop_nothing_computed();
 }
 
 }  // namespace ishercof

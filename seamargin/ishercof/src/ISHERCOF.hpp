@@ -7,12 +7,17 @@
 
 #include <cstdint>
 
+#include "qv/shell.hpp"
+
 namespace ishercof {
 
 // The whole number of an area for an I6 field: truncated toward zero, held
 // within the 32-bit range so that a value too large for the field prints as
 // asterisks rather than overflowing.
 std::int32_t whole_number(float value);
+
+// The program: its name, its kind of free-format output, its report.
+inline const qv::Program kProgram{"Quelvarion_Ishercof", qv::ListKind::Narrow, {"OUT."}};
 
 void ISHERCOF();
 

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "ISHERCOF.hpp"
+#include "qv/cp866.hpp"
 #include "qv_testing.hpp"
 
 namespace {
 
+using namespace qv::literals;
 using qv::testing::records;
 using qv::testing::TempDir;
 
@@ -68,7 +70,8 @@ TEST(IshercofProgram, ReportsOfOwnAndTypicalData) {
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(dir.read("OUT"), fixture(c.golden));
-    EXPECT_EQ(run.out, c.console);
+    // The banner's closing blank starts the first line after it.
+    EXPECT_EQ(qv::testing::after_banner(run.out, "Аэродинамические коэффициенты судна"_866), " " + c.console);
     EXPECT_EQ(dir.listing(), "OUT");  // the task file deleted
   }
 }
@@ -125,8 +128,9 @@ TEST(IshercofProgram, RangeTestsAndRefusedShips) {
     dir.write("INO", ino(c.values));
     dir.write("OUT", kStale);
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.listing(), "OUT");
+    // The report says why no coefficients follow; the task stays.
+    EXPECT_EQ(run.status, c.error_record ? 1 : 0) << run.err;
+    EXPECT_EQ(dir.listing(), c.error_record ? "INO OUT" : "OUT");
     ASSERT_GE(run.out.size(), c.console_tail.size());
     EXPECT_EQ(run.out.substr(run.out.size() - c.console_tail.size()), c.console_tail) << run.out;
     const auto out = records(dir.read("OUT"));
@@ -173,8 +177,9 @@ TEST(IshercofProgram, MalformedTaskFileFails) {
 }
 
 TEST(IshercofProgram, NoTaskFileTouchesNothing) {
-  // The missing-file lines are positioned texts: nothing on a redirected output.
-  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
+  // The missing-file lines, positioned on a console, are plain lines here.
+  EXPECT_TRUE(qv::testing::expect_missing_input(kProgram).out.ends_with(
+      " INPUT FILE IS NOT EXIST!!!\r\n " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n"));
 }
 
 // On a console: the banner rows, the closing blank at row 17, then the

@@ -20,7 +20,7 @@
 //    small for single precision).
 // A refused task gives a console line per value at fault, leaves "out.txt"
 // empty, so that no earlier run's Ke is taken for this one's, keeps
-// "TMPke.txt", and ends with status 0. At a speed of 0 the terms that divide
+// "TMPke.txt", and ends with status 1. At a speed of 0 the terms that divide
 // by the speed are left out and Ke is 1.
 #include "SEAMARGN.hpp"
 
@@ -40,18 +40,12 @@ namespace {
 using namespace qv::literals;
 
 constexpr const char* kTaskFile = "TMPke.txt";
-constexpr const char* kResultFile = "out.txt";
+const std::string_view kResultFile = kProgram.results[0];
 constexpr int kTaskUnit = 10;
 constexpr int kResultUnit = 11;
 constexpr int kValues = 45;
 
 constexpr float kKnot = 0.514444f;  // m/s per knot of the speed argument
-
-// "out.txt" after a refused task: present and empty.
-void empty_result_file() {
-  qv::Unit result(kResultUnit);
-  qv::leave_without_records(result, kResultFile);
-}
 
 }  // namespace
 
@@ -114,16 +108,12 @@ void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke) {
   for (int i = 1; i <= kValues; ++i) input.read({X(i)});
 
   const SeaMarginTask t = fill_task(X);
-  if (report_refused(t)) {
-    empty_result_file();
-    qv::stop();
-  }
+  if (report_refused(t)) qv::refuse_task();
   Ke = KEMARG(t.S1, t.C, t.ship, t.sea);
   if (!std::isfinite(Ke)) {
     qv::con().write_free({"Ke is no finite number: values of the task too large or too small!!! Vs,C=",
                           X(30), X(29)});
-    empty_result_file();
-    qv::stop();
+    qv::refuse_task();
   }
   qv::con().write_free({"Ke=", Ke});
   Vs = X(30);
@@ -137,9 +127,7 @@ void SEAMARGN() {
                          {15, 2, "Result: out.txt, the sea-margin coefficient Ke.$"},
                          {16, 2, "Коэффициент морского запаса: шероховатость, волнение, ветер, мелководье.$"_866}},
                         17);
-  if (!qv::select_input({kTaskFile}, {{"INPUT FILE NOT EXIST!!!$", 18},
-                                      {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}}))
-    return;
+  qv::select_input({kTaskFile}, {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
 
   qv::Unit input(kTaskUnit);
   float Vs = 0.0f, C = 0.0f, Ke = 0.0f;

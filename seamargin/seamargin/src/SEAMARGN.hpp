@@ -5,6 +5,7 @@
 #include <array>
 
 #include "qv/records.hpp"
+#include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
 namespace seamargin {
@@ -42,6 +43,9 @@ bool report_refused(const SeaMarginTask& task);
 void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke);
 
 // The program's main routine.
+// The program: its name, its kind of free-format output, its result file.
+inline const qv::Program kProgram{"Quelvarion_SeaMargin", qv::ListKind::Wide, {"out.txt"}};
+
 void SEAMARGN();
 
 }  // namespace seamargin

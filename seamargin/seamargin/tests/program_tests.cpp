@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "SEAMARGN.hpp"
+#include "qv/cp866.hpp"
 #include "qv_testing.hpp"
 
 namespace {
 
+using namespace qv::literals;
+using qv::testing::crlf;
 using qv::testing::TempDir;
 
 constexpr const char* kProgram = "Quelvarion_SeaMargin";
@@ -111,14 +114,19 @@ TEST(SeaMarginProgram, ConsoleLinesOfARun) {
   dir.write("TMPke.txt", task(with({kAllTerms})));
   const auto run = qv::testing::run_program(kProgram, dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out,
-            " Ke=   1.7554492    \r\n"
-            " Vs,C,Ke=   7.1999998      2.49999994E-03   1.7554492    \r\n");
+  EXPECT_EQ(run.out, crlf(" Quelvarion_SeaMargin v1.0\n"
+                         " This  is  software  for sea margin coefficient calculation.\n"
+                         " Input: TMPke.txt from the front-end, 45 values, one a line.\n"
+                         " Result: out.txt, the sea-margin coefficient Ke.\n ") +
+                        std::string("Коэффициент морского запаса: шероховатость, волнение, ветер, мелководье."_866) +
+                        crlf("\n"
+                             "  Ke=   1.7554492    \n"
+                             " Vs,C,Ke=   7.1999998      2.49999994E-03   1.7554492    \n"));
 }
 
 // A task that would give no meaningful Ke: a console line naming each value
 // at fault, "out.txt" emptied (no earlier Ke taken for this one), the task
-// file kept, status 0.
+// file kept, status 1.
 TEST(SeaMarginProgram, TasksWithoutMeaningfulKeAreRefused) {
   struct Case {
     const char* name;
@@ -151,7 +159,7 @@ TEST(SeaMarginProgram, TasksWithoutMeaningfulKeAreRefused) {
     dir.write("TMPke.txt", file);
     dir.write("out.txt", kStale);
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.status, 1) << run.err;
     for (const char* line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find(" Ke="), std::string::npos) << run.out;  // nothing computed
     EXPECT_EQ(dir.read("out.txt"), "");
@@ -173,8 +181,9 @@ TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
 }
 
 TEST(SeaMarginProgram, NoTaskFileTouchesNothing) {
-  // The missing-file lines are positioned texts: nothing on a redirected output.
-  EXPECT_EQ(qv::testing::expect_missing_input(kProgram).out, "");
+  // The missing-file lines, positioned on a console, are plain lines here.
+  EXPECT_TRUE(qv::testing::expect_missing_input(kProgram).out.ends_with(
+      crlf("\n INPUT FILE NOT EXIST!!!\n ") + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n"));
 }
 
 // On a console: the banner rows, the closing blank at row 17, then the

@@ -1,11 +1,16 @@
 // The console: line output on standard output, line input from standard
 // input, and the two positioned-text routines of the banners.
 //
-// On a terminal, positioned texts use ANSI cursor sequences and every byte
-// written is turned from code page 866 into UTF-8 by the C library's iconv,
-// as a console set to that code page shows it. When standard output is
-// redirected, positioned texts are dropped (as a console program's are) and
-// line output keeps its code page 866 bytes.
+// Russian texts are stored as code page 866 bytes. The console follows the
+// locale's character set, as Unix tools do: a UTF-8 locale (LC_ALL, else
+// LC_CTYPE, else LANG naming UTF-8) gets every byte turned into UTF-8 by the
+// C library's iconv, whether standard output is a terminal, a pipe or a
+// file; any other locale (C, POSIX) gets the code page 866 bytes themselves.
+//
+// On a terminal, positioned texts use ANSI cursor sequences. When standard
+// output is redirected, a positioned text becomes a plain line: it starts a
+// line of its own, indented to its column, and the line output that follows
+// goes on from its end, as it does on the screen.
 #pragma once
 
 #include <cstdio>
@@ -35,10 +40,17 @@ class Console final : public RecordOut, public RecordIn {
   void finish();
 
   bool is_terminal() const { return terminal_; }
+  bool is_utf8() const { return utf8_; }
+
+  // The wait for Enter: reads one line of standard input and drops it;
+  // false when standard input is at its end.
+  bool wait_line();
 
   // For the tests: route output into a string and input from a string,
-  // with or without terminal behaviour.
+  // with or without terminal behaviour, in UTF-8 or in code page 866 (by
+  // default UTF-8 on a terminal, as in the tests' usual locales).
   void redirect_for_test(std::string* out, std::string_view in, bool terminal);
+  void redirect_for_test(std::string* out, std::string_view in, bool terminal, bool utf8);
   void restore();
 
  protected:
@@ -52,7 +64,8 @@ class Console final : public RecordOut, public RecordIn {
   Console();
   void put_bytes(std::string_view bytes);
   bool terminal_ = false;
-  bool line_open_ = false;  // the terminal's cursor stands past column 1
+  bool utf8_ = false;
+  bool line_open_ = false;  // the cursor stands past column 1
   std::string buffer_;
   std::string line_;
   std::string* test_out_ = nullptr;
@@ -63,6 +76,10 @@ class Console final : public RecordOut, public RecordIn {
 };
 
 inline Console& con() { return Console::instance(); }
+
+// Whether the locale of the environment (LC_ALL, else LC_CTYPE, else LANG,
+// the first that is set and not empty) names the UTF-8 character set.
+bool locale_is_utf8();
 
 // The suite's names for the two positioned-text routines.
 void CLRSCR();

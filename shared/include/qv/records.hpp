@@ -348,6 +348,16 @@ std::string resolve_name(std::string_view name);
 // True for a regular file of that name (a file consumed in this run counts
 // as removed).
 bool file_exists(std::string_view name);
+// What stands under a name: nothing (or a file consumed in this run), a
+// regular file, or something else (a directory, a device, a pipe).
+enum class FileKind { Missing, Regular, Other };
+FileKind file_kind(std::string_view name);
+// The reason a name that stands for something other than a regular file is
+// refused, as file failures give it.
+extern const char* const kNotAFile;
+// Leaves an existing regular file without records (a refused task's result
+// file); a missing one is not created. A failure is a FileFailure.
+void leave_empty(std::string_view name);
 // Removes the file named (matched as above); nothing when it is missing.
 // While a run is active the removal waits for the run's successful end, as
 // for a unit closed with Disposition::Delete.

@@ -2,9 +2,9 @@
 // it deletes or writes anything; a record that gives no meaningful result
 // (a value out of its domain, a Reynolds number at the pole of the friction
 // line, a result that is no finite number) is refused with one console line
-// naming the value, the input file is kept, and the result file is left
-// without records, so that an earlier run's cannot pass for this one's. The
-// run ends normally (status 0).
+// naming the value, the input file is kept, and the program's result files
+// are left without records, so that an earlier run's cannot pass for this
+// one's. The run ends with status 1, nothing computed (shell.hpp).
 #pragma once
 
 #include <cmath>
@@ -62,15 +62,9 @@ std::optional<Refusal> refusal_at_speed(const Speed& s, const SpeedValue<Speed> 
 // value the program does not use.
 void write_missing_value(int number, const char* name);
 
-// Leaves the result file `name` present and without records: an earlier
-// run's records are removed. `result` is the program's unit for it; when it
-// is not open yet it is opened first, so that a name the file layer cannot
-// write fails before anything is removed.
-void leave_without_records(Unit& result, std::string_view name, const Where& where = Where::current());
-
-// Refuses the record: the refusal's console line, the result file left
-// without records, the input file kept; ends the run with status 0.
-[[noreturn]] void refuse(const Refusal& refusal, Unit& result, std::string_view name,
-                         const Where& where = Where::current());
+// Refuses the task: the refusal's console line, then the end of the run
+// with status 1 (qv::refuse_task): the program's result files left without
+// records, the input file kept.
+[[noreturn]] void refuse(const Refusal& refusal, const Where& where = Where::current());
 
 }  // namespace qv

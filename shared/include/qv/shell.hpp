@@ -3,35 +3,78 @@
 
 #include <functional>
 #include <initializer_list>
-#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "qv/console.hpp"
 #include "qv/records.hpp"
 
 namespace qv {
 
-// Ends the run normally (exit status 0), with or without a console message
+// The exit status of a run, the one thing a caller learns from it besides
+// its files:
+//  * 0 the results are written;
+//  * 1 nothing is computed: a refused task (the console line names the
+//    value), or no input file; the input is kept;
+//  * 2 a file failure (a message on standard error names the file, the line
+//    and the text at fault); the input is kept;
+//  * 3 an internal fault of the program; the input is kept.
+enum ExitStatus : int {
+  kResultsWritten = 0,
+  kNothingComputed = 1,
+  kFileFailure = 2,
+  kInternalFault = 3,
+};
+
+// What the shell knows of a program: its name for messages, its kind of
+// free-format output, and the result files it writes, which a refused task
+// leaves without records.
+struct Program {
+  std::string_view name;
+  ListKind kind;
+  std::vector<std::string_view> results;
+};
+
+// Ends the run normally (status 0), with or without a console message
 // written before.
 struct PlainStop {};
 [[noreturn]] void stop();
 
+// Ends a run that computes nothing (status 1): the input files stay where
+// they are, and, for a refused task, the result files of the program
+// (Program::results and `also`) that exist are left without records, so that
+// an earlier run's results cannot pass for this run's. A result file that is
+// not there is not created.
+struct NothingComputed {
+  bool refused = true;             // a refused task: the result files are emptied
+  std::vector<std::string> also;   // result files beyond the program's own list
+};
+// A refused task; the caller has written the console line naming the value.
+[[noreturn]] void refuse_task(std::initializer_list<std::string_view> also = {});
+// Nothing computed, and no file touched: no input file, or a report that
+// itself says why nothing was computed (the wind program's error record).
+[[noreturn]] void stop_nothing_computed();
+
 // Runs a program's main routine: sets the free-format kind, runs `body`,
-// flushes the console, and returns the exit status:
+// flushes the console, and returns the exit status (ExitStatus):
 //  * 0 after a normal end or a PlainStop;
+//  * 1 after NothingComputed;
 //  * 2 after a FileFailure, reported on standard error in the user's words
 //    ("<program>: ostdat.tmp, line 17: "1.2.3" is not a number"); also when
-//    a unit closed by its destructor found a failed write;
+//    a unit closed by its destructor found a failed write, or a result file
+//    of a refused task cannot be emptied;
 //  * 3 after any other exception, a fault of the program itself, reported as
 //    an internal error with the place in the source where there is one.
-// Open units are closed (kept) as the stack unwinds.
+// Open units are closed (kept) as the stack unwinds. A file-size limit
+// (SIGXFSZ) does not kill the run: the write fails and ends it with status 2
+// naming the file.
 //
 // Files the run consumes (Unit::close(Disposition::Delete), remove_file)
 // are only marked while the body runs; they are removed when the run ends
-// with status 0, and stay in place when it ends with 2 or 3, so a failed run
-// never loses its task (records.hpp, run_files).
-int run_program(std::string_view program, ListKind kind, const std::function<void()>& body);
+// with status 0, and stay in place otherwise, so a run that computes nothing
+// or fails never loses its task (records.hpp, run_files).
+int run_program(const Program& program, const std::function<void()>& body);
 
 // A banner row placed by PRINTXY ("$"-terminated text).
 struct BannerRow {
@@ -53,16 +96,17 @@ struct MissingLine {
   int row = 0;
 };
 
-// The input selection: the first candidate that exists in the working
-// directory, or, when none does, the missing-file lines, the wait for one
-// line of standard input, and no value (the caller then ends the run with
-// status 0, having created, changed or deleted nothing). Standard input at
-// its end during the wait is a file failure.
-std::optional<std::string> select_input(std::initializer_list<std::string_view> candidates,
-                                        std::initializer_list<MissingLine> missing_lines,
-                                        const Where& where = Where::current());
+// The input selection: the first candidate that is a file in the working
+// directory. When none is there: the missing-file lines, the wait for Enter
+// (on a terminal with a line saying that Enter ends the run; standard input
+// at its end ends the wait too), and the end of the run with status 1,
+// having created, changed or deleted nothing. A candidate whose name stands
+// for a directory, a device or a pipe is a file failure (status 2).
+std::string select_input(std::initializer_list<std::string_view> candidates,
+                         std::initializer_list<MissingLine> missing_lines, const Where& where = Where::current());
 
-// The wait for Enter: one free-format read of no items from standard input.
-void wait_for_enter(const Where& where = Where::current());
+// The wait for Enter: one line of standard input, whatever it holds; the end
+// of standard input ends the wait as well.
+void wait_for_enter();
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program("bunkov_synthetic", qv::ListKind::Wide,
-                         [] { bunkov::BUNKOV(&bunkov::testdata::synthetic_curves()); });
+  qv::Program program = bunkov::kProgram;
+  program.name = "bunkov_synthetic";
+  return qv::run_program(program, [] { bunkov::BUNKOV(&bunkov::testdata::synthetic_curves()); });
 }

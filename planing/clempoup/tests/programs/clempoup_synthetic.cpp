@@ -6,5 +6,7 @@
 
 int main() {
   static const clempoup::testdata::SyntheticCharts charts;
-  return qv::run_program("clempoup_synthetic", qv::ListKind::Narrow, [] { clempoup::CLEMPOUP(&charts.set); });
+  qv::Program program = clempoup::kProgram;
+  program.name = "clempoup_synthetic";
+  return qv::run_program(program, [] { clempoup::CLEMPOUP(&charts.set); });
 }
