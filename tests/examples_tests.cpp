@@ -146,4 +146,44 @@ TEST(Examples, StoppingTakesTheResistanceExamplesResistance) {
   EXPECT_EQ(dir.read("resist.dat"), qv::testing::read_file(kExamples / "stopping" / "resist.dat"));
 }
 
+// The example reversal, from its 15 kn and from 10 kn: the engine put astern
+// holds the screw astern from the switch to the end, and the ship falls
+// below 5 % of its approach speed within 600 s and 15 ship lengths (the
+// international manoeuvring standard asks a full-astern stop within 15).
+TEST(Examples, StoppingExampleReversalStopsTheShip) {
+  const std::string data = qv::testing::read_file(kExamples / "stopping" / "rvrsdata.dat");
+  const std::string manoeuvre = "3  0.0  10.0  0.02  15.0  150.0";
+  ASSERT_NE(data.find(manoeuvre), std::string::npos);
+  const double lpp = 100.0, n_nom_rpm = 150.0, a1 = 0.375 * n_nom_rpm;
+  for (const char* knots : {"15.0", "10.0"}) {
+    SCOPED_TRACE(knots);
+    std::string input = data;
+    input.replace(input.find(manoeuvre), manoeuvre.size(), std::string("3  0.0  10.0  0.02  ") + knots + "  150.0");
+    TempDir dir;
+    dir.write("resist.dat", qv::testing::read_file(kExamples / "stopping" / "resist.dat"));
+    dir.write("rvrsdata.dat", input);
+    ASSERT_EQ(qv::testing::run_program("Quelvarion_RVRS", dir).status, 0);
+
+    // Time, distance, speed and revolutions of each record.
+    std::vector<std::vector<double>> r;
+    std::istringstream text(dir.read("rvrsres.dat"));
+    for (std::string line; std::getline(text, line);) {
+      std::istringstream fields(line);
+      std::vector<double> rec(4);
+      fields >> rec[0] >> rec[1] >> rec[2] >> rec[3];
+      r.push_back(rec);
+    }
+    ASSERT_GT(r.size(), 3u);
+    std::size_t sw = 3;  // the first record astern, from the loop's records on
+    while (sw < r.size() && r[sw][3] >= 0) ++sw;
+    ASSERT_LT(sw, r.size()) << "never put astern";
+    EXPECT_LE(r[sw - 1][3], a1);
+    for (std::size_t i = sw; i < r.size(); ++i) ASSERT_LT(r[i][3], 0.0) << "record " << i + 1;
+    const double v_stop = std::stod(knots) * 0.5144 * 0.05;
+    EXPECT_LT(r.back()[2], v_stop + 5e-6);
+    EXPECT_LE(r.back()[0], 600.0);
+    EXPECT_LE(r.back()[1], 15 * lpp);
+  }
+}
+
 }  // namespace

@@ -8,20 +8,30 @@
 // those of the B4-70 screw at six pitch ratios (see PROPCURVES.hpp),
 // interpolated across the pitch ratio.
 //
-// Departures from the model as carried over from earlier builds:
-//  * after the reversal of the reversing manoeuvre the engine direction and
-//    the torque sign word describe the engine and propeller torques as
-//    magnitudes in the astern sense; the shaft equation took them so, applied
-//    to the signed revolutions, which reversed it: the engine put astern
-//    braked the screw towards rest and the ship coasted. The shaft equation
-//    now takes the propeller torque with its own sign (Qp times the sign
-//    word) and the engine torque, once reversed, always in the astern sense
-//    with its magnitude proportional to |n|: it drives the screw astern, and
-//    brakes it when the water turns it ahead. An engine put astern that took
-//    the sign of n would drive a screw windmilling ahead further ahead, and
-//    the ship would be pushed on by its own astern engine. For the same
-//    reason the engine is stopped above A1 only before the reversal. Thrust,
-//    the stored torque and every other manoeuvre are unchanged.
+// The engine ahead gives a torque proportional to the revolutions,
+// Psn n / (2 pi n_nom^2), the nominal torque at the nominal revolutions. In
+// the reversing manoeuvre it is stopped until the screw has slowed to A1,
+// then put astern with the screw at -A2, and stays astern:
+//  * the engine direction and the torque sign word describe the engine and
+//    propeller torques in the astern sense; the shaft equation takes the
+//    propeller torque with its own sign (Qp times the sign word) and the
+//    engine torque always in the astern sense, whatever the sense of n: it
+//    drives the screw astern and brakes it when the water turns it ahead. An
+//    engine astern that took the sign of n would drive a screw windmilling
+//    ahead further ahead, and the ship would be pushed on by its own astern
+//    engine. For the same reason the engine is stopped above A1 only before
+//    the reversal.
+//  * the size of the engine torque astern is that of max(|n|, A2): the
+//    engine keeps at least the torque it was put astern with, a quarter of
+//    the nominal torque. Proportional to n, it would fade to nothing as the
+//    water slows the screw towards rest, while the water still holds a
+//    locked screw with a torque of the same order (at 15 kn about 52 kN m for
+//    a 100 m ship with a 4 m screw, against 64 kN m of a 4000 kW engine at
+//    A2): the water would turn the screw ahead again and the ship would coast
+//    with a slightly braked screw for an hour and more, where a crash stop
+//    takes a few minutes and a handful of ship lengths.
+//  * the stored propeller torque carries the torque sign word, as the result
+//    records show it; modes 1 and 2 never leave the engine ahead.
 //  * the pitch angle of the state V = 0, n = 0 (both speeds zero) is taken as
 //    0, where thrust and torque vanish anyway.
 #include <algorithm>
@@ -91,9 +101,12 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
 
   double Qe = 0.0;
   const double direction = DAN3(4);  // before a reversal in this call
-  if (mode != 2.0f) Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * direction;
-
   const bool astern = direction == -1.0f;  // reversed in an earlier call
+  // Astern the engine gives at least the torque of A2, that it was put
+  // astern with.
+  const double n_engine = astern ? std::max(std::fabs(n), double(DAN(19))) : n;
+  if (mode != 2.0f) Qe = Psn * n_engine / (double(6.283185f) * n_nom * n_nom) * direction;
+
   if (mode == 3.0f) {
     if (n > DAN(18) && !astern) {
       Qe = 0.0;  // engine stopped while the screw still turns faster than A1

@@ -58,6 +58,10 @@ TEST(RvrsProgram, ResultFilesMatchCheckedGoldens) {
       {"1 0 2 0.05 0 0", "mode1_nk0.res"},                // ends after one step: nk = 0 ship lengths
       {"2 7189.9 10 0.05 15 120", "mode2_time_limit.res"},  // t_d = 10 s, Vx = 15 kn, ends at 7200 s
       {"3 7189.9 10 0.02 8 100", "mode3_reversal.res"},     // reverses in the first step
+      // 900 steps of the engine ahead from a quarter of the nominal revolutions
+      // and 500 of the screw running down with the engine stopped, to 7200 s.
+      {"1 7180 2 0.02 0 1e9", "mode1_accelerating_to_time_limit.res"},
+      {"2 7180 10 0.02 15 120", "mode2_braking_to_time_limit.res"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.manoeuvre);
@@ -188,10 +192,10 @@ TEST(RvrsProgram, EngineAsternDrivesTheScrewAstern) {
 }
 
 // Reversing from 15 kn at the nominal revolutions: after the reversal the
-// water turns the screw ahead again for a while, and the engine astern
-// brakes it; the ship runs out and stops. An engine that drove the screw
-// ahead whenever it turned ahead held it near A1 and pushed the ship on at
-// 2.7 m/s for the whole two hours.
+// revolutions stay astern and the speed falls in every step until the ship
+// stops. An engine that drove the screw ahead whenever the water turned it
+// ahead held it near A1 and pushed the ship on at 2.7 m/s for the whole two
+// hours.
 TEST(RvrsProgram, EngineAsternNeverDrivesTheShipOn) {
   TempDir dir;
   prepare(dir, "3 0 10 0.02 15 150");

@@ -227,14 +227,19 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
   EXPECT_LT(engine_torque_ahead(n_astern), 0.0f);
   EXPECT_NEAR(DY[1], (engine_torque_ahead(n_astern) + RES(2)) / twopiJ, 1e-6);
 
-  // The water turning the screw ahead again, even above A1: the engine
-  // astern brakes it with the torque of |n|, never drives it ahead.
-  for (float ahead : {0.5f, 1.2f}) {
-    n = ahead;
+  // Astern the engine torque has the size of max(|n|, A2) (A2 = 0.625):
+  // slower than A2 astern it keeps the torque it was put astern with; when
+  // the water turns the screw ahead again, even above A1, it brakes it with
+  // that torque and never drives it ahead.
+  struct Case {
+    float n, size;
+  } cases[] = {{-0.3f, 0.625f}, {-2.0f, 2.0f}, {0.0f, 0.625f}, {0.5f, 0.625f}, {1.2f, 1.2f}};
+  for (const Case& c : cases) {
+    n = c.n;
     call(5.0f, n, DY);
-    EXPECT_EQ(n, ahead);
+    EXPECT_EQ(n, c.n);
     EXPECT_EQ(DAN3(4), -1.0f);
-    EXPECT_NEAR(DY[1], (-engine_torque_ahead(ahead) + RES(2)) / twopiJ, 1e-6) << ahead;
+    EXPECT_NEAR(DY[1], (-engine_torque_ahead(c.size) + RES(2)) / twopiJ, 1e-6) << c.n;
   }
 }
 

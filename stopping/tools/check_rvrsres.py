@@ -81,7 +81,9 @@ def main():
         RES[0] = f32((1.0 - t) * cv * ctv * W * 1.0)
         direction = st["dir"]
         astern = direction == -1.0
-        Qe = 0.0 if nn == 2 else Psn * n / (f32(6.283185) * nnom * nnom) * direction
+        # the engine once astern: never less than the torque of A2
+        n_eng = max(abs(n), st["A2"]) if astern else n
+        Qe = 0.0 if nn == 2 else Psn * n_eng / (f32(6.283185) * nnom * nnom) * direction
         if nn == 3:
             if n > st["A1"] and not astern:
                 Qe = 0.0
