@@ -1,17 +1,73 @@
 #include "qv/refusal.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <span>
 #include <string>
 
 #include "qv/console.hpp"
+#include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 
 namespace qv {
+
+using namespace qv::literals;
 
 std::optional<Refusal> first_not_positive(std::initializer_list<MustBePositive> values) {
   for (const MustBePositive& v : values)
     if (!(v.value > 0.0f)) return Refusal{v.text, {v.value}, std::nullopt};
   return std::nullopt;
+}
+
+std::string bound_text(float x) {
+  char buf[32];
+  const float a = std::fabs(x);
+  const bool plain = a == 0.0f || (a >= 1e-4f && a < 1e6f);
+  const auto r = plain ? std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed)
+                       : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  std::string text(buf, r.ptr);
+  for (char& c : text)
+    if (c == 'e') c = 'E';
+  // "3E-07" and "1E+06": a sign and two exponent digits, as in E editing.
+  if (const std::size_t e = text.find('E'); e != std::string::npos) {
+    std::string mantissa = text.substr(0, e), exponent = text.substr(e + 1);
+    const bool negative = exponent[0] == '-';
+    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
+    if (exponent.size() < 2) exponent.insert(0, "0");
+    text = mantissa + "E" + (negative ? "-" : "+") + exponent;
+  }
+  return text;
+}
+
+std::optional<Refusal> out_of_bound(float value, const Bound& b, Language language) {
+  if (value >= b.lo && value <= b.hi) return std::nullopt;
+  const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
+  std::string text;
+  if (language == Language::English)
+    text = std::string(b.name) + " " + b.symbol + " must be " + bound_text(b.lo) + " to " + bound_text(b.hi) + unit +
+           "!!! " + b.symbol + "=";
+  else
+    text = std::string(b.name) + " " + b.symbol + std::string(" ВНЕ ДИАПАЗОНА "_866) + bound_text(b.lo) + " ... " +
+           bound_text(b.hi) + unit + "!!! " + b.symbol + "=";
+  return Refusal{text, {value}, std::nullopt};
+}
+
+std::optional<Refusal> not_one_of(float value, const char* name, std::initializer_list<float> allowed,
+                                  Language language) {
+  for (float a : allowed)
+    if (value == a) return std::nullopt;
+  std::string list;
+  std::size_t i = 0;
+  for (float a : allowed) {
+    if (i > 0) list += i + 1 == allowed.size() ? (language == Language::English ? " or " : std::string(" ИЛИ "_866)) : ", ";
+    list += bound_text(a);
+    ++i;
+  }
+  const std::string text = language == Language::English
+                               ? std::string("Switch ") + name + " must be " + list + "!!! " + name + "="
+                               : std::string("ПЕРЕКЛЮЧАТЕЛЬ "_866) + name + std::string(" ДОЛЖЕН БЫТЬ "_866) + list +
+                                     "!!! " + name + "=";
+  return Refusal{text, {value}, std::nullopt};
 }
 
 void write_missing_value(int number, const char* name) {

@@ -9,6 +9,7 @@
 
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
@@ -327,6 +328,47 @@ TEST(Shell, AFaultOfTheProgramIsNeverSuccess) {
   EXPECT_EQ(r.status, 3);
   EXPECT_EQ(r.err, "qv_shell_probe: internal error: table beyond its work arrays\n");
   EXPECT_EQ(dir.listing(), "probe.dat");
+}
+
+}  // namespace
+
+namespace {
+
+// The physical ranges of input values: a value outside (or no number) is
+// named with its unit and its range, in the program's language; a bound is
+// shown as the shortest decimal of its single-precision value.
+TEST(Bounds, ValuesOutsideTheirRangeAreNamedWithUnitAndRange) {
+  using namespace qv::literals;
+  const qv::Bound length{"Length", "L", "m", 1.0f, 3000.0f};
+  const qv::Bound viscosity{"Kinematic viscosity", "nu", "m2/s", 0.3e-6f, 3.0e-6f};
+  const qv::Bound cb{"ДЛ. КОЭФФИЦИЕНТ"_866.data(), "CB", "", 0.3f, 0.95f};
+  EXPECT_FALSE(qv::out_of_bound(1.0f, length));
+  EXPECT_FALSE(qv::out_of_bound(3000.0f, length));
+  const auto too_long = qv::out_of_bound(3000.5f, length);
+  ASSERT_TRUE(too_long);
+  EXPECT_EQ(too_long->text, "Length L must be 1 to 3000 m!!! L=");
+  EXPECT_EQ(too_long->values, std::vector<float>{3000.5f});
+  const auto nan = qv::out_of_bound(std::nanf(""), length);
+  ASSERT_TRUE(nan);
+  const auto nu = qv::out_of_bound(1.188f, viscosity);
+  ASSERT_TRUE(nu);
+  EXPECT_EQ(nu->text, "Kinematic viscosity nu must be 3E-07 to 3E-06 m2/s!!! nu=");
+  const auto russian = qv::out_of_bound(5.0f, cb, qv::Language::Russian);
+  ASSERT_TRUE(russian);
+  EXPECT_EQ(russian->text, std::string("ДЛ. КОЭФФИЦИЕНТ CB ВНЕ ДИАПАЗОНА 0.3 ... 0.95!!! CB="_866));
+
+  struct Case { float x; const char* text; };
+  const Case texts[] = {{0.0f, "0"}, {900.0f, "900"}, {1.1f, "1.1"}, {1e-4f, "0.0001"}, {5e-5f, "5E-05"},
+                        {1e6f, "1E+06"}, {-2.5f, "-2.5"}, {1e30f, "1E+30"}};
+  for (const Case& c : texts) EXPECT_EQ(qv::bound_text(c.x), c.text) << c.x;
+
+  EXPECT_FALSE(qv::not_one_of(1.0f, "SW", {0.0f, 1.0f}));
+  const auto sw = qv::not_one_of(2.0f, "SW", {0.0f, 1.0f});
+  ASSERT_TRUE(sw);
+  EXPECT_EQ(sw->text, "Switch SW must be 0 or 1!!! SW=");
+  const auto screws = qv::not_one_of(0.5f, "Nscrew", {0.0f, 1.0f, 2.0f});
+  ASSERT_TRUE(screws);
+  EXPECT_EQ(screws->text, "Switch Nscrew must be 0, 1 or 2!!! Nscrew=");
 }
 
 }  // namespace

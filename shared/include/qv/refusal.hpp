@@ -35,6 +35,53 @@ struct MustBePositive {
 // The first value that is not above 0 (a value that is no number is not).
 std::optional<Refusal> first_not_positive(std::initializer_list<MustBePositive> values);
 
+// The physical range of an input value: generous bounds that no real ship,
+// boat or model in a towing tank falls outside (about ten times beyond the
+// largest and below the smallest), so that what they catch is a wrong sign,
+// a zero, a typing slip or a value in the wrong unit, never a real hull. A
+// value that is no number lies outside every range.
+struct Bound {
+  const char* name;    // "Length" (a Russian name in code page 866 bytes)
+  const char* symbol;  // "L"
+  const char* unit;    // "m"; "" for a number without unit
+  float lo, hi;        // both admitted
+};
+
+// The language of a program's console lines.
+enum class Language { English, Russian };
+
+// The refusal of `value` outside `bound`, naming the value, its unit and the
+// range: "Length L must be 1 to 3000 m!!! L=" (English) or "ДЛИНА СУДНА L
+// ВНЕ ДИАПАЗОНА 1 ... 3000 М!!! L=" (Russian), then the value; none when the
+// value lies within it.
+std::optional<Refusal> out_of_bound(float value, const Bound& bound, Language language = Language::English);
+
+// A program's table of ranges over the members of its input record.
+template <class Input>
+struct Range {
+  float Input::*value;
+  Bound bound;
+};
+
+// The first value of `in` outside its range, in the order of the table.
+template <class Input, std::size_t N>
+std::optional<Refusal> first_out_of_range(const Input& in, const Range<Input> (&table)[N],
+                                          Language language = Language::English) {
+  for (const Range<Input>& r : table)
+    if (auto refused = out_of_bound(in.*r.value, r.bound, language)) return refused;
+  return std::nullopt;
+}
+
+// A bound as the console lines show it: the shortest decimal that reads back
+// as the same single-precision value, in exponent form outside 1e-4 to 1e6
+// ("0.3", "1100", "3E-07", "1E+06").
+std::string bound_text(float x);
+
+// A switch that selects one of a few values and nothing else: the refusal
+// "Switch SW must be 0 or 1!!! SW=" when `value` is none of `allowed`.
+std::optional<Refusal> not_one_of(float value, const char* name, std::initializer_list<float> allowed,
+                                  Language language = Language::English);
+
 // A value computed at each speed, and its test: a finite number, or, for a
 // Reynolds number, above 100, the pole of the ITTC-1957 line (which a value
 // that is no number fails too).
