@@ -4,6 +4,10 @@ no hand edit has crept in: the generator's table without data (--empty) or,
 for a header built from the published data, its table from that data.
 
     python3 tools/check_generated.py GENERATOR HEADER
+    python3 tools/check_generated.py --data DATA GENERATOR HEADER
+
+With --data the generator builds the header from the copy of its published
+data kept in the repository, and the header must be exactly that.
 
 Exit status 0 when the header is the generator's; 77 (skipped) when it was
 built from data not at hand here; 1 otherwise, with the difference.
@@ -37,12 +41,24 @@ def differ(kept, made, committed, how):
 
 
 def main():
-    if len(sys.argv) != 3:
+    args = sys.argv[1:]
+    data = None
+    if len(args) == 4 and args[0] == "--data":
+        data, args = args[1], args[2:]
+    if len(args) != 2:
         sys.exit(__doc__)
-    generator, committed = sys.argv[1:]
+    generator, committed = args
     name = os.path.basename(committed)
     with open(committed, "rb") as fh:
         kept = fh.read()
+    if data is not None:
+        made, err = generate(generator, name, "--data", data)
+        if made is None:
+            sys.exit(f"{generator} --data {data} failed:\n{err}")
+        if kept != made:
+            differ(kept, made, committed, f"{generator} --data {data}")
+        print(f"{committed}: as {os.path.basename(generator)} writes it from {data}")
+        return
     empty, err = generate(generator, name, "--empty")
     if empty is None:
         sys.exit(f"{generator} --empty failed:\n{err}")

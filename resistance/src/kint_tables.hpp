@@ -13,6 +13,8 @@
 // (ascending), the N ordinates.
 #pragma once
 
+#include <iterator>
+
 namespace qv::resistance {
 
 inline constexpr int kMaxFactorPoints = 18;
@@ -25,7 +27,7 @@ struct FactorCurve {
 };
 
 // Series 14, two hulls: K over s/L; node FrV.
-inline constexpr FactorCurve kKint14[8] = {
+inline constexpr FactorCurve kKint14[] = {
     {0.8f, 8,
      {0.0157377f, 0.0299766f, 0.0442155f, 0.0592037f, 0.0880562f, 0.113911f, 0.1375176f, 0.1588759f},
      {1.962963f, 1.7314816f, 1.5925926f, 1.5462964f, 1.5092593f, 1.4907407f, 1.5185184f, 1.4907407f}},
@@ -56,9 +58,10 @@ inline constexpr FactorCurve kKint14[8] = {
      {0.0295327f, 0.0452336f, 0.0598131f, 0.08f, 0.1001869f, 0.1203738f, 0.1401869f, 0.1596262f},
      {1.6f, 1.4363636f, 1.3f, 1.209091f, 1.1363636f, 1.0909091f, 1.0272727f, 1.0f}},
 };
+static_assert(std::size(kKint14) == 8);
 
 // Series 15, two hulls: K over FrL; node s/L.
-inline constexpr FactorCurve kKint15A[4] = {
+inline constexpr FactorCurve kKint15A[] = {
     {0.15f, 14,
      {0.2674074f, 0.2762963f, 0.2896296f, 0.302963f, 0.3118519f, 0.3340741f, 0.3518519f, 0.3681481f,
       0.4007407f, 0.4303704f, 0.4614815f, 0.5044444f, 0.5355556f, 0.5888889f},
@@ -82,9 +85,10 @@ inline constexpr FactorCurve kKint15A[4] = {
      {1.1878788f, 1.1818182f, 1.1090909f, 1.0121212f, 0.8545455f, 0.8242424f, 0.8424242f, 1.0545455f,
       1.2060606f, 1.3090909f, 1.290909f, 1.2060606f, 1.0969697f, 1.0060606f}},
 };
+static_assert(std::size(kKint15A) == 4);
 
 // Series 15, three hulls: R/(rho g V) over FrL; node C(30).
-inline constexpr FactorCurve kKint15B[3] = {
+inline constexpr FactorCurve kKint15B[] = {
     {0.0f, 17,
      {0.1772152f, 0.2075949f, 0.2291139f, 0.243038f, 0.2493671f, 0.2594937f, 0.2772152f, 0.2886076f,
       0.3113924f, 0.335443f, 0.3556962f, 0.378481f, 0.3987342f, 0.4240506f, 0.4367089f, 0.4556962f,
@@ -104,12 +108,14 @@ inline constexpr FactorCurve kKint15B[3] = {
       0.0221519f, 0.0194937f, 0.0148101f, 0.0103797f, 0.0098734f, 0.0121519f, 0.0170886f, 0.0213924f,
       0.024557f, 0.0296203f}},
 };
+static_assert(std::size(kKint15B) == 3);
 
 // The floor of the three-hull value: 18 ordinates over the abscissae of
 // curve 3 (C(30) = 0.5).
-inline constexpr float kKint15BFloor[18] = {
+inline constexpr float kKint15BFloor[] = {
     0.003038f,  0.0039241f, 0.0040506f, 0.0063291f, 0.0092405f, 0.0131646f, 0.0163291f, 0.0162025f, 0.0146835f,
     0.0098734f, 0.0148101f, 0.0103797f, 0.0098734f, 0.0121519f, 0.0170886f, 0.0213924f, 0.024557f,  0.0296203f};
+static_assert(std::size(kKint15BFloor) == 18);
 
 // A curve's abscissae ascend strictly and its cells beyond N are empty.
 constexpr bool factor_curve_well_formed(const FactorCurve& c) {

@@ -6,11 +6,13 @@
 //   R/(rho g V) = c0 + c1 psi + ... + c5 psi^5 (an empty cell is 0).
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries10[20] = {
+inline constexpr PsiNode kSeries10[] = {
     //  F      c0          c1           c2          c3           c4               c5                k
     {0.8f, 0.0939091f, -0.0320367f, 0.0037523f, -0.0001478812f, 0.0f,            0.0f},            // 1
     {0.9f, 0.2707561f, -0.0939299f, 0.0110691f, -0.000438167f,  0.0f,            0.0f},            // 2
@@ -33,6 +35,8 @@ inline constexpr PsiNode kSeries10[20] = {
     {2.6f, 6.3272114f, -3.1334884f, 0.5877369f, -0.0489483f,    0.0015295f,      0.0f},            // 19
     {2.7f, 5.249945f,  -2.5686467f, 0.4786037f, -0.0397052f,    0.0012407f,      0.0f},            // 20
 };
+
+static_assert(std::size(kSeries10) == 20);
 
 inline constexpr PsiSeries kSeries10Def = psi_series<5>(kSeries10, "10 - Ro/gD,Ro,FrV=");
 

@@ -6,11 +6,13 @@
 //   R/(rho g V) = c0 + c1 psi + ... + c4 psi^4 (an empty cell is 0).
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries11[9] = {
+inline constexpr PsiNode kSeries11[] = {
     //  F      c0           c1           c2          c3              c4          k
     {1.0f, 0.0323262f,   0.0252522f, -0.0070897f,  0.00044517225f, 0.0f},       // 1
     {1.1f, 0.3643793f,  -0.1043486f,  0.0102716f, -0.0003382357f,  0.0f},       // 2
@@ -22,6 +24,8 @@ inline constexpr PsiNode kSeries11[9] = {
     {1.8f, 0.903775f,   -0.3171244f,  0.0402601f, -0.0017778f,     0.0f},       // 8
     {2.0f, 0.6837002f,  -0.2199652f,  0.0261631f, -0.0010977f,     0.0f},       // 9
 };
+
+static_assert(std::size(kSeries11) == 9);
 
 inline constexpr PsiSeries kSeries11Def = psi_series<4>(kSeries11, "11 - Ro/gD,Ro,FrV=");
 

@@ -9,6 +9,8 @@
 //   R/(rho g V) = c0 + c1 psi + ... + c4 psi^4 (an empty cell is 0).
 #pragma once
 
+#include <iterator>
+
 #include <string_view>
 
 #include "CRPS5.hpp"
@@ -16,7 +18,7 @@
 namespace qv::resistance {
 
 // Curve 1, L/B = 3.3.
-inline constexpr PsiNode kSeries12LB33[17] = {
+inline constexpr PsiNode kSeries12LB33[] = {
     //  F      c0           c1           c2           c3               c4          k
     {0.5f,  0.1080092f, -0.0518039f,  0.0084873f, -0.00046282765f,  0.0f},        // 1
     {0.6f,  0.0632096f, -0.0260936f,  0.0039598f, -0.00020269767f,  0.0f},        // 2
@@ -36,9 +38,10 @@ inline constexpr PsiNode kSeries12LB33[17] = {
     {2.6f, -0.1732147f,  0.260235f,  -0.0585277f,  0.0037511f,      0.0f},        // 16
     {2.8f,  0.8218549f, -0.1996137f,  0.0131469f,  0.0f,            0.0f},        // 17
 };
+static_assert(std::size(kSeries12LB33) == 17);
 
 // Curve 2, L/B = 4.54.
-inline constexpr PsiNode kSeries12LB454[17] = {
+inline constexpr PsiNode kSeries12LB454[] = {
     //  F      c0           c1           c2               c3                c4    k
     {0.5f, -0.0379461f,  0.02262f,   -0.0040588f,      0.00023511043f,  0.0f},  // 1
     {0.6f,  0.0773144f, -0.0374139f,  0.0064379f,     -0.0003707157f,   0.0f},  // 2
@@ -58,9 +61,10 @@ inline constexpr PsiNode kSeries12LB454[17] = {
     {2.6f,  0.8229396f, -0.2892396f,  0.0381726f,     -0.0017458f,      0.0f},  // 16
     {2.8f,  0.2306735f, -0.0083172f, -0.0046485f,      0.00038237087f,  0.0f},  // 17
 };
+static_assert(std::size(kSeries12LB454) == 17);
 
 // Curve 3, L/B = 5.41.
-inline constexpr PsiNode kSeries12LB541[17] = {
+inline constexpr PsiNode kSeries12LB541[] = {
     //  F      c0           c1           c2               c3                c4    k
     {0.5f,  0.0079724f,  0.0021018f, -0.0009113083f,   0.00006799049f,  0.0f},  // 1
     {0.6f,  0.077625f,  -0.0304742f,  0.0043775f,     -0.00022159985f,  0.0f},  // 2
@@ -80,9 +84,10 @@ inline constexpr PsiNode kSeries12LB541[17] = {
     {2.6f,  1.9763325f, -0.7707512f,  0.105229f,      -0.004889f,       0.0f},  // 16
     {2.8f,  1.6609856f, -0.6025855f,  0.0768424f,     -0.0033185f,      0.0f},  // 17
 };
+static_assert(std::size(kSeries12LB541) == 17);
 
 // Curve 4, L/B = 6.25.
-inline constexpr PsiNode kSeries12LB625[17] = {
+inline constexpr PsiNode kSeries12LB625[] = {
     //  F      c0           c1           c2               c3                 c4          k
     {0.5f, -0.0065845f,  0.0042741f, -0.0005850481f,   0.000022608756f,  0.0f},        // 1
     {0.6f, -0.0044637f,  0.0038924f, -0.00053446443f,  0.000020437776f,  0.0f},        // 2
@@ -102,9 +107,10 @@ inline constexpr PsiNode kSeries12LB625[17] = {
     {2.6f, -2.5463617f,  1.5914494f, -0.3509876f,      0.0334553f,      -0.0011709f},  // 16
     {2.8f, -3.1394846f,  1.9259223f, -0.4189463f,      0.0393805f,      -0.0013564f},  // 17
 };
+static_assert(std::size(kSeries12LB625) == 17);
 
 // Curve 5, L/B = 7.5: nodes 1 to 3 constant, the others quadratics.
-inline constexpr PsiNode kSeries12LB75[17] = {
+inline constexpr PsiNode kSeries12LB75[] = {
     //  F      c0           c1           c2              k
     {0.5f, 0.002f,      0.0f,        0.0f},            // 1
     {0.6f, 0.003f,      0.0f,        0.0f},            // 2
@@ -124,6 +130,7 @@ inline constexpr PsiNode kSeries12LB75[17] = {
     {2.6f, 0.2446704f, -0.0390308f,  0.0018334f},      // 16
     {2.8f, 0.2595388f, -0.0403554f,  0.0018348f},      // 17
 };
+static_assert(std::size(kSeries12LB75) == 17);
 
 // The family: each curve with its L/B (ascending) and the console line that
 // names it before its nodes are built ("3,3" is written with a comma).
@@ -134,12 +141,13 @@ struct Series12Curve {
 };
 
 inline constexpr int kSeries12Nodes = 17;
-inline constexpr Series12Curve kSeries12[5] = {
+inline constexpr Series12Curve kSeries12[] = {
     {3.3f, kSeries12LB33, "L/B=3,3"},
     {4.54f, kSeries12LB454, "L/B=4.54"},
     {5.41f, kSeries12LB541, "L/B=5.41"},
     {6.25f, kSeries12LB625, "L/B=6.25"},
     {7.5f, kSeries12LB75, "L/B=7.5"},
 };
+static_assert(std::size(kSeries12) == 5);
 
 }  // namespace qv::resistance

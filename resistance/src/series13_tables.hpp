@@ -6,11 +6,13 @@
 //   R/(rho g V) = c0 + c1 psi + ... + c4 psi^4 (an empty cell is 0).
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries13[12] = {
+inline constexpr PsiNode kSeries13[] = {
     //  F      c0           c1           c2          c3                c4                  k
     {0.8f, 0.1406593f,  -0.0370351f,  0.0033296f, -0.000099699464f,  0.0f},                // 1
     {1.0f, 0.1184627f,  -0.0268314f,  0.002121f,  -0.00005581184f,   0.0f},                // 2
@@ -25,6 +27,8 @@ inline constexpr PsiNode kSeries13[12] = {
     {2.8f, 1.003588f,   -0.2986144f,  0.0342303f, -0.0017377f,       0.00003279607f},      // 11
     {3.0f, 1.0106195f,  -0.2994525f,  0.0343487f, -0.0017493f,       0.000033230113f},     // 12
 };
+
+static_assert(std::size(kSeries13) == 12);
 
 inline constexpr PsiSeries kSeries13Def = psi_series<4>(kSeries13, "13 - Ro/gD,Ro,FrV=");
 

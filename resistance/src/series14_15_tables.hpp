@@ -6,11 +6,13 @@
 //   R/(rho g V) = c0 + c1 FrV + c2 FrV^2 + ... + c5 FrV^5.
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries14And15[10] = {
+inline constexpr PsiNode kSeries14And15[] = {
     //  psi     c0           c1          c2           c3          c4           c5          k
     {9.0f,  -0.6773537f,  2.9337597f, -4.9349685f,  4.0283794f, -1.5864654f,  0.2421352f},  // 1
     {10.0f, -0.2438076f,  1.0005331f, -1.590675f,   1.2264875f, -0.4518596f,  0.064069f},   // 2
@@ -23,5 +25,7 @@ inline constexpr PsiNode kSeries14And15[10] = {
     {17.0f,  0.0136981f, -0.0399755f,  0.044238f,  -0.0243329f,  0.0084909f, -0.0013523f},  // 9
     {18.0f, -0.0195952f,  0.0904261f, -0.1516464f,  0.1170974f, -0.0410582f,  0.0054103f},  // 10
 };
+
+static_assert(std::size(kSeries14And15) == 10);
 
 }  // namespace qv::resistance

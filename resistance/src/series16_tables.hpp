@@ -12,6 +12,8 @@
 // the last the last row.
 #pragma once
 
+#include <iterator>
+
 namespace qv::resistance {
 
 struct Series16Prototype {
@@ -26,7 +28,7 @@ struct Series16Curve {
 };
 
 // Family 1 (variant 1).
-inline constexpr Series16Prototype kSeries16Prototypes1[7] = {
+inline constexpr Series16Prototype kSeries16Prototypes1[] = {
     //  L/B     T/B     Cb      C(29)/L     k
     {8.18f, 0.212f, 0.851f, 0.79f},  // 1
     {6.93f, 0.216f, 0.837f, 0.76f},  // 2
@@ -36,9 +38,10 @@ inline constexpr Series16Prototype kSeries16Prototypes1[7] = {
     {8.5f,  0.266f, 0.818f, 0.8f},   // 6
     {6.11f, 0.184f, 0.788f, 0.76f},  // 7
 };
+static_assert(std::size(kSeries16Prototypes1) == 7);
 
 // Family 2 (variant 2).
-inline constexpr Series16Prototype kSeries16Prototypes2[7] = {
+inline constexpr Series16Prototype kSeries16Prototypes2[] = {
     //  L/B     T/B     Cb          k
     {4.99f, 0.243f, 0.545f},  // 1
     {4.73f, 0.253f, 0.557f},  // 2
@@ -48,9 +51,10 @@ inline constexpr Series16Prototype kSeries16Prototypes2[7] = {
     {4.7f,  0.244f, 0.618f},  // 6
     {4.04f, 0.135f, 0.528f},  // 7
 };
+static_assert(std::size(kSeries16Prototypes2) == 7);
 
 // Family 3 (variant 3).
-inline constexpr Series16Prototype kSeries16Prototypes3[5] = {
+inline constexpr Series16Prototype kSeries16Prototypes3[] = {
     //  L/B     T/B     Cb          k
     {7.75f, 0.19f,  0.575f},  // 1
     {8.1f,  0.198f, 0.71f},   // 2
@@ -58,9 +62,10 @@ inline constexpr Series16Prototype kSeries16Prototypes3[5] = {
     {5.72f, 0.249f, 0.465f},  // 4
     {4.73f, 0.202f, 0.581f},  // 5
 };
+static_assert(std::size(kSeries16Prototypes3) == 5);
 
 // Family 1: R0 over the Froude number by length, one curve a prototype.
-inline constexpr Series16Curve kSeries16Curves1[7] = {
+inline constexpr Series16Curve kSeries16Curves1[] = {
     //    F^5           F^4           F^3          F^2           F            1          curve
     {{0.0f,        0.0f,         843.6092f,   -169.7689f,   24.454973f,  5.306976f}},   // k <= 1
     {{0.0f,        -9902.761f,   7111.584f,   -1385.437f,   108.911194f, 4.503224f}},   // k = 2
@@ -70,10 +75,11 @@ inline constexpr Series16Curve kSeries16Curves1[7] = {
     {{71221.9375f, -56331.902f,  17699.156f,  -2425.8428f,  154.26935f,  1.5533088f}},  // k = 6
     {{0.0f,        0.0f,         113.64438f,  490.86795f,   -49.56795f,  5.229894f}},   // k >= 7
 };
+static_assert(std::size(kSeries16Curves1) == 7);
 
 // Family 2: R0 over the Froude number by length; prototypes 2 and 5 share
 // the second curve (kSeries16CurveOfPrototype2 maps a prototype to its row).
-inline constexpr Series16Curve kSeries16Curves2[6] = {
+inline constexpr Series16Curve kSeries16Curves2[] = {
     //    F^5          F^4          F^3          F^2          F             1          curve
     {{0.0f,       3669.5854f,  -1721.201f,  306.9357f,   -18.08993f,   1.4481589f}},  // k <= 1
     {{0.0f,       667.86554f,  -164.29521f, 19.764715f,  0.0230255f,   1.6875453f}},  // k = 2 or 5
@@ -82,11 +88,13 @@ inline constexpr Series16Curve kSeries16Curves2[6] = {
     {{0.0f,       0.0f,        376.56332f,  -94.68833f,  8.613787f,    2.8525105f}},  // k = 6
     {{0.0f,       -1908.5426f, 910.1103f,   -40.33844f,  -1.7317863f,  1.9289736f}},  // k >= 7
 };
+static_assert(std::size(kSeries16Curves2) == 6);
 // Row of kSeries16Curves2 of prototypes 1 to 7.
-inline constexpr int kSeries16CurveOfPrototype2[7] = {0, 1, 2, 3, 1, 4, 5};
+inline constexpr int kSeries16CurveOfPrototype2[] = {0, 1, 2, 3, 1, 4, 5};
+static_assert(std::size(kSeries16CurveOfPrototype2) == 7);
 
 // Family 3: R0 over the volumetric Froude number, one curve a prototype.
-inline constexpr Series16Curve kSeries16Curves3[5] = {
+inline constexpr Series16Curve kSeries16Curves3[] = {
     //    F^5           F^4          F^3          F^2          F            1          curve
     {{-372.43716f, 973.8365f,   -957.7734f,  444.72925f,  -98.36601f,  9.649121f}},   // k <= 1
     {{-99.92988f,  281.51465f,  -295.36914f, 147.90263f,  -33.926144f, 3.4254575f}},  // k = 2
@@ -94,5 +102,6 @@ inline constexpr Series16Curve kSeries16Curves3[5] = {
     {{0.0f,        -15.130322f, 54.404556f,  -49.393154f, 17.512943f,  -1.1695727f}}, // k = 4
     {{-171.60995f, 476.30453f,  -521.2302f,  288.0619f,   -76.45754f,  9.377311f}},   // k >= 5
 };
+static_assert(std::size(kSeries16Curves3) == 5);
 
 }  // namespace qv::resistance

@@ -5,6 +5,8 @@
 // coefficients of 1, x, x^2, ... (an absent power is 0).
 #pragma once
 
+#include <iterator>
+
 namespace qv::resistance {
 
 struct Series18Node {
@@ -13,7 +15,7 @@ struct Series18Node {
 };
 
 // Method 1 (variant 1), R1 over the relative length Psi = L / V^(1/3).
-inline constexpr Series18Node kSeries18Method1R1[10] = {
+inline constexpr Series18Node kSeries18Method1R1[] = {
     //  Fr      1            x             x^2          x^3              x^4                node
     {0.2f,  {12.158358f, -4.3492165f, 0.6874334f,  -0.0518152f,     0.0015087f}},        // 1
     {0.25f, {10.628004f, -3.5761259f, 0.5287716f,  -0.0369432f,     0.000991914f}},      // 2
@@ -26,9 +28,10 @@ inline constexpr Series18Node kSeries18Method1R1[10] = {
     {0.6f,  {24.46974f,  -4.8289433f, 0.0710632f,  0.0356781f,      -0.0018475f}},       // 9
     {0.65f, {35.199333f, -8.850549f,  0.6287681f,  0.0018147f,      -0.0010895f}},       // 10
 };
+static_assert(std::size(kSeries18Method1R1) == 10);
 
 // Method 1, R2 over the prismatic coefficient Cp.
-inline constexpr Series18Node kSeries18Method1R2[9] = {
+inline constexpr Series18Node kSeries18Method1R2[] = {
     //  Fr      1            x            x^2          x^3          x^4          x^5          x^6         node
     {0.2f,  {403.93814f, -4453.5693f, 20073.494f,  -47383.496f, 61885.094f,  -42455.87f,  11970.091f}},  // 1
     {0.25f, {1047.8097f, -9604.38f,   36702.848f,  -74924.875f, 86303.35f,   -53265.32f,  13789.298f}},  // 2
@@ -40,9 +43,10 @@ inline constexpr Series18Node kSeries18Method1R2[9] = {
     {0.55f, {40.13979f,  -221.59471f, 474.4972f,   -457.9261f,  169.03476f}},                           // 8
     {0.6f,  {74.15482f,  -438.2363f,  986.97626f,  -991.3615f,  375.05774f}},                           // 9
 };
+static_assert(std::size(kSeries18Method1R2) == 9);
 
 // Method 1, R3 over B/T.
-inline constexpr Series18Node kSeries18Method1R3[6] = {
+inline constexpr Series18Node kSeries18Method1R3[] = {
     //  Fr     1           x           x^2         x^3            x^4               x^5                node
     {0.2f, {1.2484837f, -0.2822735f, 0.1046876f,  -0.0154934f,   0.0010287f,       -0.000024201196f}},  // 1
     {0.3f, {1.2307239f, -0.2421716f, 0.0849604f,  -0.0120313f,   0.00077048613f,   -0.000017472727f}},  // 2
@@ -51,9 +55,10 @@ inline constexpr Series18Node kSeries18Method1R3[6] = {
     {0.6f, {0.535267f,  0.2590419f,  -0.0469285f, 0.0053232f,    -0.00031703114f,  0.000007692518f}},   // 5
     {0.7f, {0.5668507f, 0.1920202f,  -0.0164244f, 0.0005791872f}},                                      // 6
 };
+static_assert(std::size(kSeries18Method1R3) == 6);
 
 // Method 2 (variant 2), R1 over L/B.
-inline constexpr Series18Node kSeries18Method2R1[6] = {
+inline constexpr Series18Node kSeries18Method2R1[] = {
     //  Fr      1            x            x^2          x^3          x^4          node
     {0.1f,  {24.050282f, -14.624245f, 3.3902018f,  -0.335853f,  0.0113896f}},   // 1
     {0.15f, {29.312838f, -17.69676f,  3.9897194f,  -0.3751257f, 0.0113685f}},   // 2
@@ -62,9 +67,10 @@ inline constexpr Series18Node kSeries18Method2R1[6] = {
     {0.3f,  {0.5108817f, 2.13029f,    -0.9392306f, 0.1409079f,  -0.0072261f}},  // 5
     {0.35f, {0.0592507f, 2.3631146f,  -0.9954463f, 0.1496464f,  -0.0078388f}},  // 6
 };
+static_assert(std::size(kSeries18Method2R1) == 6);
 
 // Method 2, R2 over B/T.
-inline constexpr Series18Node kSeries18Method2R2[6] = {
+inline constexpr Series18Node kSeries18Method2R2[] = {
     //  Fr      1             x            x^2           x^3          x^4           x^5          node
     {0.1f,  {7.721503f,   -5.5451355f, 1.523247f,    -0.1444228f}},                               // 1
     {0.15f, {11.945925f,  -9.643449f,  2.8535006f,   -0.2895408f}},                               // 2
@@ -73,9 +79,10 @@ inline constexpr Series18Node kSeries18Method2R2[6] = {
     {0.3f,  {3.7806149f,  -1.3289249f, -0.0328085f,  0.0812484f,  -0.0101968f}},                  // 5
     {0.35f, {12.291007f,  -15.09985f,  7.9642034f,   -1.9188263f, 0.1730752f}},                   // 6
 };
+static_assert(std::size(kSeries18Method2R2) == 6);
 
 // Method 2, R3 over the third parameter (the block coefficient of the ship).
-inline constexpr Series18Node kSeries18Method2R3[6] = {
+inline constexpr Series18Node kSeries18Method2R3[] = {
     //  Fr      1             x            x^2          x^3          x^4           node
     {0.1f,  {14.448021f,  -100.04572f, 230.20198f,  -167.81293f}},                // 1
     {0.15f, {-22.830374f, 113.74671f,  -182.49199f, 100.68922f}},                 // 2
@@ -84,5 +91,6 @@ inline constexpr Series18Node kSeries18Method2R3[6] = {
     {0.3f,  {-846.5016f,  6756.442f,   -20191.045f, 26783.9f,    -13294.994f}},   // 5
     {0.35f, {-267.39603f, 2124.1252f,  -6322.437f,  8371.065f,   -4150.945f}},    // 6
 };
+static_assert(std::size(kSeries18Method2R3) == 6);
 
 }  // namespace qv::resistance

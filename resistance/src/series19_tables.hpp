@@ -7,6 +7,8 @@
 // One row a node: FrL node, then p0 ... p4.
 #pragma once
 
+#include <iterator>
+
 namespace qv::resistance {
 
 struct PowerLawNode {
@@ -14,7 +16,7 @@ struct PowerLawNode {
   float p[5];
 };
 
-inline constexpr PowerLawNode kSeries19[12] = {
+inline constexpr PowerLawNode kSeries19[] = {
     //  FrL    p0          p1          p2          p3         p4          j
     {0.4f,  2.507751f,  -2.255878f, -1.819332f,  0.921796f, -0.02667f},   // 1
     {0.5f,  2.448887f,  -2.42472f,  -1.582805f,  0.861936f, -0.278595f},  // 2
@@ -29,5 +31,7 @@ inline constexpr PowerLawNode kSeries19[12] = {
     {1.4f,  0.0027f,    -2.235047f, -0.908676f,  1.119485f, -0.031137f},  // 11
     {1.5f, -0.028588f,  -2.268397f, -0.692935f,  1.326583f, -0.035505f},  // 12
 };
+
+static_assert(std::size(kSeries19) == 12);
 
 }  // namespace qv::resistance

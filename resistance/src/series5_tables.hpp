@@ -6,12 +6,14 @@
 //   R/(rho g V) = c0 + c1 psi + c2 psi^2 + c3 psi^3 + c4 psi^4.
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
 // Variant 1: ten nodes, FrV 0.8 to 2.6.
-inline constexpr PsiNode kSeries5Variant1[10] = {
+inline constexpr PsiNode kSeries5Variant1[] = {
     //  F      c0          c1          c2           c3          c4          k
     {0.8f, -0.702505f,  0.4841063f, -0.1204785f,  0.0130469f, -0.0005224916f},  // 1
     {1.0f, -9.043098f,  5.513587f,  -1.2421414f,  0.1230857f, -0.0045374f},     // 2
@@ -24,11 +26,12 @@ inline constexpr PsiNode kSeries5Variant1[10] = {
     {2.4f,  6.3719177f, -3.1239f,     0.5743737f, -0.0463026f,  0.0013736f},     // 9
     {2.6f,  8.489851f,  -4.483173f,   0.9013116f, -0.0810787f,  0.0027538f},     // 10
 };
+static_assert(std::size(kSeries5Variant1) == 10);
 
 // Variant 2: nodes 2 to 9 (FrV 1.0 to 2.4); node 1 at FrV 0.8 is half of
 // node 2 and is formed by the series block.
 inline constexpr float kSeries5Variant2FirstNode = 0.8f;
-inline constexpr PsiNode kSeries5Variant2[8] = {
+inline constexpr PsiNode kSeries5Variant2[] = {
     //  F      c0          c1          c2           c3          c4          k
     {1.0f,  8.334349f,  -5.3781414f,  1.3196241f, -0.1448982f,  0.0059851f},     // 2
     {1.2f,  1.900887f,  -1.0588063f,  0.2427877f, -0.0261723f,  0.0010927f},     // 3
@@ -39,5 +42,6 @@ inline constexpr PsiNode kSeries5Variant2[8] = {
     {2.2f,  7.134979f,  -5.039932f,   1.3506277f, -0.1598648f,  0.00702f},       // 8
     {2.4f,  7.8526745f, -5.666086f,   1.5418543f, -0.1845855f,  0.0081768f},     // 9
 };
+static_assert(std::size(kSeries5Variant2) == 8);
 
 }  // namespace qv::resistance

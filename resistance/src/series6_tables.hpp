@@ -3,6 +3,8 @@
 // for each variant of the hull form.
 #pragma once
 
+#include <iterator>
+
 namespace qv::resistance {
 
 struct Series6Curve {
@@ -11,7 +13,7 @@ struct Series6Curve {
   float y[10];  // R / (rho g V) x 1000
 };
 
-inline constexpr Series6Curve kSeries6Curves[4] = {
+inline constexpr Series6Curve kSeries6Curves[] = {
     // curve 1 (variant 1 or less), N = 9
     {9,
      {0.0506993f, 0.1502331f, 0.2001166f, 0.2497669f, 0.2994172f, 0.3395105f, 0.3602564f, 0.3800699f, 0.4213287f},
@@ -29,5 +31,7 @@ inline constexpr Series6Curve kSeries6Curves[4] = {
      {0.0506993f, 0.0998834f, 0.1497669f, 0.1998834f, 0.2497669f, 0.27331f, 0.2961538f, 0.3308858f, 0.3506993f},
      {0.0890208f, 0.1186944f, 0.5637982f, 1.9732938f, 6.3204746f, 9.896142f, 14.16914f, 21.98813f, 26.468843f}},
 };
+
+static_assert(std::size(kSeries6Curves) == 4);
 
 }  // namespace qv::resistance

@@ -5,11 +5,13 @@
 // One row a node: FrV node, then c0 ... c3.
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries8[7] = {
+inline constexpr PsiNode kSeries8[] = {
     //  F       c0          c1          c2          c3           k
     {1.0f,  -0.9703047f,  0.4735465f, -0.072545f,   0.0035863f},  // 1
     {1.25f, -0.5203691f,  0.3008788f, -0.0492282f,  0.0025145f},  // 2
@@ -19,5 +21,7 @@ inline constexpr PsiNode kSeries8[7] = {
     {2.25f,  1.9263787f, -0.680322f,   0.0844676f, -0.0035829f},  // 6
     {2.5f,   2.8345416f, -1.0108261f,  0.1246154f, -0.0052013f},  // 7
 };
+
+static_assert(std::size(kSeries8) == 7);
 
 }  // namespace qv::resistance

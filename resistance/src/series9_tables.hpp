@@ -5,11 +5,13 @@
 // One row a node: FrV node, then c0 ... c3.
 #pragma once
 
+#include <iterator>
+
 #include "CRPS5.hpp"
 
 namespace qv::resistance {
 
-inline constexpr PsiNode kSeries9[13] = {
+inline constexpr PsiNode kSeries9[] = {
     //  F       c0          c1          c2              c3              k
     {0.9f,   0.2229372f, -0.0779521f,  0.0097682f,    -0.00043410686f},  // 1
     {1.0f,   0.1273654f, -0.0181141f, -0.0008835866f,  0.00015617444f},  // 2
@@ -25,5 +27,7 @@ inline constexpr PsiNode kSeries9[13] = {
     {1.8f,   0.7435546f, -0.2438744f,  0.0292561f,    -0.0012163f},      // 12
     {2.0f,   1.0511557f, -0.3805337f,  0.0491088f,    -0.0021545f},      // 13
 };
+
+static_assert(std::size(kSeries9) == 13);
 
 }  // namespace qv::resistance

@@ -13,11 +13,14 @@ the evaluation rule and the normalisation).
 
 Run by hand, not by the build:
     python3 stopping/tools/gen_propeller_curves.py > stopping/src/PROPCURVES.hpp
+The tests run it on the copy of the data in stopping/tests/data and compare
+its output with the committed header (tools/check_generated.py --data):
+    python3 stopping/tools/gen_propeller_curves.py --data FILE --output FILE
 
 Construction of each curve (thrust CT*, torque 10*CQ*):
   * The five anchor points of each curve (first point, the points near -90,
-    0 and +90 degrees, last point) are the digitised values the program's
-    curves have always carried; they are kept exactly as stored.
+    0 and +90 degrees, last point) are digitised values of the program's
+    curves; they are kept exactly as stored.
   * Abscissae lie on the digitiser's pixel grid that these anchors sit on:
     integer multiples of 360/816 degrees for thrust, half-integer multiples
     of 360/817 degrees for torque, each held as a 32-bit float and printed
@@ -195,6 +198,16 @@ def report(name, coef, scale, points):
 
 
 def main():
+    global DATA
+    args = sys.argv[1:]
+    output = None
+    while args:
+        if args[0] == "--data" and len(args) > 1:
+            DATA, args = args[1], args[2:]
+        elif args[0] == "--output" and len(args) > 1:
+            output, args = args[1], args[2:]
+        else:
+            sys.exit(f"usage: {sys.argv[0]} [--data CSV] [--output HEADER]")
     series = read_series()
     out = []
     w = out.append
@@ -245,7 +258,12 @@ def main():
     w("                                                      kTorque4, kTorque5, kTorque6};")
     w("")
     w("}  // namespace rvrs")
-    print("\n".join(out))
+    text = "\n".join(out) + "\n"
+    if output:
+        with open(output, "w", newline="\n") as f:
+            f.write(text)
+    else:
+        sys.stdout.write(text)
 
 
 if __name__ == "__main__":

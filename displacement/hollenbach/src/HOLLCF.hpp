@@ -14,6 +14,8 @@
 // asks for one (see HOLLENBH.cpp).
 #pragma once
 
+#include <iterator>
+
 #include <array>
 
 namespace hollenbach {
@@ -25,7 +27,7 @@ namespace HOLLCF {
 //          twin screw with bulb, twin screw without bulb.
 enum WettedColumn { kWsSingleDesign, kWsSingleBallast, kWsTwinBulb, kWsTwinNoBulb };
 inline constexpr int kWettedTerms = 12;
-inline constexpr float kWetted[kWettedTerms][4] = {
+inline constexpr float kWetted[][4] = {
     //  single design  single ballast  twin bulb  twin no bulb
     {-0.6837f, -0.8037f, -0.4319f, -0.0887f},  // a0   1
     {0.2771f, 0.2726f, 0.1685f, 0.0f},         // a1   Los/Lwl
@@ -40,6 +42,7 @@ inline constexpr float kWetted[kWettedTerms][4] = {
     {0.0f, 0.0f, -0.003f, -0.0036f},           // a10  Nbrac
     {0.0f, 0.0f, 0.0061f, 0.0049f},            // a11  Nboss
 };
+static_assert(std::size(kWetted) == kWettedTerms);
 
 // Mean residuary resistance: exponents a1..a10 of the hull-form factors,
 // standard-curve coefficients b11..b33, critical Froude number d1..d3,
@@ -47,7 +50,7 @@ inline constexpr float kWetted[kWettedTerms][4] = {
 // Columns: single screw design draught, single screw ballast, twin screw.
 enum MeanColumn { kMeanSingleDesign, kMeanSingleBallast, kMeanTwin };
 inline constexpr int kMeanRows = 24;
-inline constexpr float kMean[kMeanRows][3] = {
+inline constexpr float kMean[][3] = {
     //  single design  single ballast  twin
     {-0.3382f, -0.7139f, -0.2748f},    // a1   T/B
     {0.8086f, 0.2558f, 0.5747f},       // a2   B/L
@@ -74,6 +77,7 @@ inline constexpr float kMean[kMeanRows][3] = {
     {2.1701f, 1.9994f, 1.8319f},       // e1
     {-0.1602f, -0.1446f, -0.1237f},    // e2
 };
+static_assert(std::size(kMean) == kMeanRows);
 // First row of each group in kMean.
 inline constexpr int kMeanA = 0, kMeanB = 10, kMeanD = 19, kMeanE = 22;
 
@@ -82,7 +86,7 @@ inline constexpr int kMeanA = 0, kMeanB = 10, kMeanD = 19, kMeanE = 22;
 // Columns: single screw, twin screw.
 enum MinimumColumn { kMinSingle, kMinTwin };
 inline constexpr int kMinimumRows = 13;
-inline constexpr float kMinimum[kMinimumRows][2] = {
+inline constexpr float kMinimum[][2] = {
     //  single       twin
     {-0.3382f, -0.2748f},    // a1   T/B
     {0.8086f, 0.5747f},      // a2   B/L
@@ -98,6 +102,7 @@ inline constexpr float kMinimum[kMinimumRows][2] = {
     {-12.3296f, -179.5055f}, // b32
     {459.254f, 680.9207f},   // b33
 };
+static_assert(std::size(kMinimum) == kMinimumRows);
 inline constexpr int kMinimumA = 0, kMinimumB = 4;
 
 }  // namespace HOLLCF

@@ -18,6 +18,8 @@
 // Departures from the published method: none in this table.
 #pragma once
 
+#include <iterator>
+
 namespace trawler {
 
 inline constexpr int kSeriesSpeeds = 9;
@@ -29,7 +31,7 @@ struct RNTerm {
   float a[kSeriesSpeeds];  // coefficient at VL = 0.7, 0.8, ... 1.5
 };
 
-inline constexpr RNTerm RNCOEF[kTerms] = {
+inline constexpr RNTerm RNCOEF[] = {
     //m n         VL = 0.7        VL = 0.8        VL = 0.9        VL = 1.0        VL = 1.1        VL = 1.2        VL = 1.3        VL = 1.4        VL = 1.5
     {0, 0, {    -336.7375f,     -1131.821f,     -798.7487f,     -5495.031f,     -19598.39f,     -11157.82f,      20590.93f,      23047.25f,     -7627.116f}},  //  1
     {1, 0, {     4510.132f,      11443.15f,      9444.859f,      44708.73f,      149397.6f,      85234.55f,     -173166.5f,     -195553.3f,      48086.21f}},  //  2
@@ -53,5 +55,7 @@ inline constexpr RNTerm RNCOEF[kTerms] = {
     {2, 3, {-4.040588e-06f, -6.911744e-06f, -3.989399e-06f, -6.791872e-06f,  1.560512e-05f,  2.717004e-05f,  2.285796e-05f,  2.826415e-05f,  4.573017e-05f}},  // 20
     {1, 4, { 7.782022e-10f, -1.132617e-09f, -1.005605e-09f, -4.154611e-09f,  1.681804e-09f, -4.044971e-09f,  -4.38636e-09f, -5.550756e-09f,  1.295067e-08f}},  // 21
 };
+
+static_assert(std::size(RNCOEF) == kTerms);
 
 }  // namespace trawler

@@ -5,6 +5,8 @@
 // 0.427, 0.598 and 0.854 in ascending order.
 #pragma once
 
+#include <iterator>
+
 #include <cstdint>
 
 namespace bunkov {
@@ -18,7 +20,8 @@ inline constexpr int kGroups = 3;
 inline constexpr int kCurvesPerGroup = 3;
 
 // Load coefficients Cd of the three curves of a group, ascending.
-inline constexpr float kCdser[kCurvesPerGroup] = {0.427f, 0.598f, 0.854f};
+inline constexpr float kCdser[] = {0.427f, 0.598f, 0.854f};
+static_assert(std::size(kCdser) == kCurvesPerGroup);
 
 struct SeriesGroup {
   std::int32_t points;                  // points of each curve of the group

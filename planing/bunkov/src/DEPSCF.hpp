@@ -14,15 +14,18 @@
 // Laid out as the published table: one row a coefficient, one column a node.
 #pragma once
 
+#include <iterator>
+
 namespace bunkov {
 
 inline constexpr int kDepsNodes = 7;
 inline constexpr int kDepsTerms = 14;
 
 // Volumetric Froude numbers of the nodes.
-inline constexpr float kDepsFnD[kDepsNodes] = {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f};
+inline constexpr float kDepsFnD[] = {1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f};
+static_assert(std::size(kDepsFnD) == kDepsNodes);
 
-inline constexpr float kDepscf[kDepsTerms][kDepsNodes] = {
+inline constexpr float kDepscf[][kDepsNodes] = {
     // FnD 1.5  FnD 2    FnD 2.5  FnD 3    FnD 3.5  FnD 4    FnD 4.5
     {-0.23f,   -0.15f,   -0.096f,  -0.007f,  0.135f,   0.255f,   0.295f},   // c1   dXd
     {0.08f,    0.073f,   0.066f,   0.01f,    -0.042f,  -0.092f,  -0.123f},  // c2   dCd
@@ -39,5 +42,7 @@ inline constexpr float kDepscf[kDepsTerms][kDepsNodes] = {
     {-0.54f,   -0.52f,   -0.53f,   -0.685f,  -0.65f,   -0.66f,   -0.7f},    // c13  dCd dBeta
     {0.024f,   0.015f,   -0.01f,   -0.05f,   -0.075f,  -0.065f,  -0.05f},   // c14  dBeta daL
 };
+
+static_assert(std::size(kDepscf) == kDepsTerms);
 
 }  // namespace bunkov

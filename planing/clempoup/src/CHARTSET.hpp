@@ -5,6 +5,8 @@
 // unit weight).
 #pragma once
 
+#include <iterator>
+
 #include <cstdint>
 
 namespace clempoup {
@@ -22,7 +24,8 @@ inline constexpr int kFamilies = 3;
 inline constexpr int kTrims = 10;
 
 // Trim angles of the B charts of a family, degrees.
-inline constexpr float kBChartTrim[kTrims] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f};
+inline constexpr float kBChartTrim[] = {1.0f, 1.5f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f, 4.5f, 5.0f, 5.5f};
+static_assert(std::size(kBChartTrim) == kTrims);
 
 struct ChartFamily {
   Chart a;

@@ -9,6 +9,8 @@
 // coefficients follow the chord through the last two nodes.
 #pragma once
 
+#include <iterator>
+
 namespace radojcic::RDTAB {
 
 // One coefficient c(k) of a regression at its N nodes.
@@ -21,7 +23,8 @@ struct Coefficient {
 inline constexpr int kNodes = 9;   // regressions 1, 3 and 4
 inline constexpr int kNodes2 = 8;  // regression 2
 // The nodes of FnV; regression 2 uses the first eight.
-inline constexpr float kFnV[kNodes] = {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f};
+inline constexpr float kFnV[] = {1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.5f, 3.0f, 3.5f, 4.0f};
+static_assert(std::size(kFnV) == kNodes);
 
 // Regression 1: its value P1 is the last field of the result record.
 inline constexpr Coefficient<kNodes> kRegression1[] = {

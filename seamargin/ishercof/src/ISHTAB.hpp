@@ -10,6 +10,8 @@
 // relative wind 0, 10, ..., 180 degrees off the bow.
 #pragma once
 
+#include <iterator>
+
 #include <array>
 
 #include "qv/isherwood.hpp"
@@ -20,7 +22,7 @@ using qv::isherwood::kAngles;
 using qv::isherwood::kShipTypes;
 
 // Lateral force: angle, B0 .. B6.
-inline constexpr float kLateral[kAngles][8] = {
+inline constexpr float kLateral[][8] = {
     // angle     B0      B1     B2      B3       B4      B5     B6
     {   0.0f, 0.0f,   0.0f,  0.0f,   0.0f,    0.0f,   0.0f,  0.0f },
     {  10.0f, 0.096f, 0.22f, 0.0f,   0.0f,    0.0f,   0.0f,  0.0f },
@@ -42,9 +44,10 @@ inline constexpr float kLateral[kAngles][8] = {
     { 170.0f, 0.125f, 0.0f,  0.046f, -0.012f, 0.0f,   0.0f,  0.0f },
     { 180.0f, 0.0f,   0.0f,  0.0f,   0.0f,    0.0f,   0.0f,  0.0f },
 };
+static_assert(std::size(kLateral) == kAngles);
 
 // Yaw moment: angle, C0 .. C5.
-inline constexpr float kYaw[kAngles][7] = {
+inline constexpr float kYaw[][7] = {
     // angle      C0       C1      C2        C3       C4       C5
     {   0.0f,  0.0f,    0.0f,   0.0f,     0.0f,    0.0f,    0.0f  },
     {  10.0f,  0.0596f, 0.061f, 0.0f,     0.0f,    0.0f,   -0.074f},
@@ -66,9 +69,10 @@ inline constexpr float kYaw[kAngles][7] = {
     { 170.0f,  0.0851f, 0.0f,  -0.0122f,  0.0025f, 0.0f,    -0.22f },
     { 180.0f,  0.0f,    0.0f,   0.0f,     0.0f,    0.0f,    0.0f  },
 };
+static_assert(std::size(kYaw) == kAngles);
 
 // Standard errors: angle, of CX, of CY, of CN.
-inline constexpr float kStandardError[kAngles][4] = {
+inline constexpr float kStandardError[][4] = {
     // angle    CX      CY      CN
     {   0.0f, 0.086f, 0.0f,   0.0f   },
     {  10.0f, 0.104f, 0.015f, 0.0048f},
@@ -90,12 +94,14 @@ inline constexpr float kStandardError[kAngles][4] = {
     { 170.0f, 0.115f, 0.022f, 0.0057f},
     { 180.0f, 0.112f, 0.0f,   0.0f   },
 };
+static_assert(std::size(kStandardError) == kAngles);
 
 // P7 = AS/AL, the superstructure's share of the lateral area, of ship
 // types 1 .. 11 (entry K - 1 for type K).
-inline constexpr float kAsOverAl[kShipTypes] = {
+inline constexpr float kAsOverAl[] = {
     // 1       2       3       4       5       6       7       8       9       10      11
     0.398f, 0.258f, 0.188f, 0.253f, 0.175f, 0.252f, 0.161f, 0.211f, 0.139f, 0.229f, 0.396f,
 };
+static_assert(std::size(kAsOverAl) == kShipTypes);
 
 }  // namespace ishercof

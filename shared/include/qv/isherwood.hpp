@@ -19,6 +19,8 @@
 // the interpolation reads are derived from it.
 #pragma once
 
+#include <iterator>
+
 #include <array>
 #include <cstddef>
 
@@ -41,7 +43,7 @@ inline constexpr int kAngles = 19;
 inline constexpr int kShipTypes = 11;
 
 // Longitudinal-force coefficients, one row an angle: psi, A0 .. A6.
-inline constexpr float kLongitudinal[kAngles][8] = {
+inline constexpr float kLongitudinal[][8] = {
     //  psi       A0      A1      A2       A3       A4      A5      A6
     {   0.0f,  2.152f, -5.00f,  0.243f, -0.164f,  0.0f,    0.0f,   0.0f  },
     {  10.0f,  1.714f, -3.33f,  0.145f, -0.121f,  0.0f,    0.0f,   0.0f  },
@@ -63,9 +65,10 @@ inline constexpr float kLongitudinal[kAngles][8] = {
     { 170.0f, -2.707f,  3.97f, -0.175f,  0.126f,  0.0f,    1.81f,  0.0f  },
     { 180.0f, -2.529f,  3.76f, -0.174f,  0.128f,  0.0f,    1.55f,  0.0f  },
 };
+static_assert(std::size(kLongitudinal) == kAngles);
 
 // Typical values of the ship types, one row a type: K, P1 .. P6.
-inline constexpr float kShipType[kShipTypes][7] = {
+inline constexpr float kShipType[][7] = {
     //  K      P1       P2     P3     P4     P5      P6
     {  1.0f, 0.192f, 1.95f, 7.66f, 1.44f, 0.492f, 2.0f},
     {  2.0f, 0.111f, 1.67f, 7.80f, 1.51f, 0.490f, 4.0f},
@@ -79,6 +82,7 @@ inline constexpr float kShipType[kShipTypes][7] = {
     { 10.0f, 0.166f, 1.80f, 6.47f, 1.45f, 0.476f, 2.0f},
     { 11.0f, 0.236f, 1.43f, 4.05f, 1.86f, 0.405f, 1.0f},
 };
+static_assert(std::size(kShipType) == kShipTypes);
 
 // The angle list, 0 .. 180 degrees.
 inline constexpr std::array<float, kAngles> kAngle = table_column(kLongitudinal, 0);
