@@ -31,17 +31,37 @@ std::string relative_source(const Where& where) {
 
 char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A text from a file or a format, quoted for a message and cut when long.
+// A text from a file or a format as a message shows it: control characters
+// by name ("<CR>", "<TAB>", "<0x1A>"), never sent raw to the console, where
+// they would move the cursor or hide the text.
+std::string shown(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7F) {
+      out += c;
+    } else if (c == '\r') {
+      out += "<CR>";
+    } else if (c == '\n') {
+      out += "<LF>";
+    } else if (c == '\t') {
+      out += "<TAB>";
+    } else {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      out += "<0x";
+      out += kHex[u >> 4];
+      out += kHex[u & 15];
+      out += '>';
+    }
+  }
+  return out;
+}
+
+// The same, quoted, and cut when long.
 std::string quoted(std::string_view text) {
   constexpr std::size_t kShown = 40;
-  std::string q = "\"";
-  if (text.size() <= kShown) {
-    q.append(text);
-  } else {
-    q.append(text.substr(0, kShown - 3));
-    q += "...";
-  }
-  return q + "\"";
+  if (text.size() <= kShown) return "\"" + shown(text) + "\"";
+  return "\"" + shown(text.substr(0, kShown - 3)) + "...\"";
 }
 
 }  // namespace
@@ -494,9 +514,18 @@ void RecordOut::write_free(Items items, const Where& where) {
 
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
+// A carriage return inside a record, one that does not stand right before
+// the line feed (a file copied between systems, an editor's stray key),
+// separates values as a blank does; it never ends the record.
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 bool is_separator(char c) { return is_blank(c) || c == ',' || c == '/'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// An exponent's digits are summed up to this bound and no further: far
+// beyond any decimal place a number text can reach (the place of its first
+// digit is bounded by its length), so a saturated exponent still tells an
+// overflow from an underflow, however many digits the text holds.
+constexpr long long kExponentCap = 1'000'000'000'000'000;
 
 // Checks the form of a real number and rewrites it for from_chars:
 // [sign] digits [. digits] [E|D [sign] digits], at least one digit. `tiny`
@@ -552,7 +581,7 @@ bool normalise_real(std::string_view s, std::string& out, bool& tiny) {
     }
     std::size_t ed = 0;
     while (i < s.size() && is_digit(s[i])) {
-      if (e10 < 100000) e10 = e10 * 10 + (s[i] - '0');
+      if (e10 < kExponentCap) e10 = e10 * 10 + (s[i] - '0');
       out += s[i++];
       ++ed;
     }
@@ -563,28 +592,27 @@ bool normalise_real(std::string_view s, std::string& out, bool& tiny) {
   return true;
 }
 
-enum class Stored { Ok, NotANumber, NotWhole };
+enum class Stored { Ok, NotANumber, NotWhole, TooLarge };
 
 // A normalised number text into a real of its kind; a value too small for
-// the kind is zero (of its sign), one too large is no number it can hold.
+// the kind is zero (of its sign), one too large is refused.
 template <typename T>
-bool convert(const std::string& text, bool tiny, T& out) {
+Stored convert(const std::string& text, bool tiny, T& out) {
   T v = 0;
   const char* b = text.data();
   const char* e = b + text.size();
   const auto r = std::from_chars(b, e, v);
-  if (r.ptr != e || r.ec == std::errc::invalid_argument) return false;
+  if (r.ptr != e || r.ec == std::errc::invalid_argument) return Stored::NotANumber;
   if (r.ec == std::errc::result_out_of_range) {
-    if (!tiny) return false;
+    if (!tiny) return Stored::TooLarge;
     v = text[0] == '-' ? -T(0) : T(0);
   }
   out = v;
-  return true;
+  return Stored::Ok;
 }
 
 // Stores one value text into element `el` of the variable. A real too small
-// for its kind is stored as zero; one too large is no number the variable
-// can hold.
+// for its kind is stored as zero; one too large is refused.
 Stored store(const Var& var, std::size_t el, std::string_view text) {
   if (var.kind == Var::Kind::Int) {
     std::size_t i = 0;
@@ -605,12 +633,57 @@ Stored store(const Var& var, std::size_t el, std::string_view text) {
   static thread_local std::string buf;
   bool tiny = false;
   if (!normalise_real(text, buf, tiny)) return Stored::NotANumber;
-  if (var.kind == Var::Kind::Real) {
-    if (!convert(buf, tiny, static_cast<float*>(var.target)[el])) return Stored::NotANumber;
-  } else {
-    if (!convert(buf, tiny, static_cast<double*>(var.target)[el])) return Stored::NotANumber;
+  if (var.kind == Var::Kind::Real) return convert(buf, tiny, static_cast<float*>(var.target)[el]);
+  return convert(buf, tiny, static_cast<double*>(var.target)[el]);
+}
+
+// Why a value text could not be stored into the variable.
+std::string not_stored(Stored st, const Var& var, std::string_view text) {
+  switch (st) {
+    case Stored::NotWhole: return quoted(text) + " is not a whole number";
+    case Stored::TooLarge:
+      return quoted(text) + (var.kind == Var::Kind::Real
+                                 ? " is too large for a single-precision value (the largest is about 3.4E+38)"
+                                 : " is too large for a double-precision value (the largest is about 1.8E+308)");
+    default: return quoted(text) + " is not a number";
   }
-  return Stored::Ok;
+}
+
+// Whether a record's values, up to a "/" that ends them, are separated by
+// blanks while each of its commas stands between two digits, as in
+// "3,5 10 0.02 15 150": there such a comma is a decimal comma. A record
+// whose values are separated by commas alone ("1,2,3"), or that holds a
+// comma of another kind ("1, 2", "1,,3"), uses its commas as separators.
+bool blanks_separate_and_commas_stand_between_digits(std::string_view rec) {
+  rec = rec.substr(0, rec.find('/'));
+  bool after_value = false, blank_after_value = false, blank_between_values = false;
+  for (std::size_t i = 0; i < rec.size(); ++i) {
+    const char c = rec[i];
+    if (c == ',') {
+      if (i == 0 || i + 1 == rec.size() || !is_digit(rec[i - 1]) || !is_digit(rec[i + 1])) return false;
+    } else if (is_blank(c)) {
+      blank_after_value = after_value;
+    } else {
+      blank_between_values = blank_between_values || blank_after_value;
+      after_value = true;
+      blank_after_value = false;
+    }
+  }
+  return blank_between_values;
+}
+
+// A value written with a decimal comma: the value text that starts at
+// `start`, the comma at `comma` and the text after it up to the next
+// separator, shown with the point the user meant.
+[[noreturn]] void decimal_comma(const Where& where, int unit, std::string_view name, std::size_t line,
+                                std::string_view rec, std::size_t start, std::size_t comma) {
+  std::size_t stop = comma + 1;
+  while (stop < rec.size() && !is_separator(rec[stop])) ++stop;
+  const std::string_view text = rec.substr(start, stop - start);
+  std::string meant(text);
+  meant[comma - start] = '.';
+  fail_at_line(where, unit, name, line,
+               quoted(text) + " has a decimal comma; write the decimal point: " + shown(meant));
 }
 
 // The end of the input reached while values are still to be read.
@@ -624,10 +697,19 @@ Stored store(const Var& var, std::size_t el, std::string_view text) {
 
 }  // namespace
 
+bool RecordIn::next_record_for(std::string_view& record, const Where& where) {
+  try {
+    return next_record(record);
+  } catch (FileFailure& f) {
+    if (f.where.empty()) f.where = relative_source(where);
+    throw;
+  }
+}
+
 void RecordIn::read(Vars vars, const Where& where) {
   std::string_view rec;
   const std::string_view needed = vars.size() == 0 ? "a line" : "more input";
-  if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
+  if (!next_record_for(rec, where)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
   // The variables, element by element.
   const Var* var = vars.begin();
   std::size_t el = 0;
@@ -645,13 +727,23 @@ void RecordIn::read(Vars vars, const Where& where) {
   std::size_t pos = 0;
   // A comma at the start of the read, before any value, is a null; a line
   // end before it counts as a separator, as a blank does after a value.
+  //
+  // A line end separates values as a blank does: it neither makes a null
+  // nor merges two commas into one separator. So two commas with only a
+  // line end between them ("1," then ",2") hold an empty place, a null, as
+  // "1, ,2" does within a line: an empty place between two commas is a null
+  // value, whatever blanks or line ends stand in it. (Some compilers' run-
+  // time libraries merge such commas and would give the next value to the
+  // variable that keeps its value here.)
   bool comma_before = true;
   bool started = false;
+  bool first_in_record = true;  // no value taken from this record yet
   while (var != vars.end()) {
     while (pos < rec.size() && is_blank(rec[pos])) ++pos;
-    if (pos >= rec.size() || rec[pos] == '\r') {
-      if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
+    if (pos >= rec.size()) {
+      if (!next_record_for(rec, where)) end_of_input(where, unit_number(), unit_name(), line_number(), needed);
       pos = 0;
+      first_in_record = true;
       if (!started) comma_before = false;
       continue;
     }
@@ -662,8 +754,10 @@ void RecordIn::read(Vars vars, const Where& where) {
       ++pos;
       if (comma_before) advance();  // an empty place: a null value
       comma_before = true;
+      first_in_record = false;
       continue;
     }
+    const std::size_t start = pos;
     std::size_t end = pos;
     while (end < rec.size() && !is_separator(rec[end])) ++end;
     std::string_view token = rec.substr(pos, end - pos);
@@ -675,7 +769,7 @@ void RecordIn::read(Vars vars, const Where& where) {
       ++pos;
       comma_before = true;
     }
-    const std::string_view shown = token;
+    const std::string_view shown_text = token;
     // r*v and r*.
     std::uint64_t repeat = 1;
     bool null_value = false;
@@ -688,19 +782,29 @@ void RecordIn::read(Vars vars, const Where& where) {
       null_value = token.empty();
       if (repeat == 0) {
         fail_at_line(where, unit_number(), unit_name(), line_number(),
-                     quoted(shown) + ": a repeat count must be a whole number above 0");
+                     quoted(shown_text) + ": a repeat count must be a whole number above 0");
       }
     }
     for (std::uint64_t r = 0; r < repeat && var != vars.end(); ++r) {
       if (!null_value) {
         const Stored st = store(*var, el, token);
-        if (st != Stored::Ok) {
-          fail_at_line(where, unit_number(), unit_name(), line_number(),
-                       quoted(token) + (st == Stored::NotWhole ? " is not a whole number" : " is not a number"));
-        }
+        if (st != Stored::Ok) fail_at_line(where, unit_number(), unit_name(), line_number(), not_stored(st, *var, token));
       }
       advance();
     }
+    // A decimal comma is never read silently as a separator. The value
+    // just read is followed directly by a comma and a digit ("0,70"); that
+    // comma is a decimal comma when the read takes this value alone from
+    // its record (a file read one value a line, the rest of the line
+    // dropped), or when the record separates its values by blanks otherwise
+    // ("3,5 10 0.02 15 150"). A record of values separated by commas alone
+    // ("1,2,3") is read as it stands.
+    const bool digit_comma_digit = end > start && end + 1 < rec.size() && rec[end] == ',' &&
+                                   is_digit(rec[end - 1]) && is_digit(rec[end + 1]);
+    if (digit_comma_digit && ((var == vars.end() && first_in_record) ||
+                              blanks_separate_and_commas_stand_between_digits(rec)))
+      decimal_comma(where, unit_number(), unit_name(), line_number(), rec, start, end);
+    first_in_record = false;
   }
 }
 
@@ -709,7 +813,7 @@ void RecordIn::read_text(const Format& fmt, TextVars vars, const Where& where) {
     format_fault(fmt, where, "a text is read by a format whose part used again holds no A descriptor");
   std::string_view rec;
   auto next = [&] {
-    if (!next_record(rec)) end_of_input(where, unit_number(), unit_name(), line_number(), "a line");
+    if (!next_record_for(rec, where)) end_of_input(where, unit_number(), unit_name(), line_number(), "a line");
     if (!rec.empty() && rec.back() == '\r') rec.remove_suffix(1);
   };
   next();
@@ -1100,10 +1204,23 @@ bool Unit::next_record(std::string_view& record) {
   raise_deferred();
   if (!open_) return false;
   const Where where = Where::current();
+  // Each byte is searched for the line end once: after a block is read, the
+  // search goes on where it stopped. A record longer than kMaxRecordLength
+  // ends the run as soon as the bytes read show it.
+  // Thrown without a place: the read that asked for the record names it.
+  const auto too_long = [&] {
+    throw FileFailure{"", number_, name_,
+                      "the line is longer than " + std::to_string(kMaxRecordLength) +
+                          " characters; no input of these programs needs a line that long (is it a text file?)",
+                      lines_read_ + 1};
+  };
+  std::size_t searched = 0;  // bytes of the record searched so far
   std::size_t nl;
   for (;;) {
-    nl = in_.find('\n', in_pos_);
+    nl = in_.find('\n', in_pos_ + searched);
     if (nl != std::string::npos) break;
+    searched = in_.size() - in_pos_;
+    if (searched > kMaxRecordLength + 1) too_long();  // + 1: a CR before the line feed
     if (!fill_input(where)) {
       if (in_pos_ >= in_.size()) return false;
       nl = in_.size();  // a last record without its line end
@@ -1111,8 +1228,9 @@ bool Unit::next_record(std::string_view& record) {
     }
   }
   record = std::string_view(in_).substr(in_pos_, nl - in_pos_);
-  in_pos_ = nl < in_.size() ? nl + 1 : nl;
   if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+  if (record.size() > kMaxRecordLength) too_long();
+  in_pos_ = nl < in_.size() ? nl + 1 : nl;
   // A byte-order mark some editors put at the start of a text file.
   if (lines_read_ == 0 && record.starts_with("\xEF\xBB\xBF")) record.remove_prefix(3);
   ++lines_read_;

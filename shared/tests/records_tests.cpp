@@ -12,6 +12,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "qv/cp866.hpp"
 #include "qv/console.hpp"
@@ -151,45 +152,122 @@ TEST_F(Reading, ReadOfNoVariablesConsumesOneRecord) {
   EXPECT_EQ(a, 2.0f);
 }
 
-TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
-  struct FailCase {
+// Records a hand-written or copied file may hold, each read by one read
+// statement into as many reals as it expects (each starting at 7).
+TEST_F(Reading, EdgesOfHandWrittenRecords) {
+  const std::string zeros(100001, '0');
+  const struct {
+    const char* what;
     std::string content;
-    bool integer;
-    std::size_t line;
-    const char* reason;
-  };
-  const FailCase cases[] = {
-      {"1 2x 3\n", false, 1, "\"2x\" is not a number"},
-      {"1 2.5\n", true, 1, "\"2.5\" is not a whole number"},
-      {"1\n2e3\n", true, 2, "\"2e3\" is not a whole number"},
-      {"1\n", false, 1, "the file ends here, but more input is needed"},
-      {"", false, 0, "the file is empty, but more input is needed"},
-      {"\n\n1 1.5.2\n", false, 3, "\"1.5.2\" is not a number"},
-      {"1 0*5\n", false, 1, "\"0*5\": a repeat count must be a whole number above 0"},
-      {"1e39\n", false, 1, "\"1e39\" is not a number"},  // too large for a real
-      {"1 2 " + std::string(60, '7') + "x\n", false, 1,
-       "\"7777777777777777777777777777777777777...\" is not a number"},
+    std::vector<float> expected;
+  } cases[] = {
+      {"a carriage return inside a record is a blank", "1 \r2 3 4\n5 6 7 8\n", {1, 2, 3, 4}},
+      {"CR CR LF", "1 2 3 4\r\r\n", {1, 2, 3, 4}},
+      {"values separated by commas alone", "1,2,3\n", {1, 2, 3}},
+      {"an empty place between commas", "1,,3\n", {1, 7, 3}},
+      {"a comma and a blank", "1, 2\n", {1, 2}},
+      {"a one-value read of a comma and a blank", "0, 70\n", {0}},
+      {"commas elsewhere make a comma between digits a separator", "1.5 2,5, 3\n", {1.5f, 2, 5}},
+      {"a decimal comma in the dropped rest of a record", "1 2 3,5\n", {1, 2}},
+      {"a comma between digits after the slash", "4 / 3,5\n", {4, 7}},
+      // An empty place between two commas stays a null when a line end
+      // stands in it: the commas are not merged into one separator.
+      {"two commas with a line end between them", "1\n,\n,2 3 4\n", {1, 7, 2, 3}},
+      {"a comma ending one line, a comma beginning the next", "1,\n,2 3\n", {1, 7, 2}},
+      {"an underflow with an exponent of seven digits", "1" + zeros + "e-1000000\n", {0}},
+      {"a value after that many zeros", "0." + zeros + "15e100002\n", {1.5f}},
+      {"a line of the greatest length", std::string(qv::kMaxRecordLength - 1, ' ') + "5\r\n", {5}},
+      {"the last line without its line end", "1\n2 3", {1, 2, 3}},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir_.write("in.dat", c.content);
+    qv::Unit u(1);
+    u.open_existing("in.dat");
+    std::vector<float> v(c.expected.size(), 7.0f);
+    u.read({std::span<float>(v)});
+    EXPECT_EQ(v, c.expected);
+  }
+}
+
+TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
+  // The read: three reals, two integers, or one real (a file read one value
+  // a line).
+  enum Read { Reals, Ints, OneValue };
+  struct FailCase {
+    std::string content;
+    Read read;
+    std::size_t line;
+    std::string reason;
+  };
+  const std::string decimal = "\" has a decimal comma; write the decimal point: ";
+  const std::string too_large = " is too large for a single-precision value (the largest is about 3.4E+38)";
+  const std::string too_long = "the line is longer than 1048576 characters; no input of these programs needs a line "
+                               "that long (is it a text file?)";
+  const FailCase cases[] = {
+      {"1 2x 3\n", Reals, 1, "\"2x\" is not a number"},
+      {"1 2.5\n", Ints, 1, "\"2.5\" is not a whole number"},
+      {"1\n2e3\n", Ints, 2, "\"2e3\" is not a whole number"},
+      {"1\n", Reals, 1, "the file ends here, but more input is needed"},
+      {"", Reals, 0, "the file is empty, but more input is needed"},
+      {"\n\n1 1.5.2\n", Reals, 3, "\"1.5.2\" is not a number"},
+      {"1 0*5\n", Reals, 1, "\"0*5\": a repeat count must be a whole number above 0"},
+      {"1e39\n", Reals, 1, "\"1e39\"" + too_large},
+      {"0." + std::string(100001, '0') + "1e1000000\n", Reals, 1,
+       "\"0.00000000000000000000000000000000000...\"" + too_large},
+      {"1 2 " + std::string(60, '7') + "x\n", Reals, 1,
+       "\"7777777777777777777777777777777777777...\" is not a number"},
+      // Control characters are named, never shown raw.
+      {"1 \x1b[2J 3\n", Reals, 1, "\"<0x1B>[2J\" is not a number"},
+      {"1 2\x7f\n", Reals, 1, "\"2<0x7F>\" is not a number"},
+      // Decimal commas: in a file read one value a line, and in a record
+      // whose values are otherwise separated by blanks.
+      {"0,70  Cb\n", OneValue, 1, "\"0,70" + decimal + "0.70"},
+      {"0,70\n", OneValue, 1, "\"0,70" + decimal + "0.70"},
+      {"1,2,3\n", OneValue, 1, "\"1,2" + decimal + "1.2"},
+      {"1\n2\n\t0,5\n", Reals, 3, "\"0,5" + decimal + "0.5"},
+      {"3,5 10 0.02 15 150\n", Reals, 1, "\"3,5" + decimal + "3.5"},
+      {"10\t0.02 3,5e2\n", Reals, 1, "\"3,5e2" + decimal + "3.5e2"},
+      {"3,5 10,25\n", Reals, 1, "\"3,5" + decimal + "3.5"},
+      {"1 2,5\n", Ints, 1, "\"2,5" + decimal + "2.5"},
+      // A line longer than any input needs, ended or not.
+      {std::string(qv::kMaxRecordLength + 1, '1') + "\n", Reals, 1, too_long},
+      {"1\n" + std::string(3 * qv::kMaxRecordLength, ' '), Reals, 2, too_long},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content.substr(0, 40));
     dir_.write("in.dat", c.content);
     qv::Unit u(7);
     u.open_existing("in.dat");
     try {
-      if (c.integer) {
+      if (c.read == Ints) {
         std::int32_t a, b;
         u.read({a, b});
-      } else {
+      } else if (c.read == Reals) {
         float a, b, d;
         u.read({a, b, d});
+      } else {
+        float a;
+        u.read({a});
       }
-      ADD_FAILURE() << "no failure for " << c.content;
+      ADD_FAILURE() << "no failure";
     } catch (const qv::FileFailure& f) {
       EXPECT_EQ(f.unit, 7);
       EXPECT_EQ(f.file, "in.dat");
-      EXPECT_EQ(f.line, c.line) << c.content;
+      EXPECT_EQ(f.line, c.line);
       EXPECT_EQ(f.reason, c.reason);
       EXPECT_NE(f.where.find("records_tests.cpp:"), std::string::npos);
     }
+  }
+  dir_.write("in.dat", "1e309\n");
+  qv::Unit u(1);
+  u.open_existing("in.dat");
+  double d = 0;
+  try {
+    u.read({d});
+    ADD_FAILURE() << "no failure for 1e309";
+  } catch (const qv::FileFailure& f) {
+    EXPECT_EQ(f.reason, "\"1e309\" is too large for a double-precision value (the largest is about 1.8E+308)");
   }
   qv::FileFailure f{"", 1, "ostdat.tmp", "\"1.2.3\" is not a number", 17};
   EXPECT_EQ(f.message(), "ostdat.tmp, line 17: \"1.2.3\" is not a number");
@@ -483,6 +561,30 @@ TEST_F(Files, AResultFileTakesFiniteNumbersOnly) {
 
 // Within a run a consumed file stays on disk until the run ends with status
 // 0; for the rest of the run it counts as removed.
+// A program run on an input the reader refuses ends with status 2, its input
+// kept, and one message naming the file, the line and the text.
+TEST(ReadFailures, EndTheRunAndKeepTheInput) {
+  const struct {
+    std::string input;
+    std::string message;
+  } cases[] = {
+      {"0,70 1\r\n", "probe.dat, line 1: \"0,70\" has a decimal comma; write the decimal point: 0.70"},
+      {"\r\n1e39 1\r\n", "probe.dat, line 2: \"1e39\" is too large for a single-precision value"},
+      {std::string(qv::kMaxRecordLength + 10, '1'), "probe.dat, line 1: the line is longer than 1048576 characters"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    qv::testing::TempDir dir;
+    dir.write("probe.dat", c.input);
+    const auto r = qv::testing::run_program("qv_shell_probe", dir);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.err.starts_with("qv_shell_probe: " + c.message)) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    EXPECT_EQ(dir.listing(), "probe.dat");
+    EXPECT_EQ(dir.read("probe.dat"), c.input);
+  }
+}
+
 TEST_F(Files, FilesConsumedInARunAreRemovedOnlyWhenItSucceeds) {
   auto consume_then = [&](const std::function<void()>& after) {
     dir_.write("task.dat", "1\n");

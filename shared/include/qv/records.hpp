@@ -2,10 +2,15 @@
 // suite reads its input and writes its results and console lines.
 //
 //  * Free-format reading: numbers separated by blanks, tabs, commas or line
-//    ends; r*v repeats, r* and empty places between commas are nulls (the
-//    variable keeps its value); "/" ends the read; every read starts on a new
-//    record and drops the rest of the record where it ends. A UTF-8 byte-order
-//    mark at the start of a file is passed over.
+//    ends (a carriage return inside a record is a blank); r*v repeats, r* and
+//    empty places between commas are nulls (the variable keeps its value);
+//    "/" ends the read; every read starts on a new record and drops the rest
+//    of the record where it ends. A UTF-8 byte-order mark at the start of a
+//    file is passed over. A number written with a decimal comma ("0,70"
+//    alone on its line, "3,5" among values separated by blanks) is a
+//    failure, never read as two values; a real too large for its variable
+//    is a failure, one too small is zero. A record longer than
+//    kMaxRecordLength is a failure.
 //  * Formatted reading of texts: Aw, A and nX.
 //  * Formatted writing by edit descriptors (Fw.d, Ew.d, Gw.d, Iw, Aw, A, nX,
 //    quoted texts, "/", repeat counts, nested groups, reversion). A Format is
@@ -19,7 +24,8 @@
 //    device or a pipe is a failure at the open.
 //  * A file operation that fails where the program has no error branch ends
 //    the run (see shell.hpp): a message on standard error naming the file, the
-//    line and the text at fault, exit status 2. Every write, flush and close
+//    line and the text at fault (control characters shown by name, as
+//    "<CR>"), exit status 2. Every write, flush and close
 //    is checked; a failure found while a unit is closed by its destructor is
 //    kept and ends the run with status 2 at the next file operation of any
 //    unit or at the end of the run, whichever comes first.
@@ -274,9 +280,23 @@ class RecordIn {
   virtual std::string_view unit_name() const = 0;
   // Line number (from 1) of the record last returned by next_record.
   virtual std::size_t line_number() const { return 0; }
+
+ private:
+  // next_record for a read called at `where`: a failure that next_record
+  // throws without a place is given this one.
+  bool next_record_for(std::string_view& record, const Where& where);
 };
 
 // ---------------------------------------------------------------------------
+// The longest record (line) a file read by a unit may hold: 1 MiB. The
+// longest record an input of the suite needs is one read statement's values
+// written on one line, at most the fifty offsets of a station or the forty
+// or so values of a manoeuvre task: a few kilobytes even with numbers of
+// hundreds of digits. A longer line is the file-layer failure as soon as it
+// is seen, so that a file without line ends (no text file, or one mangled
+// on its way) ends the run at once instead of being gathered into memory.
+inline constexpr std::size_t kMaxRecordLength = std::size_t{1} << 20;
+
 // An open file: a channel number and a name in the working directory.
 enum class Disposition { Keep, Delete };
 
