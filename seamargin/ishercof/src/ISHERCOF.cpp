@@ -1,11 +1,10 @@
 // ISHERCOF: wind-force coefficients of a ship by Isherwood's regression
 // (WINDCOEF), as the fixed-layout report "OUT." that the front-end reads.
 //
-// The report has 35 header records before the results. The record after
-// the first blank line under the top rule is a blank line like the one
-// before it, so the header keeps its 35 records. The ship name, date and
-// time of the header are fixed texts of the report, and the echo line lists
-// AT before AS while the values come as AS, AT: the front-end reads them so.
+// The report has 35 header records before the results; record 4 is a blank
+// line like record 3. The ship name, date and time of the header are fixed
+// texts of the report, and the echo line lists AT before AS while the values
+// come as AS, AT: the front-end reads them so.
 //
 // A ship refused by WINDCOEF (an M outside the lists, code 4) gets the same
 // report as a ship outside the regression: the header and the record
@@ -35,27 +34,29 @@ constexpr int kReportUnit = 11;
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 std::string rule() { return std::string(72, '-'); }
 
-// Header records 1 to 18, each a free-format text.
+// Header records 1 to 18, each a free-format text: one blank, then the
+// text. Records 1, 3 and 4 hold one blank, the spacers among the title lines
+// two.
 void write_title(qv::Unit& out) {
   const std::string texts[] = {
-      blanks(1),
-      rule(),
-      blanks(1),
-      blanks(1),
-      blanks(2),
-      blanks(16) + "CALCULATION OF WIND COEFFICIENTS OF A SHIP" + blanks(14),
-      blanks(16) + std::string(42, '*') + blanks(14),
-      blanks(1),
-      blanks(20) + "DATE: 02-12-2011        TIME: 14:47" + blanks(17),
-      blanks(1),
-      rule(),
-      blanks(1),
-      blanks(1),
-      "INPUT DATA:" + blanks(61),
-      std::string(11, '*') + blanks(61),
-      blanks(1),
-      "M.V. DAVEDURAV" + blanks(58),
-      blanks(1),
+      blanks(1),  // 1
+      rule(),  // 2
+      blanks(1),  // 3
+      blanks(1),  // 4
+      blanks(2),  // 5
+      blanks(16) + "CALCULATION OF WIND COEFFICIENTS OF A SHIP" + blanks(14),  // 6
+      blanks(16) + std::string(42, '*') + blanks(14),  // 7
+      blanks(2),  // 8
+      blanks(20) + "DATE: 02-12-2011        TIME: 14:47" + blanks(17),  // 9
+      blanks(2),  // 10
+      rule(),  // 11
+      blanks(2),  // 12
+      blanks(2),  // 13
+      "INPUT DATA:" + blanks(61),  // 14
+      std::string(11, '*') + blanks(61),  // 15
+      blanks(2),  // 16
+      "M.V. DAVEDURAV" + blanks(58),  // 17
+      blanks(2),  // 18
   };
   for (const std::string& t : texts) out.write_free({t});
 }
@@ -75,13 +76,13 @@ void write_input_data(qv::Unit& out, const WindShip& ship) {
   out.write(kLength, {"LENGTH OF PERIMETER ................. S :", X[5]});
   out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", X[6]});
   out.write(kCount, {"NUMBER OF GROUPS OF MASTS, ETC. ..... M :", ship.M});
-  for (int i = 0; i < 3; ++i) out.write_free({blanks(1)});
+  for (int i = 0; i < 3; ++i) out.write_free({blanks(2)});  // 27 to 29
   out.write(kHead, {blanks(11) + "....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT...."});
   out.write(kHead, {"ANGLE OF" + blanks(63)});
   out.write(kHead, {"REL WIND       COEFF    STAND       COEFF    STAND       COEFF    STAND"});
   out.write(kHead, {" OFF BOW                ERROR                ERROR                ERROR"});
   out.write(kHead, {"   (deg)         (-)      (-)         (-)      (-)         (-)      (-)"});
-  out.write_free({blanks(1)});
+  out.write_free({blanks(2)});  // 35
 }
 
 void write_results(qv::Unit& out, const WindCoefficients& r) {

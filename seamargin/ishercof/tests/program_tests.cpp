@@ -7,6 +7,7 @@
 // also by hand (handcheck/README.md).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,67 @@ TEST(IshercofProgram, ReportsOfOwnAndTypicalData) {
     EXPECT_EQ(qv::testing::after_banner(run.out, "Аэродинамические коэффициенты судна"_866), " " + c.console);
     EXPECT_EQ(dir.listing(), "OUT");  // the task file deleted
   }
+}
+
+// The 35 header records byte for byte, each written out from the layout of
+// the report: a free-format text is one blank and then the text, so a text of
+// two blanks is a record of three.
+TEST(IshercofProgram, HeaderRecordsByteForByte) {
+  const std::string b1 = "  ", b2 = "   ";  // texts of one and of two blanks
+  const std::string rule = " " + std::string(72, '-');
+  const std::vector<std::string> header = {
+      b1,  // 1
+      rule,  // 2
+      b1,  // 3
+      b1,  // 4
+      b2,  // 5
+      "                 CALCULATION OF WIND COEFFICIENTS OF A SHIP              ",  // 6
+      "                 ******************************************              ",  // 7
+      b2,  // 8
+      "                     DATE: 02-12-2011        TIME: 14:47                 ",  // 9
+      b2,  // 10
+      rule,  // 11
+      b2,  // 12
+      b2,  // 13
+      " INPUT DATA:" + std::string(61, ' '),  // 14
+      " ***********" + std::string(61, ' '),  // 15
+      b2,  // 16
+      " M.V. DAVEDURAV" + std::string(58, ' '),  // 17
+      b2,  // 18
+      " LENGTH OVERALL ................... SLOA : 150.00 meter",  // 19
+      " BREADTH ............................ BR :  22.80 meter",  // 20
+      " LATERAL PROJECTED WIND AREA ........ AL :   1690 sq. meter",  // 21
+      " LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :    420 sq. meter",  // 22
+      " TRANSVERSE PROJECTED WIND AREA ..... AT :    455 sq. meter",  // 23
+      " LENGTH OF PERIMETER ................. S : 225.00 meter",  // 24
+      " DISTANCE FROM BOW TO CENTROID ....... C :  78.00 meter",  // 25
+      " NUMBER OF GROUPS OF MASTS, ETC. ..... M :      2",  // 26
+      b2,  // 27
+      b2,  // 28
+      b2,  // 29
+      "            ....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT....",  // 30
+      " ANGLE OF" + std::string(63, ' '),  // 31
+      " REL WIND       COEFF    STAND       COEFF    STAND       COEFF    STAND",  // 32
+      "  OFF BOW                ERROR                ERROR                ERROR",  // 33
+      "    (deg)         (-)      (-)         (-)      (-)         (-)      (-)",  // 34
+      b2,  // 35
+  };
+  ASSERT_EQ(header.size(), 35u);
+  for (int r : {2, 6, 7, 9, 11, 14, 15, 17}) EXPECT_EQ(header[r - 1].size(), 73u) << "record " << r;
+
+  TempDir dir;
+  dir.write("INO", ino("150.0 22.8 1690.0 420.0 455.0 225.0 78.0 2"));
+  const auto run = qv::testing::run_program(kProgram, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string report = dir.read("OUT");
+  const auto out = records(report);
+  ASSERT_EQ(out.size(), 54u);
+  for (std::size_t i = 0; i < header.size(); ++i) EXPECT_EQ(out[i], header[i]) << "record " << i + 1;
+  EXPECT_EQ(out[35], "        0       0.747    0.086       0.000    0.000      0.0000   0.0000");
+  // Every record ends in CR LF, the last one too.
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 54);
+  EXPECT_EQ(std::count(report.begin(), report.end(), '\r'), 54);
+  EXPECT_TRUE(report.ends_with("\r\n"));
 }
 
 // Own data: each bound of the regression passes (the single-precision ratio
