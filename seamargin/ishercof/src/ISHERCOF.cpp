@@ -6,18 +6,22 @@
 // texts of the report, and the echo line lists AT before AS while the values
 // come as AS, AT: the front-end reads them so.
 //
-// A ship refused by WINDCOEF (an M outside the lists, code 4) gets the same
-// report as a ship outside the regression: the header and the record
-// "Errore N" with its code.
+// A ship whose values lie outside their physical ranges (refusal) is
+// refused before the report is begun: the console line names the value,
+// "INO." is kept, "OUT." is left without records, and the run ends with
+// status 1. A ship within them whose ratios lie outside the range of the
+// regression gets the report with its header and the record "Errore N" with
+// the code of the ratio at fault (1 2AL/L^2, 2 2AT/B^2, 3 L/B); that run
+// ends with status 1 too, its task kept.
 #include "ISHERCOF.hpp"
 
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "WINDCOEF.hpp"
 #include "ISHTAB.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
 namespace ishercof {
@@ -67,14 +71,13 @@ void write_input_data(qv::Unit& out, const WindShip& ship) {
   static const qv::Format kArea("(1x,a41,1x,i6,' sq. meter')");
   static const qv::Format kCount("(1x,a41,1x,i6)");
   static const qv::Format kHead("(1x,a71)");
-  const auto& X = ship.X;
-  out.write(kLength, {"LENGTH OVERALL ................... SLOA :", X[0]});
-  out.write(kLength, {"BREADTH ............................ BR :", X[1]});
-  out.write(kArea, {"LATERAL PROJECTED WIND AREA ........ AL :", whole_number(X[2])});
-  out.write(kArea, {"LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :", whole_number(X[3])});
-  out.write(kArea, {"TRANSVERSE PROJECTED WIND AREA ..... AT :", whole_number(X[4])});
-  out.write(kLength, {"LENGTH OF PERIMETER ................. S :", X[5]});
-  out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", X[6]});
+  out.write(kLength, {"LENGTH OVERALL ................... SLOA :", ship.L});
+  out.write(kLength, {"BREADTH ............................ BR :", ship.B});
+  out.write(kArea, {"LATERAL PROJECTED WIND AREA ........ AL :", whole_number(ship.AL)});
+  out.write(kArea, {"LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :", whole_number(ship.AS)});
+  out.write(kArea, {"TRANSVERSE PROJECTED WIND AREA ..... AT :", whole_number(ship.AT)});
+  out.write(kLength, {"LENGTH OF PERIMETER ................. S :", ship.S});
+  out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", ship.C});
   out.write(kCount, {"NUMBER OF GROUPS OF MASTS, ETC. ..... M :", ship.M});
   for (int i = 0; i < 3; ++i) out.write_free({blanks(2)});  // 27 to 29
   out.write(kHead, {blanks(11) + "....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT...."});
@@ -117,9 +120,12 @@ void ISHERCOF() {
   char name[20];
   WindShip ship;
   input.read_text(kName, {qv::TextVar(name)});
-  input.read({std::span<float>(ship.X.data(), 7), ship.M});
+  input.read({ship.L, ship.B, ship.AL, ship.AS, ship.AT, ship.S, ship.C, ship.M});
   input.read_text(kName, {qv::TextVar(name)});
-  qv::con().write_free({"L,B,AL,AT,AS,Xd,M=", std::span<const float>(ship.X), ship.M});
+  // The ten values of the regression's record, the last three unused (0).
+  qv::con().write_free(
+      {"L,B,AL,AT,AS,Xd,M=", ship.L, ship.B, ship.AL, ship.AS, ship.AT, ship.S, ship.C, 0.0f, 0.0f, 0.0f, ship.M});
+  if (const auto refused = refusal(ship)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
 
   qv::Unit out(kReportUnit);
