@@ -255,15 +255,7 @@ TEST(IshercofProgram, ShipsOutsideTheirRangesAreRefusedBeforeTheReport) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
-    const std::string input = ino(c.values);
-    dir.write("INO", input);
-    dir.write("OUT", kStale);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(run.out.ends_with(std::string(c.line) + "\r\n")) << run.out;
-    EXPECT_EQ(dir.read("INO"), input);
-    EXPECT_EQ(dir.read("OUT"), "");
+    qv::testing::expect_refused(kProgram, {{"INO", ino(c.values)}}, {"OUT"}, c.line);
   }
 }
 

@@ -142,58 +142,54 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
   };
   const Case cases[] = {
       // Ke was -2.8E+20 for this length.
-      {"length 1e11", with({kAllTerms, {{2, "1e11"}}}), " Length L must be 1 to 3000 m!!! L=  9.99999980E+10"},
-      {"breadth 0", with({{{3, "0"}}}), " Breadth B must be 0.1 to 500 m!!! B=   0.0000000    "},
-      {"draught negative", with({{{4, "-1"}}}), " First draught T1 must be 0.01 to 300 m!!! T1=  -1.0000000    "},
-      {"second draught in cm", with({{{5, "820"}}}), " Second draught T2 must be 0.01 to 300 m!!! T2=   820.00000    "},
-      {"wetted surface 0", with({{{7, "0"}}}), " Wetted surface S must be 0.01 to 300000 m2!!! S=   0.0000000    "},
-      {"Cb 5.0 in waves", with({kAllTerms, {{9, "5.0"}}}), " Block coefficient Cb must be 0.1 to 1!!! Cb=   5.0000000    "},
+      {"length 1e11", with({kAllTerms, {{2, "1e11"}}}), "  Length L must be 1 to 3000 m!!! L=  9.99999980E+10"},
+      {"breadth 0", with({{{3, "0"}}}), "  Breadth B must be 0.1 to 500 m!!! B=   0.0000000    "},
+      {"draught negative", with({{{4, "-1"}}}), "  First draught T1 must be 0.01 to 300 m!!! T1=  -1.0000000    "},
+      {"second draught in cm", with({{{5, "820"}}}),
+       "  Second draught T2 must be 0.01 to 300 m!!! T2=   820.00000    "},
+      {"wetted surface 0", with({{{7, "0"}}}), "  Wetted surface S must be 0.01 to 300000 m2!!! S=   0.0000000    "},
+      {"Cb 5.0 in waves", with({kAllTerms, {{9, "5.0"}}}),
+       "  Block coefficient Cb must be 0.1 to 1!!! Cb=   5.0000000    "},
       {"section coefficient 1.5", with({{{12, "1.5"}}}),
-       " Section-area coefficient Cm must be 0.1 to 1!!! Cm=   1.5000000    "},
-      {"density in kg/m3", with({{{17, "1025"}}}), " Water density rho must be 0.9 to 1.1 t/m3!!! rho=   1025.0000    "},
-      {"density 0", with({{{17, "0"}}}), " Water density rho must be 0.9 to 1.1 t/m3!!! rho=   0.0000000    "},
-      {"roughness negative", with({{{22, "-5"}}}), " Hull roughness k must be 0 to 10000 um!!! k=  -5.0000000    "},
-      {"C 0", with({kAllTerms, {{29, "0"}}}), " Resistance coefficient C must be 0.0001 to 0.1!!! C=   0.0000000    "},
-      {"C x1000", with({{{29, "2.5"}}}), " Resistance coefficient C must be 0.0001 to 0.1!!! C=   2.5000000    "},
+       "  Section-area coefficient Cm must be 0.1 to 1!!! Cm=   1.5000000    "},
+      {"density in kg/m3", with({{{17, "1025"}}}),
+       "  Water density rho must be 0.9 to 1.1 t/m3!!! rho=   1025.0000    "},
+      {"density 0", with({{{17, "0"}}}), "  Water density rho must be 0.9 to 1.1 t/m3!!! rho=   0.0000000    "},
+      {"roughness negative", with({{{22, "-5"}}}), "  Hull roughness k must be 0 to 10000 um!!! k=  -5.0000000    "},
+      {"C 0", with({kAllTerms, {{29, "0"}}}), "  Resistance coefficient C must be 0.0001 to 0.1!!! C=   0.0000000    "},
+      {"C x1000", with({{{29, "2.5"}}}), "  Resistance coefficient C must be 0.0001 to 0.1!!! C=   2.5000000    "},
       // Every term but the roughness divides by the speed.
-      {"speed 0", with({kAllTerms, {{30, "0"}}}), " Ship speed Vs must be 0.1 to 100 m/s!!! Vs=   0.0000000    "},
-      {"fouling time in days", with({{{31, "730"}}}), " Fouling time t must be 0 to 100 years!!! t=   730.00000    "},
-      {"wave parameter negative", with({{{32, "-1"}}}), " Wave parameter hw must be 0 to 30!!! hw=  -1.0000000    "},
+      {"speed 0", with({kAllTerms, {{30, "0"}}}), "  Ship speed Vs must be 0.1 to 100 m/s!!! Vs=   0.0000000    "},
+      {"fouling time in days", with({{{31, "730"}}}), "  Fouling time t must be 0 to 100 years!!! t=   730.00000    "},
+      {"wave parameter negative", with({{{32, "-1"}}}), "  Wave parameter hw must be 0 to 30!!! hw=  -1.0000000    "},
       {"wave heading 270", with({kAllTerms, {{33, "270"}}}),
-       " Wave heading beta must be -180 to 180 deg!!! beta=   270.00000    "},
-      {"wind speed 1e30", with({kWind, {{34, "1e30"}}}), " Wind speed W must be 0 to 100 m/s!!! W=  1.00000002E+30"},
+       "  Wave heading beta must be -180 to 180 deg!!! beta=   270.00000    "},
+      {"wind speed 1e30", with({kWind, {{34, "1e30"}}}), "  Wind speed W must be 0 to 100 m/s!!! W=  1.00000002E+30"},
       {"wind angle off port as negative", with({kWind, {{35, "-30"}}}),
-       " Wind angle psi must be 0 to 180 deg!!! psi=  -30.000000    "},
+       "  Wind angle psi must be 0 to 180 deg!!! psi=  -30.000000    "},
       {"wind-profile argument negative", with({{{36, "-2"}}}),
-       " Wind-profile argument z1 must be 0 to 1000 m!!! z1=  -2.0000000    "},
+       "  Wind-profile argument z1 must be 0 to 1000 m!!! z1=  -2.0000000    "},
       {"air density in t/m3", with({kWind, {{37, "0.001226"}}}),
-       " Air density rho_a must be 0 or 0.5 to 2 kg/m3!!! rho_a=  1.22600002E-03"},
+       "  Air density rho_a must be 0 or 0.5 to 2 kg/m3!!! rho_a=  1.22600002E-03"},
       {"second wind-profile argument 5 km", with({{{38, "5000"}}}),
-       " Wind-profile argument z2 must be 0 to 1000 m!!! z2=   5000.0000    "},
-      {"depth 0", with({{{39, "0"}}}), " Water depth h must be 0.01 to 100000 m!!! h=   0.0000000    "},
+       "  Wind-profile argument z2 must be 0 to 1000 m!!! z2=   5000.0000    "},
+      {"depth 0", with({{{39, "0"}}}), "  Water depth h must be 0.01 to 100000 m!!! h=   0.0000000    "},
       // The ship touches the bottom with its deeper draught.
       {"depth of the draught", with({{{39, "8.2"}}}),
-       " Water depth h must be above the draught T!!! h,T=   8.1999998       8.1999998    "},
+       "  Water depth h must be above the draught T!!! h,T=   8.1999998       8.1999998    "},
       {"ship type 11.5", with({{{41, "11.5"}}}),
-       " Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=   11.500000    "},
+       "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=   11.500000    "},
       {"ship type 0.4", with({{{41, "0.4"}}}),
-       " Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=  0.40000001    "},
+       "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=  0.40000001    "},
       // The first value outside its range, in the order of the file, is named.
       {"length, wetted surface and density 0", with({{{2, "0"}, {7, "0"}, {17, "0"}}}),
-       " Length L must be 1 to 3000 m!!! L=   0.0000000    "},
+       "  Length L must be 1 to 3000 m!!! L=   0.0000000    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    TempDir dir;
     const std::string file = task(c.values);
-    dir.write("TMPke.txt", file);
-    dir.write("out.txt", kStale);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(run.out.ends_with(std::string(" ") + c.line + "\r\n")) << run.out;
+    const auto run = qv::testing::expect_refused(kProgram, {{"TMPke.txt", file}}, {"out.txt"}, c.line);
     EXPECT_EQ(run.out.find(" Ke="), std::string::npos) << run.out;  // nothing computed
-    EXPECT_EQ(dir.read("out.txt"), "");
-    EXPECT_EQ(dir.read("TMPke.txt"), file);
   }
 }
 
