@@ -83,6 +83,14 @@ struct FileBytes {
 // file as it was, none made or removed.
 void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files);
 
+// Runs `program` in a scratch directory holding `inputs` and, under each name
+// of `results`, the result of an earlier run: the task must be refused
+// (status 1) with `line` as the last line of the console (without its CR LF),
+// every input kept as it was, each result file left without records and no
+// file made. Returns the run for further checks of its output.
+RunResult expect_refused(std::string_view program, std::initializer_list<FileBytes> inputs,
+                         std::initializer_list<std::string_view> results, std::string_view line);
+
 // Runs `program` in an empty scratch directory with one line on standard
 // input (the wait for Enter): status 1 and no file made. Returns the run for
 // further checks of its output.

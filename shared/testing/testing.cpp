@@ -212,6 +212,21 @@ void expect_file_failure(std::string_view program, std::initializer_list<FileByt
   for (const FileBytes& f : files) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
 }
 
+RunResult expect_refused(std::string_view program, std::initializer_list<FileBytes> inputs,
+                         std::initializer_list<std::string_view> results, std::string_view line) {
+  TempDir dir;
+  for (const FileBytes& f : inputs) dir.write(f.name, f.bytes);
+  for (std::string_view name : results) dir.write(name, " a record of an earlier run\r\n");
+  const std::string before = dir.listing();
+  RunResult run = run_program(program, dir);
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_TRUE(run.out.ends_with(std::string(line) + "\r\n")) << run.out;
+  EXPECT_EQ(dir.listing(), before);
+  for (const FileBytes& f : inputs) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
+  for (std::string_view name : results) EXPECT_EQ(dir.read(name), "") << name;
+  return run;
+}
+
 RunResult expect_missing_input(std::string_view program) {
   TempDir dir;
   RunResult run = run_program(program, dir, "\n");

@@ -372,3 +372,50 @@ TEST(Bounds, ValuesOutsideTheirRangeAreNamedWithUnitAndRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bound that admits 0 as "not given", and a table whose rows are checked
+// only where the input uses their value; rows are checked in table order.
+struct Boat {
+  float length, area, cb, waves;
+};
+bool in_waves(const Boat& b) { return b.waves >= 1.0f; }
+constexpr qv::Range<Boat> kBoatRanges[] = {
+    {&Boat::length, {"Length", "L", "m", 1.0f, 3000.0f}},
+    {&Boat::area, {"Lateral area", "AL", "m2", 0.01f, 3.0e5f, true}},
+    {&Boat::cb, {"Block coefficient", "Cb", "", 0.1f, 1.0f}, in_waves},
+};
+
+TEST(Bounds, ZeroAdmittedAndValuesCheckedWhereUsed) {
+  using namespace qv::literals;
+  struct Case {
+    Boat boat;
+    const char* text;  // nullptr: within the ranges
+    float value = 0.0f;
+  };
+  const Case cases[] = {
+      {{100.0f, 0.0f, 0.7f, 2.0f}, nullptr},
+      {{100.0f, -0.0f, 0.7f, 2.0f}, nullptr},
+      {{100.0f, 1500.0f, 5.0f, 0.5f}, nullptr},  // no waves: Cb is not used
+      {{100.0f, -5.0f, 0.7f, 2.0f}, "Lateral area AL must be 0 or 0.01 to 300000 m2!!! AL=", -5.0f},
+      {{100.0f, 0.001f, 0.7f, 2.0f}, "Lateral area AL must be 0 or 0.01 to 300000 m2!!! AL=", 0.001f},
+      {{100.0f, 1500.0f, 5.0f, 1.0f}, "Block coefficient Cb must be 0.1 to 1!!! Cb=", 5.0f},
+      {{0.0f, -5.0f, 5.0f, 1.0f}, "Length L must be 1 to 3000 m!!! L=", 0.0f},
+  };
+  for (const Case& c : cases) {
+    const auto refused = qv::first_out_of_range(c.boat, kBoatRanges);
+    if (!c.text) {
+      EXPECT_FALSE(refused) << refused->text;
+      continue;
+    }
+    ASSERT_TRUE(refused) << c.text;
+    EXPECT_EQ(refused->text, c.text);
+    EXPECT_EQ(refused->values, std::vector<float>{c.value});
+  }
+  const auto russian = qv::out_of_bound(-1.0f, kBoatRanges[1].bound, qv::Language::Russian);
+  ASSERT_TRUE(russian);
+  EXPECT_EQ(russian->text, std::string("Lateral area AL ВНЕ ДИАПАЗОНА 0 ИЛИ 0.01 ... 300000 m2!!! AL="_866));
+}
+
+}  // namespace

@@ -1,24 +1,27 @@
 // ISHERCOF: wind-force coefficients of a ship by Isherwood's regression
 // (WINDCOEF), as the fixed-layout report "OUT." that the front-end reads.
 //
-// The report has 35 header records before the results. The record after
-// the first blank line under the top rule is a blank line like the one
-// before it, so the header keeps its 35 records. The ship name, date and
-// time of the header are fixed texts of the report, and the echo line lists
-// AT before AS while the values come as AS, AT: the front-end reads them so.
+// The report has 35 header records before the results; record 4 is a blank
+// line like record 3. The ship name, date and time of the header are fixed
+// texts of the report, and the echo line lists AT before AS while the values
+// come as AS, AT: the front-end reads them so.
 //
-// A ship refused by WINDCOEF (an M outside the lists, code 4) gets the same
-// report as a ship outside the regression: the header and the record
-// "Errore N" with its code.
+// A ship whose values lie outside their physical ranges (refusal) is
+// refused before the report is begun: the console line names the value,
+// "INO." is kept, "OUT." is left without records, and the run ends with
+// status 1. A ship within them whose ratios lie outside the range of the
+// regression gets the report with its header and the record "Errore N" with
+// the code of the ratio at fault (1 2AL/L^2, 2 2AT/B^2, 3 L/B); that run
+// ends with status 1 too, its task kept.
 #include "ISHERCOF.hpp"
 
 #include <cmath>
-#include <span>
 #include <string>
 
 #include "WINDCOEF.hpp"
 #include "ISHTAB.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
 namespace ishercof {
@@ -35,27 +38,29 @@ constexpr int kReportUnit = 11;
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 std::string rule() { return std::string(72, '-'); }
 
-// Header records 1 to 18, each a free-format text.
+// Header records 1 to 18, each a free-format text: one blank, then the
+// text. Records 1, 3 and 4 hold one blank, the spacers among the title lines
+// two.
 void write_title(qv::Unit& out) {
   const std::string texts[] = {
-      blanks(1),
-      rule(),
-      blanks(1),
-      blanks(1),
-      blanks(2),
-      blanks(16) + "CALCULATION OF WIND COEFFICIENTS OF A SHIP" + blanks(14),
-      blanks(16) + std::string(42, '*') + blanks(14),
-      blanks(1),
-      blanks(20) + "DATE: 02-12-2011        TIME: 14:47" + blanks(17),
-      blanks(1),
-      rule(),
-      blanks(1),
-      blanks(1),
-      "INPUT DATA:" + blanks(61),
-      std::string(11, '*') + blanks(61),
-      blanks(1),
-      "M.V. DAVEDURAV" + blanks(58),
-      blanks(1),
+      blanks(1),  // 1
+      rule(),  // 2
+      blanks(1),  // 3
+      blanks(1),  // 4
+      blanks(2),  // 5
+      blanks(16) + "CALCULATION OF WIND COEFFICIENTS OF A SHIP" + blanks(14),  // 6
+      blanks(16) + std::string(42, '*') + blanks(14),  // 7
+      blanks(2),  // 8
+      blanks(20) + "DATE: 02-12-2011        TIME: 14:47" + blanks(17),  // 9
+      blanks(2),  // 10
+      rule(),  // 11
+      blanks(2),  // 12
+      blanks(2),  // 13
+      "INPUT DATA:" + blanks(61),  // 14
+      std::string(11, '*') + blanks(61),  // 15
+      blanks(2),  // 16
+      "M.V. DAVEDURAV" + blanks(58),  // 17
+      blanks(2),  // 18
   };
   for (const std::string& t : texts) out.write_free({t});
 }
@@ -66,22 +71,21 @@ void write_input_data(qv::Unit& out, const WindShip& ship) {
   static const qv::Format kArea("(1x,a41,1x,i6,' sq. meter')");
   static const qv::Format kCount("(1x,a41,1x,i6)");
   static const qv::Format kHead("(1x,a71)");
-  const auto& X = ship.X;
-  out.write(kLength, {"LENGTH OVERALL ................... SLOA :", X[0]});
-  out.write(kLength, {"BREADTH ............................ BR :", X[1]});
-  out.write(kArea, {"LATERAL PROJECTED WIND AREA ........ AL :", whole_number(X[2])});
-  out.write(kArea, {"LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :", whole_number(X[3])});
-  out.write(kArea, {"TRANSVERSE PROJECTED WIND AREA ..... AT :", whole_number(X[4])});
-  out.write(kLength, {"LENGTH OF PERIMETER ................. S :", X[5]});
-  out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", X[6]});
+  out.write(kLength, {"LENGTH OVERALL ................... SLOA :", ship.L});
+  out.write(kLength, {"BREADTH ............................ BR :", ship.B});
+  out.write(kArea, {"LATERAL PROJECTED WIND AREA ........ AL :", whole_number(ship.AL)});
+  out.write(kArea, {"LATERAL PROJ. AREA OF SUPERSTRUCTURE AS :", whole_number(ship.AS)});
+  out.write(kArea, {"TRANSVERSE PROJECTED WIND AREA ..... AT :", whole_number(ship.AT)});
+  out.write(kLength, {"LENGTH OF PERIMETER ................. S :", ship.S});
+  out.write(kLength, {"DISTANCE FROM BOW TO CENTROID ....... C :", ship.C});
   out.write(kCount, {"NUMBER OF GROUPS OF MASTS, ETC. ..... M :", ship.M});
-  for (int i = 0; i < 3; ++i) out.write_free({blanks(1)});
+  for (int i = 0; i < 3; ++i) out.write_free({blanks(2)});  // 27 to 29
   out.write(kHead, {blanks(11) + "....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT...."});
   out.write(kHead, {"ANGLE OF" + blanks(63)});
   out.write(kHead, {"REL WIND       COEFF    STAND       COEFF    STAND       COEFF    STAND"});
   out.write(kHead, {" OFF BOW                ERROR                ERROR                ERROR"});
   out.write(kHead, {"   (deg)         (-)      (-)         (-)      (-)         (-)      (-)"});
-  out.write_free({blanks(1)});
+  out.write_free({blanks(2)});  // 35
 }
 
 void write_results(qv::Unit& out, const WindCoefficients& r) {
@@ -116,9 +120,12 @@ void ISHERCOF() {
   char name[20];
   WindShip ship;
   input.read_text(kName, {qv::TextVar(name)});
-  input.read({std::span<float>(ship.X.data(), 7), ship.M});
+  input.read({ship.L, ship.B, ship.AL, ship.AS, ship.AT, ship.S, ship.C, ship.M});
   input.read_text(kName, {qv::TextVar(name)});
-  qv::con().write_free({"L,B,AL,AT,AS,Xd,M=", std::span<const float>(ship.X), ship.M});
+  // The ten values of the regression's record, the last three unused (0).
+  qv::con().write_free(
+      {"L,B,AL,AT,AS,Xd,M=", ship.L, ship.B, ship.AL, ship.AS, ship.AT, ship.S, ship.C, 0.0f, 0.0f, 0.0f, ship.M});
+  if (const auto refused = refusal(ship)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
 
   qv::Unit out(kReportUnit);

@@ -7,19 +7,23 @@
 // ship's own when all its areas and lengths are given, else the typical
 // values of ship type M.
 //
-// Departures from the regression as carried over from earlier builds:
-//  * A3 at 60 degrees is -0.104 as published (it stood as -0.107).
-//  * An M for which the lists have no entry (below 1 with the ship's own
-//    areas; outside 1 .. 11 for a ship type) is refused with a console line
-//    naming it and the code kRefusedShip, instead of reading or writing
-//    outside the lists. So is a ship whose coefficients come out no finite
-//    number (ratios beyond single precision), which no report may hold.
+// Isherwood's A3 at 60 degrees is -0.104, as published.
+//
+// A ship is refused before its report is begun (refusal) when a value lies
+// outside its physical range, when M has no entry in the ship-type lists
+// (below 1, or, for a ship type, above 11), or, with the ship's own areas,
+// when the superstructure area exceeds the lateral area or the centroid lies
+// beyond the length: the ratios the regression takes would then describe no
+// ship. Within the ranges every coefficient is a finite number that fits its
+// field of the report.
 #include "WINDCOEF.hpp"
 
-#include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "ISHTAB.hpp"
 #include "qv/console.hpp"
+#include "qv/records.hpp"
 #include "qv/single.hpp"
 
 namespace ishercof {
@@ -50,9 +54,32 @@ TypeEntry typical_entry(int K) {
   return e;
 }
 
+bool own_data(const WindShip& ship) {
+  return ship.AL != 0.0f && ship.AS != 0.0f && ship.AT != 0.0f && ship.S != 0.0f && ship.C != 0.0f;
+}
+
+std::optional<qv::Refusal> refusal(const WindShip& ship) {
+  if (auto out = qv::first_out_of_range(ship, kRanges)) return out;
+  const bool own = own_data(ship);
+  if (auto out = qv::out_of_bound(static_cast<float>(ship.M), own ? kMastGroups : kShipType)) {
+    // M is a whole number, and named as one: a blank, then its free-format
+    // field, as a free-format line writes it.
+    out->values.clear();
+    out->text += ' ';
+    qv::edit::list_int(out->text, ship.M);
+    return out;
+  }
+  if (own && ship.AS > ship.AL)
+    return qv::Refusal{"Superstructure area AS must not exceed the lateral area AL!!! AS,AL=", {ship.AS, ship.AL},
+                       std::nullopt};
+  if (own && ship.C > ship.L)
+    return qv::Refusal{"Distance to the centroid C must not exceed the length L!!! C,L=", {ship.C, ship.L},
+                       std::nullopt};
+  return std::nullopt;
+}
+
 TypeEntry own_entry(const WindShip& ship) {
-  const double L = ship.X[0], B = ship.X[1], AL = ship.X[2], AS = ship.X[3], AT = ship.X[4], S = ship.X[5],
-               C = ship.X[6];
+  const double L = ship.L, B = ship.B, AL = ship.AL, AS = ship.AS, AT = ship.AT, S = ship.S, C = ship.C;
   TypeEntry e;
   e.P[6] = static_cast<float>(ship.M);
   e.P[1] = sgl(2.0 * AL / (L * L));
@@ -89,41 +116,22 @@ WindCoefficients regression(const TypeEntry& e, bool no_superstructure) {
 }
 
 void WINDCOEF(WindShip& ship, WindCoefficients& r, float& ERR) {
+  if (refusal(ship)) throw std::logic_error("WINDCOEF: a ship outside its ranges");
   auto& con = qv::con();
   ERR = 0.0f;
-  const auto& X = ship.X;
-  const bool own = X[2] != 0.0f && X[3] != 0.0f && X[4] != 0.0f && X[5] != 0.0f && X[6] != 0.0f;
   TypeEntry e;
-  if (own) {
-    if (ship.M < 1) {
-      con.write_free({"Number of groups of masts M must be at least 1!!! M=", ship.M});
-      ERR = kRefusedShip;
-      return;
-    }
+  if (own_data(ship)) {
     if (ship.M > kMostMastGroups) ship.M = kMostMastGroups;
     con.write_free({ship.M});
     e = own_entry(ship);
     con.write_free({e.P[1], e.P[2], e.P[3], e.P[4], e.P[5], e.P[7]});
     ERR = range_code(e);
     con.write_free({ERR});
+    if (ERR != 0.0f) return;
   } else {
-    if (ship.M < 1 || ship.M > ish::kShipTypes) {
-      con.write_free({"Ship type M must be 1 to 11 when an area or length is 0!!! M=", ship.M});
-      ERR = kRefusedShip;
-      return;
-    }
     e = typical_entry(ship.M);
   }
-  if (ERR != 0.0f) return;
-
-  const WindCoefficients w = regression(e, X[3] == 0.0f);
-  for (std::size_t q = 0; q < w.angle.size(); ++q) {
-    if (std::isfinite(w.cx[q]) && std::isfinite(w.cy[q]) && std::isfinite(w.cn[q])) continue;
-    con.write_free({"Wind coefficients are no finite numbers!!! S/L,C/L,AS/AL=", e.P[4], e.P[5], e.P[7]});
-    ERR = kRefusedShip;
-    return;
-  }
-  r = w;
+  r = regression(e, ship.AS == 0.0f);
 }
 
 }  // namespace ishercof

@@ -10,21 +10,18 @@
 // whose roughness allowance is added as computed; Ke divides by X(29)
 // unchanged.
 //
-// Departures: a task whose values make Ke meaningless is refused instead of
-// writing Infinity or NaN (or a value read outside the wind tables):
-//  * C, the water depth, the length, the wetted surface or the water density
-//    not above 0 (each divides a term or Ke);
-//  * a ship type outside 1 to 11 (after rounding), which has no entry in the
-//    type lists;
-//  * a Ke that still comes out no finite number (values too large or too
-//    small for single precision).
-// A refused task gives a console line per value at fault, leaves "out.txt"
-// empty, so that no earlier run's Ke is taken for this one's, keeps
-// "TMPke.txt", and ends with status 1. At a speed of 0 the terms that divide
-// by the speed are left out and Ke is 1.
+// Before anything is computed, every value the method uses is checked
+// against its physical range (kRanges), the ship type against the 11 types
+// of the wind tables, and the depth against the draught: the terms divide by
+// C, the speed, the depth, the wetted surface and the water density, read
+// the type lists by the ship type, and the shallow-water term holds only for
+// a ship afloat. A refused task gives one console line naming the value,
+// leaves "out.txt" without records, so that no earlier run's Ke is taken for
+// this one's, keeps "TMPke.txt", and ends with status 1. Within the ranges Ke
+// is always a finite number.
 #include "SEAMARGN.hpp"
 
-#include <cmath>
+#include <algorithm>
 
 #include "KEMARG.hpp"
 #include "qv/cp866.hpp"
@@ -49,57 +46,48 @@ constexpr float kKnot = 0.514444f;  // m/s per knot of the speed argument
 
 }  // namespace
 
-SeaMarginTask fill_task(const TaskValues& X) {
+KeInput ke_input(const TaskValues& X) {
+  return {.L = X(2),     .B = X(3),     .T1 = X(4),  .T2 = X(5),    .S = X(7),   .Cb = X(9),    .Cm = X(12),
+          .rho = X(17),  .k = X(22),    .C = X(29),  .Vs = X(30),   .t = X(31),  .hw = X(32),   .beta = X(33),
+          .W = X(34),    .psi = X(35),  .z1 = X(36), .rho_a = X(37), .z2 = X(38), .h = X(39),    .type = X(41)};
+}
+
+std::optional<qv::Refusal> refusal(const KeInput& in) {
+  if (auto out = qv::first_out_of_range(in, kRanges)) return out;
+  qv::SeaDat d;
+  d(7) = in.type;
+  if (!qv::wind_ship_type_valid(d))
+    return qv::Refusal{"Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=", {in.type}, std::nullopt};
+  const float T = std::max(in.T1, in.T2);
+  if (!(in.h > T)) return qv::Refusal{"Water depth h must be above the draught T!!! h,T=", {in.h, T}, std::nullopt};
+  return std::nullopt;
+}
+
+SeaMarginTask fill_task(const KeInput& in) {
   SeaMarginTask t;
   qv::ShipDat& c = t.ship;
   qv::SeaDat& d = t.sea;
-  c(3) = X(2);                                     // length L, m
-  c(5) = X(3);                                     // breadth B, m
-  c(8) = X(7);                                     // wetted surface, m2
-  c(10) = X(9);                                    // block coefficient
-  c(12) = qv::sgl(static_cast<double>(X(17)) * 1000.0);  // water density, t/m3 to kg/m3
-  c(13) = X(18);
-  d(1) = X(31);   // fouling time
-  d(2) = X(22);   // hull roughness
-  d(3) = X(32);   // wave parameter
-  d(4) = X(33);   // wave heading, degrees
-  d(5) = X(34);   // wind speed
-  d(6) = X(35);   // wind angle, degrees
-  d(7) = X(41);   // ship type value
-  d(8) = X(36);   // first wind-profile argument
-  d(9) = X(37);   // multiplier of the wind term
-  d(10) = X(38);  // second wind-profile argument
-  d(11) = X(39);  // water depth
-  const float Tm = qv::sgl((static_cast<double>(X(4)) + X(5)) / 2.0);  // mean draught
-  d(12) = qv::sgl(static_cast<double>(X(12)) * X(3) * Tm);               // section area A
-  t.S1 = qv::sgl(static_cast<double>(X(30)) / kKnot);
-  t.C = X(29);
+  c(3) = in.L;
+  c(5) = in.B;
+  c(8) = in.S;
+  c(10) = in.Cb;
+  c(12) = qv::sgl(static_cast<double>(in.rho) * 1000.0);  // t/m3 to kg/m3
+  d(1) = in.t;
+  d(2) = in.k;
+  d(3) = in.hw;
+  d(4) = in.beta;
+  d(5) = in.W;
+  d(6) = in.psi;
+  d(7) = in.type;
+  d(8) = in.z1;
+  d(9) = in.rho_a;
+  d(10) = in.z2;
+  d(11) = in.h;
+  const float Tm = qv::sgl((static_cast<double>(in.T1) + in.T2) / 2.0);  // mean draught
+  d(12) = qv::sgl(static_cast<double>(in.Cm) * in.B * Tm);               // section area A
+  t.S1 = qv::sgl(static_cast<double>(in.Vs) / kKnot);
+  t.C = in.C;
   return t;
-}
-
-bool report_refused(const SeaMarginTask& t) {
-  struct Positive {
-    float value;
-    const char* line;
-  };
-  const Positive positive[] = {
-      {t.ship(3), "Ship length must be above 0!!! L="},
-      {t.ship(8), "Wetted surface must be above 0!!! S="},
-      {t.ship(12), "Water density must be above 0!!! rho="},
-      {t.C, "Resistance coefficient C must be above 0!!! C="},
-      {t.sea(11), "Water depth must be above 0!!! h="},
-  };
-  bool any = false;
-  for (const Positive& p : positive) {
-    if (p.value > 0.0f) continue;
-    qv::con().write_free({p.line, p.value});
-    any = true;
-  }
-  if (!qv::wind_ship_type_valid(t.sea)) {
-    qv::con().write_free({"Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=", t.sea(7)});
-    any = true;
-  }
-  return any;
 }
 
 void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke) {
@@ -107,17 +95,13 @@ void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke) {
   TaskValues X;
   for (int i = 1; i <= kValues; ++i) input.read({X(i)});
 
-  const SeaMarginTask t = fill_task(X);
-  if (report_refused(t)) qv::refuse_task();
+  const KeInput in = ke_input(X);
+  if (const auto refused = refusal(in)) qv::refuse(*refused);
+  const SeaMarginTask t = fill_task(in);
   Ke = KEMARG(t.S1, t.C, t.ship, t.sea);
-  if (!std::isfinite(Ke)) {
-    qv::con().write_free({"Ke is no finite number: values of the task too large or too small!!! Vs,C=",
-                          X(30), X(29)});
-    qv::refuse_task();
-  }
   qv::con().write_free({"Ke=", Ke});
-  Vs = X(30);
-  C = X(29);
+  Vs = in.Vs;
+  C = in.C;
 }
 
 void SEAMARGN() {

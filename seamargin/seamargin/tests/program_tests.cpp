@@ -10,11 +10,15 @@
 // Cx0 = 0.618, Cx = 0.743, AT = 333.7 m2, dCA = 0.000661.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "KEMARG.hpp"
 #include "SEAMARGN.hpp"
 #include "qv/cp866.hpp"
 #include "qv_testing.hpp"
@@ -92,8 +96,10 @@ TEST(SeaMarginProgram, KeOfEachTaskAgainstHandCheckedValues) {
       // instead of 0.51444, Ke would be 12.319383.
       {"low speed in a strong wind", task(with({{{30, "1.0"}, {34, "20"}, {37, "1.226"}}})),
        "   12.319550    \r\n"},
-      // Every term divides by the speed: they are left out, Ke = 1.
-      {"speed 0", task(with({kAllTerms, {{30, "0"}}})), "   1.0000000    \r\n"},
+      // Below a wave parameter of 1 the block coefficient and the wave
+      // heading are not used, and not checked.
+      {"no waves: Cb and heading not used", task(with({{{9, "5.0"}, {32, "0.99"}, {33, "270"}}})),
+       "   1.0000000    \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -124,46 +130,142 @@ TEST(SeaMarginProgram, ConsoleLinesOfARun) {
                              " Vs,C,Ke=   7.1999998      2.49999994E-03   1.7554492    \n"));
 }
 
-// A task that would give no meaningful Ke: a console line naming each value
-// at fault, "out.txt" emptied (no earlier Ke taken for this one), the task
-// file kept, status 1.
-TEST(SeaMarginProgram, TasksWithoutMeaningfulKeAreRefused) {
+// A value outside its physical range, a ship type without an entry in the
+// wind tables, or a ship aground: one console line naming the value, its unit
+// and its range, "out.txt" left without records (no earlier Ke taken for this
+// one), the task file kept, status 1.
+TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
   struct Case {
     const char* name;
     Values values;
-    std::vector<const char*> lines;
+    const char* line;
   };
   const Case cases[] = {
-      {"C 0", with({kAllTerms, {{29, "0"}}}),
-       {" Resistance coefficient C must be above 0!!! C=   0.0000000    \r\n"}},
-      {"C negative", with({{{29, "-0.0025"}}}),
-       {" Resistance coefficient C must be above 0!!! C= -2.49999994E-03\r\n"}},
-      {"depth 0", with({{{39, "0"}}}), {" Water depth must be above 0!!! h=   0.0000000    \r\n"}},
+      // Ke was -2.8E+20 for this length.
+      {"length 1e11", with({kAllTerms, {{2, "1e11"}}}), "  Length L must be 1 to 3000 m!!! L=  9.99999980E+10"},
+      {"breadth 0", with({{{3, "0"}}}), "  Breadth B must be 0.1 to 500 m!!! B=   0.0000000    "},
+      {"draught negative", with({{{4, "-1"}}}), "  First draught T1 must be 0.01 to 300 m!!! T1=  -1.0000000    "},
+      {"second draught in cm", with({{{5, "820"}}}),
+       "  Second draught T2 must be 0.01 to 300 m!!! T2=   820.00000    "},
+      {"wetted surface 0", with({{{7, "0"}}}), "  Wetted surface S must be 0.01 to 300000 m2!!! S=   0.0000000    "},
+      {"Cb 5.0 in waves", with({kAllTerms, {{9, "5.0"}}}),
+       "  Block coefficient Cb must be 0.1 to 1!!! Cb=   5.0000000    "},
+      {"section coefficient 1.5", with({{{12, "1.5"}}}),
+       "  Section-area coefficient Cm must be 0.1 to 1!!! Cm=   1.5000000    "},
+      {"density in kg/m3", with({{{17, "1025"}}}),
+       "  Water density rho must be 0.9 to 1.1 t/m3!!! rho=   1025.0000    "},
+      {"density 0", with({{{17, "0"}}}), "  Water density rho must be 0.9 to 1.1 t/m3!!! rho=   0.0000000    "},
+      {"roughness negative", with({{{22, "-5"}}}), "  Hull roughness k must be 0 to 10000 um!!! k=  -5.0000000    "},
+      {"C 0", with({kAllTerms, {{29, "0"}}}), "  Resistance coefficient C must be 0.0001 to 0.1!!! C=   0.0000000    "},
+      {"C x1000", with({{{29, "2.5"}}}), "  Resistance coefficient C must be 0.0001 to 0.1!!! C=   2.5000000    "},
+      // Every term but the roughness divides by the speed.
+      {"speed 0", with({kAllTerms, {{30, "0"}}}), "  Ship speed Vs must be 0.1 to 100 m/s!!! Vs=   0.0000000    "},
+      {"fouling time in days", with({{{31, "730"}}}), "  Fouling time t must be 0 to 100 years!!! t=   730.00000    "},
+      {"wave parameter negative", with({{{32, "-1"}}}), "  Wave parameter hw must be 0 to 30!!! hw=  -1.0000000    "},
+      {"wave heading 270", with({kAllTerms, {{33, "270"}}}),
+       "  Wave heading beta must be -180 to 180 deg!!! beta=   270.00000    "},
+      {"wind speed 1e30", with({kWind, {{34, "1e30"}}}), "  Wind speed W must be 0 to 100 m/s!!! W=  1.00000002E+30"},
+      {"wind angle off port as negative", with({kWind, {{35, "-30"}}}),
+       "  Wind angle psi must be 0 to 180 deg!!! psi=  -30.000000    "},
+      {"wind-profile argument negative", with({{{36, "-2"}}}),
+       "  Wind-profile argument z1 must be 0 to 1000 m!!! z1=  -2.0000000    "},
+      {"air density in t/m3", with({kWind, {{37, "0.001226"}}}),
+       "  Air density rho_a must be 0 or 0.5 to 2 kg/m3!!! rho_a=  1.22600002E-03"},
+      {"second wind-profile argument 5 km", with({{{38, "5000"}}}),
+       "  Wind-profile argument z2 must be 0 to 1000 m!!! z2=   5000.0000    "},
+      {"depth 0", with({{{39, "0"}}}), "  Water depth h must be 0.01 to 100000 m!!! h=   0.0000000    "},
+      // The ship touches the bottom with its deeper draught.
+      {"depth of the draught", with({{{39, "8.2"}}}),
+       "  Water depth h must be above the draught T!!! h,T=   8.1999998       8.1999998    "},
       {"ship type 11.5", with({{{41, "11.5"}}}),
-       {" Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=   11.500000    \r\n"}},
+       "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=   11.500000    "},
       {"ship type 0.4", with({{{41, "0.4"}}}),
-       {" Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=  0.40000001    \r\n"}},
+       "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=  0.40000001    "},
+      // The first value outside its range, in the order of the file, is named.
       {"length, wetted surface and density 0", with({{{2, "0"}, {7, "0"}, {17, "0"}}}),
-       {" Ship length must be above 0!!! L=   0.0000000    \r\n",
-        " Wetted surface must be above 0!!! S=   0.0000000    \r\n",
-        " Water density must be above 0!!! rho=   0.0000000    \r\n"}},
-      // Wz^2 overflows single precision: Ke would be no number.
-      {"wind speed 1e30", with({kWind, {{34, "1e30"}}}),
-       {" Ke is no finite number: values of the task too large or too small!!! Vs,C=   7.1999998      "
-        "2.49999994E-03\r\n"}},
+       "  Length L must be 1 to 3000 m!!! L=   0.0000000    "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = task(c.values);
+    const auto run = qv::testing::expect_refused(kProgram, {{"TMPke.txt", file}}, {"out.txt"}, c.line);
+    EXPECT_EQ(run.out.find(" Ke="), std::string::npos) << run.out;  // nothing computed
+  }
+}
+
+// The corners of the ranges: every combination of the lowest and the highest
+// value of each range (0 and both bounds for the air density, whose 0 leaves
+// the wind term out; the ship types 1 and 11; the shallowest water a depth
+// just above the deeper draught) gives a finite Ke, never Infinity or NaN.
+TEST(SeaMarginProgram, EveryCornerOfTheRangesGivesAFiniteKe) {
+  std::vector<std::vector<float>> levels;
+  for (const auto& r : seamargin::kRanges) {
+    std::vector<float> l = {r.bound.lo, r.bound.hi};
+    if (r.bound.or_zero) l.push_back(0.0f);
+    levels.push_back(l);
+  }
+  std::size_t corners = 1;
+  for (const auto& l : levels) corners *= l.size();
+  for (std::size_t n = 0; n < 2 * corners; ++n) {
+    seamargin::KeInput in{};
+    std::size_t rest = n;
+    for (std::size_t j = 0; j < levels.size(); ++j) {
+      in.*seamargin::kRanges[j].value = levels[j][rest % levels[j].size()];
+      rest /= levels[j].size();
+    }
+    in.type = rest == 0 ? 1.0f : 11.0f;
+    if (in.h < 1.0f) in.h = std::nextafter(std::max(in.T1, in.T2), std::numeric_limits<float>::infinity());
+    if (const auto r = seamargin::refusal(in)) FAIL() << "corner " << n << ": " << r->text << r->values[0];
+    const seamargin::SeaMarginTask t = seamargin::fill_task(in);
+    const float Ke = seamargin::KEMARG(t.S1, t.C, t.ship, t.sea);
+    ASSERT_TRUE(std::isfinite(Ke)) << "corner " << n;
+  }
+}
+
+// Runs of the program at corners that matter physically: the lowest and the
+// highest value of every range, a tiny slow boat in a storm, a huge fast ship
+// in shallow water, a slow ship before a gale from astern. Each computes, or
+// names what it refuses; none fails or writes what is no number.
+TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
+  struct Case {
+    const char* name;
+    Values values;
+    int status;
+  };
+  const Values lowest = {{2, "1"},      {3, "0.1"}, {4, "0.01"}, {5, "0.01"}, {7, "0.01"},  {9, "0.1"},
+                         {12, "0.1"},   {17, "0.9"}, {22, "0"},   {29, "1e-4"}, {30, "0.1"}, {31, "0"},
+                         {32, "0"},     {33, "-180"}, {34, "0"},  {35, "0"},    {36, "0"},   {37, "0.5"},
+                         {38, "0"},     {39, "0.01"}, {41, "1"}};
+  const Values highest = {{2, "3000"}, {3, "500"},  {4, "300"},  {5, "300"},  {7, "3e5"},  {9, "1"},
+                          {12, "1"},   {17, "1.1"}, {22, "1e4"}, {29, "0.1"}, {30, "100"}, {31, "100"},
+                          {32, "30"},  {33, "180"}, {34, "100"}, {35, "180"}, {36, "1000"}, {37, "2"},
+                          {38, "1000"}, {39, "1e5"}, {41, "11"}};
+  auto from = [](Values v, const Values& more) {
+    for (const auto& [i, text] : more) v[i] = text;
+    return v;
+  };
+  const Case cases[] = {
+      {"lowest: the depth is the draught", lowest, 1},
+      {"lowest, 2 cm of water", from(lowest, {{39, "0.02"}}), 0},
+      {"highest", highest, 0},
+      {"tiny slow boat in a storm",
+       from(lowest, {{22, "1e4"}, {31, "100"}, {32, "30"}, {34, "100"}, {36, "1000"}, {37, "2"}, {39, "0.02"}}), 0},
+      {"huge fast ship in shallow water", from(highest, {{32, "0"}, {34, "0"}, {39, "300.01"}}), 0},
+      {"huge slow ship before a gale from astern", from(highest, {{29, "1e-4"}, {30, "0.1"}, {7, "0.01"}}), 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
-    const std::string file = task(c.values);
-    dir.write("TMPke.txt", file);
-    dir.write("out.txt", kStale);
+    dir.write("TMPke.txt", task(c.values));
     const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
-    for (const char* line : c.lines) EXPECT_NE(run.out.find(line), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find(" Ke="), std::string::npos) << run.out;  // nothing computed
-    EXPECT_EQ(dir.read("out.txt"), "");
-    EXPECT_EQ(dir.read("TMPke.txt"), file);
+    ASSERT_EQ(run.status, c.status) << run.out << run.err;
+    if (c.status == 1) {
+      EXPECT_NE(run.out.find("!!!"), std::string::npos) << run.out;
+      continue;
+    }
+    const auto out = qv::testing::records(dir.read("out.txt"));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_TRUE(std::isfinite(std::stof(out[0]))) << out[0];
   }
 }
 

@@ -45,6 +45,10 @@ struct Bound {
   const char* symbol;  // "L"
   const char* unit;    // "m"; "" for a number without unit
   float lo, hi;        // both admitted
+  // 0 is admitted besides the range: a value the input gives as 0 to say
+  // "not given" (the wind program's areas, which then select the typical
+  // values of a ship type).
+  bool or_zero = false;
 };
 
 // The language of a program's console lines.
@@ -53,7 +57,8 @@ enum class Language { English, Russian };
 // The refusal of `value` outside `bound`, naming the value, its unit and the
 // range: "Length L must be 1 to 3000 m!!! L=" (English) or "ДЛИНА СУДНА L
 // ВНЕ ДИАПАЗОНА 1 ... 3000 М!!! L=" (Russian), then the value; none when the
-// value lies within it.
+// value lies within it. A bound that admits 0 says so: "... must be 0 or
+// 0.01 to 300000 m2!!! AL=", "... ВНЕ ДИАПАЗОНА 0 ИЛИ 0.01 ... 300000 М2!!!".
 std::optional<Refusal> out_of_bound(float value, const Bound& bound, Language language = Language::English);
 
 // A program's table of ranges over the members of its input record.
@@ -61,14 +66,21 @@ template <class Input>
 struct Range {
   float Input::*value;
   Bound bound;
+  // For a value used only in some cases (a mode, a term of the method that
+  // a value of the input switches on): whether `in` uses it. A value that is
+  // not used is not checked. None: always used.
+  bool (*used)(const Input& in) = nullptr;
 };
 
-// The first value of `in` outside its range, in the order of the table.
+// The first value of `in` outside its range, in the order of the table,
+// among the values `in` uses.
 template <class Input, std::size_t N>
 std::optional<Refusal> first_out_of_range(const Input& in, const Range<Input> (&table)[N],
                                           Language language = Language::English) {
-  for (const Range<Input>& r : table)
+  for (const Range<Input>& r : table) {
+    if (r.used && !r.used(in)) continue;
     if (auto refused = out_of_bound(in.*r.value, r.bound, language)) return refused;
+  }
   return std::nullopt;
 }
 

@@ -4,8 +4,9 @@
 # precision, each coefficient summed left to right in double and stored
 # once, range tests against the single-precision bounds.
 #
-#   python3 wind.py NAME     writes NAME.OUT (CR LF records) for a ship of
-#                            the table SHIPS below and prints its console lines
+#   python3 wind.py NAME     writes ../data/NAME.OUT (CR LF records), the
+#                            golden report of a ship of the table SHIPS
+#                            below, and prints its console lines
 #   python3 wind.py          every ship of the table
 #   python3 wind.py range    console lines and last record of the range cases
 import math
@@ -17,6 +18,9 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, '../../../../tools'))
 from qvsingle import f32, F, I, list_real  # noqa: E402
 import isherwood_lists as ish  # noqa: E402
+
+# The golden reports of the tests, wherever the script is started from.
+DATA = os.path.join(here, '..', 'data')
 
 # name: L, B, AL, AS, AT, S, C, M
 SHIPS = {
@@ -52,12 +56,13 @@ def report(L, B, AL, AS, AT, S, C, M):
            + ' ' + I(11, M)]
     sp = lambda n: ' ' * n  # noqa: E731
     text = lambda t: ' ' + t  # noqa: E731
+    # Records 1 to 18: free-format texts (one blank, then the text).
     rec = [text(sp(1)), text('-' * 72), text(sp(1)), text(sp(1)), text(sp(2)),
            text(sp(16) + 'CALCULATION OF WIND COEFFICIENTS OF A SHIP' + sp(14)),
-           text(sp(16) + '*' * 42 + sp(14)), text(sp(1)),
-           text(sp(20) + 'DATE: 02-12-2011        TIME: 14:47' + sp(17)), text(sp(1)),
-           text('-' * 72), text(sp(1)), text(sp(1)), text('INPUT DATA:' + sp(61)),
-           text('*' * 11 + sp(61)), text(sp(1)), text('M.V. DAVEDURAV' + sp(58)), text(sp(1))]
+           text(sp(16) + '*' * 42 + sp(14)), text(sp(2)),
+           text(sp(20) + 'DATE: 02-12-2011        TIME: 14:47' + sp(17)), text(sp(2)),
+           text('-' * 72), text(sp(2)), text(sp(2)), text('INPUT DATA:' + sp(61)),
+           text('*' * 11 + sp(61)), text(sp(2)), text('M.V. DAVEDURAV' + sp(58)), text(sp(2))]
     rec.append(' LENGTH OVERALL ................... SLOA : ' + F(6, 2, L) + ' meter')
     rec.append(' BREADTH ............................ BR : ' + F(6, 2, B) + ' meter')
     rec.append(' LATERAL PROJECTED WIND AREA ........ AL : ' + whole(AL) + ' sq. meter')
@@ -66,13 +71,13 @@ def report(L, B, AL, AS, AT, S, C, M):
     rec.append(' LENGTH OF PERIMETER ................. S : ' + F(6, 2, S) + ' meter')
     rec.append(' DISTANCE FROM BOW TO CENTROID ....... C : ' + F(6, 2, C) + ' meter')
     rec.append(' NUMBER OF GROUPS OF MASTS, ETC. ..... M : ' + I(6, M_read))
-    rec += [text(sp(1))] * 3
+    rec += [text(sp(2))] * 3
     rec.append(' ' + sp(11) + '....LONG FORCE....   .....LAT FORCE....   ....YAW MOMENT....')
     rec.append(' ' + 'ANGLE OF' + sp(63))
     rec.append(' REL WIND       COEFF    STAND       COEFF    STAND       COEFF    STAND')
     rec.append('  OFF BOW                ERROR                ERROR                ERROR')
     rec.append('    (deg)         (-)      (-)         (-)      (-)         (-)      (-)')
-    rec.append(text(sp(1)))
+    rec.append(text(sp(2)))
     assert len(rec) == 35
 
     own = all(v != 0 for v in (AL, AS, AT, S, C))
@@ -119,7 +124,7 @@ if __name__ == '__main__':
         sys.exit()
     for name in (sys.argv[1:] or SHIPS):
         rec, con = report(*SHIPS[name])
-        with open(name + '.OUT', 'wb') as f:
+        with open(os.path.join(DATA, name + '.OUT'), 'wb') as f:
             f.write(''.join(r + '\r\n' for r in rec).encode())
         print(name + ':')
         print('\n'.join(repr(c) for c in con))

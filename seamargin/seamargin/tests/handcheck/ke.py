@@ -46,8 +46,6 @@ def ke(X, wind_knot=0.51444):
     A = f32(x(12) * B * Tm)
     C = x(29)
     S1 = f32(x(30) / f32(0.514444))
-    if S1 == 0:
-        return 1.0, None
     # roughness and fouling
     kk = f32(k * ((((f32(0.00010874793) * t - f32(0.0019781)) * t + f32(0.0108798)) * t
                    + f32(0.0078064)) * t + f32(1.0047939)))
@@ -117,7 +115,7 @@ CASES = [
     ('negative wave heading', {32: 1.5, 33: -45}),
     ('ship type 11.4', {**WIND, 41: 11.4}),
     ('ship type 11', {**WIND, 41: 11}),
-    ('speed 0', {22: 200, 31: 2, 32: 2, 33: 30, **WIND, 39: 20, 30: 0}),
+    ('no waves: Cb and heading unused', {9: 5.0, 32: 0.99, 33: 270}),
 ]
 
 
