@@ -40,15 +40,16 @@ std::string bound_text(float x) {
 }
 
 std::optional<Refusal> out_of_bound(float value, const Bound& b, Language language) {
-  if (value >= b.lo && value <= b.hi) return std::nullopt;
+  if ((value >= b.lo && value <= b.hi) || (b.or_zero && value == 0.0f)) return std::nullopt;
   const std::string unit = *b.unit ? std::string(" ") + b.unit : std::string();
   std::string text;
   if (language == Language::English)
-    text = std::string(b.name) + " " + b.symbol + " must be " + bound_text(b.lo) + " to " + bound_text(b.hi) + unit +
-           "!!! " + b.symbol + "=";
+    text = std::string(b.name) + " " + b.symbol + " must be " + (b.or_zero ? "0, or " : "") + bound_text(b.lo) +
+           " to " + bound_text(b.hi) + unit + "!!! " + b.symbol + "=";
   else
-    text = std::string(b.name) + " " + b.symbol + std::string(" ВНЕ ДИАПАЗОНА "_866) + bound_text(b.lo) + " ... " +
-           bound_text(b.hi) + unit + "!!! " + b.symbol + "=";
+    text = std::string(b.name) + " " + b.symbol + (b.or_zero ? std::string(" НЕ 0 И"_866) : std::string()) +
+           std::string(" ВНЕ ДИАПАЗОНА "_866) + bound_text(b.lo) + " ... " + bound_text(b.hi) + unit + "!!! " +
+           b.symbol + "=";
   return Refusal{text, {value}, std::nullopt};
 }
 

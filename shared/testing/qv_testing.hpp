@@ -2,12 +2,15 @@
 // processes in them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "qv/refusal.hpp"
 
 namespace qv::testing {
 
@@ -129,5 +132,48 @@ std::string crlf(std::string_view text);
 // The records of a result file or of console output, each without its CR
 // LF; text after the last CR LF is a record too.
 std::vector<std::string> records(std::string_view text);
+
+// A refused task: `program` run in a scratch directory holding `record` in
+// its input file `input` and an earlier run's records in each file of
+// `results`: status 1, the last console line `line` (without its CR LF), the
+// input kept as it was, each result file left without records. Returns the
+// run for further checks.
+RunResult expect_refused(std::string_view program, std::string_view input, std::string_view record,
+                         std::initializer_list<std::string_view> results, std::string_view line);
+
+// A record at a corner of a program's ranges: `program` run on `record` in
+// its input file `input` ends either with status 0 and each file of
+// `results` written, none holding "Inf" or "NaN" (a value too wide for its
+// field shows the format's asterisks), or with a refused task: status 1, a
+// last console line naming the value ("... !!! ..."), the input kept and
+// no result file holding records. Never a file failure or an internal
+// fault. Returns the status.
+int expect_computed_or_refused(std::string_view program, std::string_view input, std::string_view record,
+                               std::initializer_list<std::string_view> results);
+
+// The corners of a program's table of ranges: `base` with each value of the
+// table at its lower or its upper bound, in every combination, and at 0 as
+// well where its bound admits 0 (2^N records or more).
+template <class Input, std::size_t N>
+std::vector<Input> range_corners(const Input& base, const qv::Range<Input> (&table)[N]) {
+  std::vector<Input> corners{base};
+  for (const qv::Range<Input>& r : table) {
+    std::vector<Input> next;
+    for (const Input& c : corners) {
+      std::vector<float> values{r.bound.lo, r.bound.hi};
+      if (r.bound.or_zero) values.push_back(0.0f);
+      for (float v : values) {
+        next.push_back(c);
+        next.back().*r.value = v;
+      }
+    }
+    corners = std::move(next);
+  }
+  return corners;
+}
+
+// Values written as a free-format record on one line, each with the digits
+// that read back as the same single-precision value.
+std::string record_of(std::initializer_list<float> values);
 
 }  // namespace qv::testing

@@ -357,6 +357,22 @@ TEST(Bounds, ValuesOutsideTheirRangeAreNamedWithUnitAndRange) {
   ASSERT_TRUE(russian);
   EXPECT_EQ(russian->text, std::string("ДЛ. КОЭФФИЦИЕНТ CB ВНЕ ДИАПАЗОНА 0.3 ... 0.95!!! CB="_866));
 
+  // A value whose 0 stands for one the program works out: 0 admitted, and
+  // named in the refusal; a value between 0 and the range is refused.
+  const qv::Bound area{"Reference area", "S", "m2", 0.001f, 10000.0f, true};
+  EXPECT_FALSE(qv::out_of_bound(0.0f, area));
+  EXPECT_FALSE(qv::out_of_bound(-0.0f, area));
+  EXPECT_FALSE(qv::out_of_bound(0.001f, area));
+  for (float s : {1e-6f, -1.0f, 2e4f}) {
+    const auto refused = qv::out_of_bound(s, area);
+    ASSERT_TRUE(refused) << s;
+    EXPECT_EQ(refused->text, "Reference area S must be 0, or 0.001 to 10000 m2!!! S=");
+  }
+  const auto russian_area = qv::out_of_bound(-1.0f, {"ПЛОЩАДЬ"_866.data(), "S", "М2"_866.data(), 0.001f, 1e4f, true},
+                                             qv::Language::Russian);
+  ASSERT_TRUE(russian_area);
+  EXPECT_EQ(russian_area->text, std::string("ПЛОЩАДЬ S НЕ 0 И ВНЕ ДИАПАЗОНА 0.001 ... 10000 М2!!! S="_866));
+
   struct Case { float x; const char* text; };
   const Case texts[] = {{0.0f, "0"}, {900.0f, "900"}, {1.1f, "1.1"}, {1e-4f, "0.0001"}, {5e-5f, "5E-05"},
                         {1e6f, "1E+06"}, {-2.5f, "-2.5"}, {1e30f, "1E+30"}};

@@ -45,6 +45,7 @@ struct Bound {
   const char* symbol;  // "L"
   const char* unit;    // "m"; "" for a number without unit
   float lo, hi;        // both admitted
+  bool or_zero = false;  // 0 admitted too: it stands for a value the program works out itself
 };
 
 // The language of a program's console lines.
@@ -53,7 +54,9 @@ enum class Language { English, Russian };
 // The refusal of `value` outside `bound`, naming the value, its unit and the
 // range: "Length L must be 1 to 3000 m!!! L=" (English) or "ДЛИНА СУДНА L
 // ВНЕ ДИАПАЗОНА 1 ... 3000 М!!! L=" (Russian), then the value; none when the
-// value lies within it.
+// value lies within it. A bound that admits 0 besides its range says so:
+// "Reference area S must be 0, or 0.001 to 10000 m2!!! S=", "... S НЕ 0 И
+// ВНЕ ДИАПАЗОНА 0.001 ... 10000 М2!!! S=".
 std::optional<Refusal> out_of_bound(float value, const Bound& bound, Language language = Language::English);
 
 // A program's table of ranges over the members of its input record.
