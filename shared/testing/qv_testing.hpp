@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "qv/refusal.hpp"
 
 namespace qv::testing {
@@ -153,23 +155,43 @@ int expect_computed_or_refused(std::string_view program, std::string_view input,
 
 // The corners of a program's table of ranges: `base` with each value of the
 // table at its lower or its upper bound, in every combination, and at 0 as
-// well where its bound admits 0 (2^N records or more).
+// well where its bound admits 0; with a switch, each of them at each of its
+// positions.
 template <class Input, std::size_t N>
-std::vector<Input> range_corners(const Input& base, const qv::Range<Input> (&table)[N]) {
+std::vector<Input> range_corners(const Input& base, const qv::Range<Input> (&table)[N],
+                                 float Input::*switch_value = nullptr, std::initializer_list<float> positions = {}) {
   std::vector<Input> corners{base};
-  for (const qv::Range<Input>& r : table) {
+  auto spread = [&corners](float Input::*value, const std::vector<float>& values) {
     std::vector<Input> next;
-    for (const Input& c : corners) {
-      std::vector<float> values{r.bound.lo, r.bound.hi};
-      if (r.bound.or_zero) values.push_back(0.0f);
+    for (const Input& c : corners)
       for (float v : values) {
         next.push_back(c);
-        next.back().*r.value = v;
+        next.back().*value = v;
       }
-    }
     corners = std::move(next);
+  };
+  for (const qv::Range<Input>& r : table) {
+    std::vector<float> values{r.bound.lo, r.bound.hi};
+    if (r.bound.or_zero) values.push_back(0.0f);
+    spread(r.value, values);
   }
+  if (switch_value) spread(switch_value, positions);
   return corners;
+}
+
+// The corners of a program's ranges run as processes: each computed or
+// refused by name (expect_computed_or_refused), some of them computed; and
+// the real hulls of `computed`, as far out as real hulls go, each computed.
+// `record` writes an input as the lines of the input file.
+template <class Input, class Record>
+void expect_corners_computed_or_refused(std::string_view program, std::string_view input,
+                                        std::initializer_list<std::string_view> results,
+                                        const std::vector<Input>& corners, std::initializer_list<Input> computed,
+                                        Record record) {
+  int n = 0;
+  for (const Input& in : corners) n += expect_computed_or_refused(program, input, record(in), results) == 0;
+  EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  for (const Input& in : computed) EXPECT_EQ(expect_computed_or_refused(program, input, record(in), results), 0);
 }
 
 // Values written as a free-format record on one line, each with the digits

@@ -1,9 +1,11 @@
-// The Bunkov program run as a process: the build without curves refuses;
-// the program built with the synthetic test curves writes its records and
-// refuses records it cannot compute.
+// The Bunkov program run as a process: the build without curves checks the
+// record, then refuses; the program built with the synthetic test curves
+// writes its records, refuses records outside their ranges or that it
+// cannot compute, and computes or refuses by name at every corner of the
+// ranges.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 #include "BSERTAB.hpp"
@@ -133,18 +135,15 @@ TEST(BunkovProgram, RefusesRecordsWithoutMeaning) {
 // refusal naming the value, never with a file failure or an internal
 // fault; the smallest towing-tank model and the largest craft are computed.
 TEST(BunkovProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  auto record = [](const BunkovInput& in) {
-    return qv::testing::record_of({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
-  };
-  int computed = 0;
-  for (const BunkovInput& in : qv::testing::range_corners(BunkovInput{}, kRanges))
-    computed += qv::testing::expect_computed_or_refused(kSynthetic, "Bunkdata.dat", record(in), {"bunkov00.res"}) == 0;
-  EXPECT_GT(computed, 0);
-  // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
-  // 1000 t in sea water at 30 degrees C.
-  for (const BunkovInput& in : {BunkovInput{0.6f, 0.15f, 0.0f, 0.001f, 0.25f, 0.12f, 20.0f, 0.0f, 1000.0f, 1.79e-6f},
-                                BunkovInput{60.0f, 11.0f, 0.0f, 1000.0f, 24.0f, 9.0f, 22.0f, 700.0f, 1023.0f, 0.83e-6f}})
-    EXPECT_EQ(qv::testing::expect_computed_or_refused(kSynthetic, "Bunkdata.dat", record(in), {"bunkov00.res"}), 0);
+  qv::testing::expect_corners_computed_or_refused(
+      kSynthetic, "Bunkdata.dat", {"bunkov00.res"}, qv::testing::range_corners(BunkovInput{}, kRanges),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {BunkovInput{0.6f, 0.15f, 0.0f, 0.001f, 0.25f, 0.12f, 20.0f, 0.0f, 1000.0f, 1.79e-6f},
+       BunkovInput{60.0f, 11.0f, 0.0f, 1000.0f, 24.0f, 9.0f, 22.0f, 700.0f, 1023.0f, 0.83e-6f}},
+      [](const BunkovInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+      });
 }
 
 // A record with too few values, or a value that is no number: a failure of

@@ -1,6 +1,8 @@
 // The Clement-Pope program run as a process: the build without charts
 // refuses; the program built with the synthetic test charts writes its ten
-// records, refuses records outside the range and keeps every input.
+// records, refuses records outside their ranges and chart readings without
+// area or speed, keeps every input, and computes or refuses by name at
+// every corner of the ranges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -123,17 +125,12 @@ TEST(ClemPoupProgram, RefusesChartReadingsWithoutAreaOrSpeed) {
 // or an internal fault; the lightest and the heaviest craft of the charts
 // are computed.
 TEST(ClemPoupProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  auto record = [](const ClemPoupInput& in) {
-    return qv::testing::record_of({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6});
-  };
-  int computed = 0;
-  for (const ClemPoupInput& in : qv::testing::range_corners(ClemPoupInput{}, kRanges))
-    computed += qv::testing::expect_computed_or_refused(kSynthetic, "clempoup.dat", record(in), {"clempoup.RES"}) == 0;
-  EXPECT_GT(computed, 0);
-  // A craft of 0.5 t, 1.2 m beam; one of 46 t, 5 m beam, 15 m2 of front.
-  for (const ClemPoupInput& in : {ClemPoupInput{5.0f, 0.0f, 1.2f, 1.8f, 1.0f, 5.0f},
-                                  ClemPoupInput{450.0f, 0.0f, 5.0f, 12.0f, 15.0f, 15.0f}})
-    EXPECT_EQ(qv::testing::expect_computed_or_refused(kSynthetic, "clempoup.dat", record(in), {"clempoup.RES"}), 0);
+  qv::testing::expect_corners_computed_or_refused(
+      kSynthetic, "clempoup.dat", {"clempoup.RES"}, qv::testing::range_corners(ClemPoupInput{}, kRanges),
+      // A craft of 0.5 t with a beam of 1.2 m; one of 46 t, 5 m beam, 15 m2
+      // of front above the water.
+      {ClemPoupInput{5.0f, 0.0f, 1.2f, 1.8f, 1.0f, 5.0f}, ClemPoupInput{450.0f, 0.0f, 5.0f, 12.0f, 15.0f, 15.0f}},
+      [](const ClemPoupInput& in) { return qv::testing::record_of({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6}); });
 }
 
 // Fewer than six values or a value that is no number: a failure of the

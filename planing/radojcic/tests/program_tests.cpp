@@ -1,6 +1,6 @@
 // The Radojcic program run as a process: result files and console against
 // golden files, the friction correction, range warnings, input selection,
-// refused records and file failures.
+// refused records, the corners of the ranges and file failures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -178,23 +178,17 @@ TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
 // never with a file failure or an internal fault; the smallest towing-tank
 // model and the largest craft are computed.
 TEST(RadojcicProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  auto record = [](const radojcic::RadojcicInput& in) {
-    return qv::testing::record_of({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
-  };
-  int computed = 0;
-  for (radojcic::RadojcicInput in : qv::testing::range_corners(radojcic::RadojcicInput{}, radojcic::kRanges))
-    for (const float sw : {0.0f, 1.0f}) {
-      in.SW = sw;
-      computed += qv::testing::expect_computed_or_refused(kProgram, "Radodata.dat", record(in), {"Radojcic.res"}) == 0;
-    }
-  EXPECT_GT(computed, 0);
-  // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
-  // 1000 t in sea water at 30 degrees C.
-  for (const radojcic::RadojcicInput& in : {radojcic::RadojcicInput{0.6f, 0.15f, 20.0f, 0.001f, 0.25f, 0.0f, 1000.0f,
-                                                                    1.79e-6f, 0.0f},
-                                            radojcic::RadojcicInput{60.0f, 11.0f, 22.0f, 1000.0f, 24.0f, 0.0004f,
-                                                                    1023.0f, 0.83e-6f, 1.0f}})
-    EXPECT_EQ(qv::testing::expect_computed_or_refused(kProgram, "Radodata.dat", record(in), {"Radojcic.res"}), 0);
+  using radojcic::RadojcicInput;
+  qv::testing::expect_corners_computed_or_refused(
+      kProgram, "Radodata.dat", {"Radojcic.res"},
+      qv::testing::range_corners(RadojcicInput{}, radojcic::kRanges, &RadojcicInput::SW, {0.0f, 1.0f}),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {RadojcicInput{0.6f, 0.15f, 20.0f, 0.001f, 0.25f, 0.0f, 1000.0f, 1.79e-6f, 0.0f},
+       RadojcicInput{60.0f, 11.0f, 22.0f, 1000.0f, 24.0f, 0.0004f, 1023.0f, 0.83e-6f, 1.0f}},
+      [](const RadojcicInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
+      });
 }
 
 }  // namespace

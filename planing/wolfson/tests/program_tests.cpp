@@ -1,6 +1,6 @@
 // The Wolfson program run as a process: result files and console against
 // golden files, the switch, the values that enter no result, input
-// selection, refused records and file failures.
+// selection, refused records, the corners of the ranges and file failures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -155,22 +155,17 @@ TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
 // never with a file failure or an internal fault; the smallest towing-tank
 // model and the largest craft are computed.
 TEST(WolfsonProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  auto record = [](const wolfson::WolfsonInput& in) {
-    return qv::testing::record_of({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
-  };
-  int computed = 0;
-  for (wolfson::WolfsonInput in : qv::testing::range_corners(wolfson::WolfsonInput{}, wolfson::kRanges))
-    for (const float sw : {0.0f, 1.0f}) {
-      in.SW = sw;
-      computed += qv::testing::expect_computed_or_refused(kProgram, "Wolfdata.dat", record(in), {"Wolfson0.res"}) == 0;
-    }
-  EXPECT_GT(computed, 0);
-  // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
-  // 1000 t in sea water at 30 degrees C.
-  for (const wolfson::WolfsonInput& in :
-       {wolfson::WolfsonInput{0.6f, 0.15f, 0.0f, 0.001f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},
-        wolfson::WolfsonInput{60.0f, 11.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1023.0f, 0.83f, 1.0f}})
-    EXPECT_EQ(qv::testing::expect_computed_or_refused(kProgram, "Wolfdata.dat", record(in), {"Wolfson0.res"}), 0);
+  using wolfson::WolfsonInput;
+  qv::testing::expect_corners_computed_or_refused(
+      kProgram, "Wolfdata.dat", {"Wolfson0.res"},
+      qv::testing::range_corners(WolfsonInput{}, wolfson::kRanges, &WolfsonInput::SW, {0.0f, 1.0f}),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {WolfsonInput{0.6f, 0.15f, 0.0f, 0.001f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},
+       WolfsonInput{60.0f, 11.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1023.0f, 0.83f, 1.0f}},
+      [](const WolfsonInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
+      });
 }
 
 }  // namespace
