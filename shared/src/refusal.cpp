@@ -22,21 +22,23 @@ std::optional<Refusal> first_not_positive(std::initializer_list<MustBePositive> 
 std::string bound_text(float x) {
   char buf[32];
   const float a = std::fabs(x);
-  const bool plain = a == 0.0f || (a >= 1e-4f && a < 1e6f);
-  const auto r = plain ? std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed)
-                       : std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
-  std::string text(buf, r.ptr);
-  for (char& c : text)
-    if (c == 'e') c = 'E';
-  // "3E-07" and "1E+06": a sign and two exponent digits, as in E editing.
-  if (const std::size_t e = text.find('E'); e != std::string::npos) {
-    std::string mantissa = text.substr(0, e), exponent = text.substr(e + 1);
-    const bool negative = exponent[0] == '-';
-    if (exponent[0] == '-' || exponent[0] == '+') exponent.erase(0, 1);
-    if (exponent.size() < 2) exponent.insert(0, "0");
-    text = mantissa + "E" + (negative ? "-" : "+") + exponent;
+  if (a == 0.0f || (a >= 1e-4f && a < 1e6f)) {
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::fixed);
+    return std::string(buf, r.ptr);
   }
-  return text;
+  // "3E-07" and "1E+06": a sign and two exponent digits, as in E editing.
+  const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific);
+  const std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  const std::size_t e = text.find('e');
+  std::string_view exponent = text.substr(e + 1);
+  const char sign = exponent.front() == '-' ? '-' : '+';
+  if (exponent.front() == '-' || exponent.front() == '+') exponent.remove_prefix(1);
+  std::string out(text.substr(0, e));
+  out += 'E';
+  out += sign;
+  if (exponent.size() < 2) out += '0';
+  out += exponent;
+  return out;
 }
 
 std::optional<Refusal> out_of_bound(float value, const Bound& b, Language language) {

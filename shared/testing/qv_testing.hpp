@@ -2,12 +2,17 @@
 // processes in them.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "qv/refusal.hpp"
 
 namespace qv::testing {
 
@@ -137,5 +142,64 @@ std::string crlf(std::string_view text);
 // The records of a result file or of console output, each without its CR
 // LF; text after the last CR LF is a record too.
 std::vector<std::string> records(std::string_view text);
+
+// The same for one input file `input` holding `record`.
+RunResult expect_refused(std::string_view program, std::string_view input, std::string_view record,
+                         std::initializer_list<std::string_view> results, std::string_view line);
+
+// A record at a corner of a program's ranges: `program` run on `record` in
+// its input file `input` ends either with status 0 and each file of
+// `results` written, none holding "Inf" or "NaN" (a value too wide for its
+// field shows the format's asterisks), or with a refused task: status 1, a
+// last console line naming the value ("... !!! ..."), the input kept and
+// no result file holding records. Never a file failure or an internal
+// fault. Returns the status.
+int expect_computed_or_refused(std::string_view program, std::string_view input, std::string_view record,
+                               std::initializer_list<std::string_view> results);
+
+// The corners of a program's table of ranges: `base` with each value of the
+// table at its lower or its upper bound, in every combination, and at 0 as
+// well where its bound admits 0; with a switch, each of them at each of its
+// positions.
+template <class Input, std::size_t N>
+std::vector<Input> range_corners(const Input& base, const qv::Range<Input> (&table)[N],
+                                 float Input::*switch_value = nullptr, std::initializer_list<float> positions = {}) {
+  std::vector<Input> corners{base};
+  auto spread = [&corners](float Input::*value, const std::vector<float>& values) {
+    std::vector<Input> next;
+    for (const Input& c : corners)
+      for (float v : values) {
+        next.push_back(c);
+        next.back().*value = v;
+      }
+    corners = std::move(next);
+  };
+  for (const qv::Range<Input>& r : table) {
+    std::vector<float> values{r.bound.lo, r.bound.hi};
+    if (r.bound.or_zero) values.push_back(0.0f);
+    spread(r.value, values);
+  }
+  if (switch_value) spread(switch_value, positions);
+  return corners;
+}
+
+// The corners of a program's ranges run as processes: each computed or
+// refused by name (expect_computed_or_refused), some of them computed; and
+// the real hulls of `computed`, as far out as real hulls go, each computed.
+// `record` writes an input as the lines of the input file.
+template <class Input, class Record>
+void expect_corners_computed_or_refused(std::string_view program, std::string_view input,
+                                        std::initializer_list<std::string_view> results,
+                                        const std::vector<Input>& corners, std::initializer_list<Input> computed,
+                                        Record record) {
+  int n = 0;
+  for (const Input& in : corners) n += expect_computed_or_refused(program, input, record(in), results) == 0;
+  EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  for (const Input& in : computed) EXPECT_EQ(expect_computed_or_refused(program, input, record(in), results), 0);
+}
+
+// Values written as a free-format record on one line, each with the digits
+// that read back as the same single-precision value.
+std::string record_of(std::initializer_list<float> values);
 
 }  // namespace qv::testing

@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -307,6 +308,60 @@ void expect_in_order(std::string_view text, std::initializer_list<std::string_vi
     }
     at += piece.size();
   }
+}
+
+namespace {
+
+// The last line of the console output, without its CR LF.
+std::string last_line(const std::string& out) {
+  const std::vector<std::string> lines = records(out);
+  return lines.empty() ? std::string() : lines.back();
+}
+
+}  // namespace
+
+RunResult expect_refused(std::string_view program, std::string_view input, std::string_view record,
+                         std::initializer_list<std::string_view> results, std::string_view line) {
+  SCOPED_TRACE(std::string(record));
+  return expect_refused(program, {{input, record}}, results, line);
+}
+
+int expect_computed_or_refused(std::string_view program, std::string_view input, std::string_view record,
+                               std::initializer_list<std::string_view> results) {
+  SCOPED_TRACE(std::string(record));
+  TempDir dir;
+  dir.write(input, record);
+  const RunResult run = run_program(program, dir);
+  EXPECT_TRUE(run.status == 0 || run.status == 1) << run.status << ": " << run.err;
+  EXPECT_EQ(run.err, "");
+  if (run.status == 0) {
+    for (std::string_view r : results) {
+      const std::string bytes = dir.exists(r) ? dir.read(r) : std::string();
+      EXPECT_FALSE(bytes.empty()) << r;
+      EXPECT_EQ(bytes.find("Inf"), std::string::npos) << r << ":\n" << bytes;
+      EXPECT_EQ(bytes.find("NaN"), std::string::npos) << r << ":\n" << bytes;
+    }
+  } else if (run.status == 1) {
+    EXPECT_NE(last_line(run.out).find("!!!"), std::string::npos) << run.out;
+    EXPECT_EQ(dir.read(input), record);
+    for (std::string_view r : results) {
+      if (dir.exists(r)) {
+        EXPECT_EQ(dir.read(r), "") << r;
+      }
+    }
+  }
+  return run.status;
+}
+
+std::string record_of(std::initializer_list<float> values) {
+  std::string line;
+  for (float v : values) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    if (!line.empty()) line += ' ';
+    line += buf;
+  }
+  return line + "\n";
 }
 
 }  // namespace qv::testing

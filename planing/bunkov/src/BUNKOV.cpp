@@ -14,12 +14,15 @@
 //    one is the user's own. (Taken as L B, it would wet each hull several
 //    times over and give a negative residuary resistance.)
 //  * A record the method cannot compute is refused before the input file is
-//    deleted: a length, breadth, displacement, density or viscosity that is
-//    not positive, a negative reference area, a Reynolds number of model or
-//    ship not above 100 (the friction line has no meaning there) or a result
-//    that is no finite number. One line names the value; the input is kept
-//    and "bunkov00.res" is left empty.
-//  * A build without the series curves says so and computes nothing.
+//    deleted: a value outside its physical range (kRanges in BUNKOV.hpp), a
+//    Reynolds number of model or ship not above 100 (the friction line has
+//    no meaning there) or a result that is no finite number. One line names
+//    the value; the input is kept and "bunkov00.res" is left without
+//    records. The result file is opened only when the results are there to
+//    be written.
+//  * A build without the series curves says so and computes nothing, once
+//    the record has been read and checked: a typing slip is reported in
+//    any build.
 #include "BUNKOV.hpp"
 
 #include <cmath>
@@ -59,18 +62,6 @@ constexpr float kVolExponent = 0.33333f;
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 const std::string_view kResultName = kProgram.results[0];
-
-// The first value of the record that is out of its domain.
-std::optional<qv::Refusal> refusal_of_record(const BunkovInput& in) {
-  if (auto refused = qv::first_not_positive({{in.L, "L must be positive!!! L="},
-                                             {in.B, "B must be positive!!! B="},
-                                             {in.D, "D must be positive!!! D="},
-                                             {in.rho, "rho must be positive!!! rho="},
-                                             {in.nu, "nu must be positive!!! nu="}}))
-    return refused;
-  if (in.S < 0.0f) return qv::Refusal{"S must not be negative!!! S=", {in.S}, std::nullopt};
-  return std::nullopt;
-}
 
 // The first speed whose friction line or results have no meaning, named by
 // its Froude number.
@@ -252,21 +243,18 @@ void BUNKOV(const SeriesCurves* curves) {
       {"Bunkdata.dat", "tmp7.tsk"},
       {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
   auto& con = qv::con();
+  qv::Unit input(kInputUnit);
+  input.open_existing(input_name);
+  BunkovInput in{};
+  input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+  con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+
+  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
   if (curves == nullptr) {
     con.write_free({"The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
                     "no results."});
     qv::refuse_task();
   }
-
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kResultName);
-  BunkovInput in{};
-  input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
-  con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
-
-  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
   const BunkovRun run = compute(in, *curves);
   if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
@@ -275,6 +263,8 @@ void BUNKOV(const SeriesCurves* curves) {
   print_derived(run);
   for (const Speed& s : run.speed) print_speed(s, run.d);
 
+  qv::Unit result(kResultUnit);
+  result.open_or_create(kResultName);
   static const qv::Format record("(7g12.4)");
   for (const Speed& s : run.speed)
     result.write(record, {s.Vs, s.FnD, s.fi.at_cd, sgl(s.Rf / 1000.0), sgl(s.Rr / 1000.0), sgl(s.Rt / 1000.0)});

@@ -6,6 +6,7 @@
 
 #include "CURVESET.hpp"
 #include "DEPSCF.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
 namespace bunkov {
@@ -22,6 +23,33 @@ struct BunkovInput {
   float S;       // reference area, m2; 0 means vol^(2/3)
   float rho;     // water density, kg/m3
   float nu;      // kinematic viscosity, m2/s
+};
+
+// The physical range of each value the program uses, set about ten times
+// beyond what planing craft and their towing-tank models span, so that no
+// real hull is refused while a wrong sign, a zero, a typing slip or a value
+// in another unit is. The third value enters no result and is not checked.
+inline constexpr qv::Range<BunkovInput> kRanges[] = {
+    // models of 0.6 m to craft of 60 m
+    {&BunkovInput::L, {"Length", "L", "m", 0.05f, 500.0f}},
+    // models of 0.1 m to craft of 12 m
+    {&BunkovInput::B, {"Beam", "B", "m", 0.01f, 100.0f}},
+    // models of 1 kg to craft of 1000 t
+    {&BunkovInput::D, {"Displacement", "D", "t", 0.0001f, 10000.0f}},
+    // 0.2 m on a model to 30 m on a large craft
+    {&BunkovInput::Xd, {"Centre of gravity from the transom", "Xd", "m", 0.01f, 300.0f}},
+    // as the beam
+    {&BunkovInput::Btr, {"Transom beam", "Btr", "m", 0.01f, 100.0f}},
+    // flat bottoms (0) to deep vees of 35 degrees
+    {&BunkovInput::Beta, {"Deadrise", "Beta", "degrees", 0.0f, 60.0f}},
+    // vol^(2/3) of a 1-kg model (0.01) to L B of a 60-m craft (700); 0
+    // stands for vol^(2/3)
+    {&BunkovInput::S, {"Reference area", "S", "m2", 0.001f, 10000.0f, true}},
+    // fresh to salt water, 1000 to 1030; 1.025 is a density typed in t/m3
+    {&BunkovInput::rho, {"Water density", "rho", "kg/m3", 900.0f, 1100.0f}},
+    // water from 30 degrees C to 0 degrees C, 0.8E-6 to 1.8E-6; 1.19 is a
+    // viscosity typed in 10^-6 m2/s
+    {&BunkovInput::nu, {"Kinematic viscosity", "nu", "m2/s", 0.3e-6f, 3.0e-6f}},
 };
 
 // Values derived once from the record.
@@ -88,11 +116,11 @@ void print_warnings(const Derived& d, const BunkovInput& in);
 void print_derived(const BunkovRun& run);
 void print_speed(const Speed& s, const Derived& d);
 
-// The program's main routine, with the curve set of the build (null when
-// the build holds no curves).
 // The program: its name, its kind of free-format output, its result file.
 inline const qv::Program kProgram{"Quelvarion_Bunkov", qv::ListKind::Wide, {"bunkov00.res"}};
 
+// The program's main routine, with the curve set of the build (null when
+// the build holds no curves: the record is read and checked, then refused).
 void BUNKOV(const SeriesCurves* curves);
 
 }  // namespace bunkov

@@ -1,9 +1,11 @@
-// The Bunkov program run as a process: the build without curves refuses;
-// the program built with the synthetic test curves writes its records and
-// refuses records it cannot compute.
+// The Bunkov program run as a process: the build without curves checks the
+// record, then refuses; the program built with the synthetic test curves
+// writes its records, refuses records outside their ranges or that it
+// cannot compute, and computes or refuses by name at every corner of the
+// ranges.
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <algorithm>
 #include <string>
 
 #include "BSERTAB.hpp"
@@ -31,8 +33,14 @@ std::string after_banner(const std::string& out) {
 }
 const std::string kStale = std::string(300, 'x') + "\r\n";
 
-TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
+// Without the curves the record is still read and checked: a typing slip
+// is named in any build; a record within its ranges gets the line on the
+// missing curves. Either way the input stays and nothing is made.
+TEST(BunkovProgram, WithoutTheSeriesCurvesChecksTheRecordThenRefuses) {
   if (kHaveCurves) GTEST_SKIP() << "this build holds the series curves";
+  const std::string echo =
+      "   12.000000       3.2000000       0.0000000       18.000000       5.0999999       2.8000000    "
+      "   17.000000       0.0000000       1025.0000      1.19000003E-06\r\n";
   for (const char* name : {"Bunkdata.dat", "tmp7.tsk"}) {
     SCOPED_TRACE(name);
     TempDir dir;
@@ -40,11 +48,14 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesRefusesAndKeepsTheInput) {
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(after_banner(run.out),
-              " The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
-              "no results.\r\n");
+              echo +
+                  " The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
+                  "no results.\r\n");
     EXPECT_EQ(dir.listing(), name);
     EXPECT_EQ(dir.read(name), kCraft);
   }
+  qv::testing::expect_refused(kProgram, "Bunkdata.dat", "12 3.2 0 18 5.1 2.8 17 0 1.025 1.19e-6\n", {"bunkov00.res"},
+                              " Water density rho must be 900 to 1100 kg/m3!!! rho=   1.0250000    ");
 }
 
 TEST(BunkovProgram, MissingInputCreatesNothing) {
@@ -88,40 +99,51 @@ TEST(BunkovProgram, WritesSixteenRecordsAndDeletesTheInput) {
   EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1 + 21 + 16 * 21);
 }
 
-// A record the method cannot compute: one line naming the value, status 1,
-// the input kept, "bunkov00.res" left empty even after an earlier run.
+// A record the method cannot compute: one line naming the value after the
+// echo, status 1, the input kept, "bunkov00.res" left without records even
+// after an earlier run. Each value outside its range names its unit and
+// range; a reference area may be 0 (vol^(2/3)). Within the ranges a hull of
+// a load coefficient far beyond the series still overflows.
 TEST(BunkovProgram, RefusesRecordsWithoutMeaning) {
-  struct Case { const char* name; std::string record; std::string line; };
+  struct Case { const char* record; const char* line; };
   const Case cases[] = {
-      {"L = 0", "0 3.2 0 18 5.1 2.8 17 0 1025 1.19e-6", " L must be positive!!! L=   0.0000000    \r\n"},
-      {"B < 0", "12 -3.2 0 18 5.1 2.8 17 0 1025 1.19e-6", " B must be positive!!! B=  -3.2000000    \r\n"},
-      {"D = 0", "12 3.2 0 0 5.1 2.8 17 0 1025 1.19e-6", " D must be positive!!! D=   0.0000000    \r\n"},
-      {"rho = 0", "12 3.2 0 18 5.1 2.8 17 0 0 1.19e-6", " rho must be positive!!! rho=   0.0000000    \r\n"},
-      {"nu = 0", "12 3.2 0 18 5.1 2.8 17 0 1025 0", " nu must be positive!!! nu=   0.0000000    \r\n"},
-      {"S < 0", "12 3.2 0 18 5.1 2.8 17 -20 1025 1.19e-6", " S must not be negative!!! S=  -20.000000    \r\n"},
-      {"ship Re 90", "12 3.2 0 18 5.1 2.8 17 0 1025 0.6",
-       " Ship Reynolds number must be above 100!!! FnD,Re=   1.0000000       89.276970    \r\n"},
-      {"model Re", "12 3.2e7 0 1e-6 5.1 2.8 17 0 1000 1.19e-6", " Model Reynolds number must be above 100!!! FnD,Re_m="},
-      {"overflow", "12 3.2 0 1e37 5.1 2.8 17 0 1025 1.19e-6", " is not a finite number!!! FnD="},
+      {"0 3.2 0 18 5.1 2.8 17 0 1025 1.19e-6\n", " Length L must be 0.05 to 500 m!!! L=   0.0000000    "},
+      {"12 200 0 18 5.1 2.8 17 0 1025 1.19e-6\n", " Beam B must be 0.01 to 100 m!!! B=   200.00000    "},
+      {"12 3.2 0 -18 5.1 2.8 17 0 1025 1.19e-6\n", " Displacement D must be 0.0001 to 10000 t!!! D=  -18.000000    "},
+      {"12 3.2 0 18 -5.1 2.8 17 0 1025 1.19e-6\n",
+       " Centre of gravity from the transom Xd must be 0.01 to 300 m!!! Xd=  -5.0999999    "},
+      {"12 3.2 0 18 5.1 0 17 0 1025 1.19e-6\n", " Transom beam Btr must be 0.01 to 100 m!!! Btr=   0.0000000    "},
+      {"12 3.2 0 18 5.1 2.8 90 0 1025 1.19e-6\n", " Deadrise Beta must be 0 to 60 degrees!!! Beta=   90.000000    "},
+      {"12 3.2 0 18 5.1 2.8 17 -20 1025 1.19e-6\n",
+       " Reference area S must be 0 or 0.001 to 10000 m2!!! S=  -20.000000    "},
+      {"12 3.2 0 18 5.1 2.8 17 0.0005 1025 1.19e-6\n",
+       " Reference area S must be 0 or 0.001 to 10000 m2!!! S=  5.00000024E-04"},
+      {"12 3.2 0 18 5.1 2.8 17 0 1.025 1.19e-6\n", " Water density rho must be 900 to 1100 kg/m3!!! rho=   1.0250000    "},
+      {"12 3.2 0 18 5.1 2.8 17 0 1025 1.19\n",
+       " Kinematic viscosity nu must be 3E-07 to 3E-06 m2/s!!! nu=   1.1900001    "},
+      {"0.05 0.01 0 10000 0.01 0.01 0 0 900 3e-7\n", " Rr is not a finite number!!! FnD=   1.0000000    "},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    TempDir dir;
-    dir.write("Bunkdata.dat", c.record);
-    dir.write("bunkov00.res", kStale);
-    const auto run = qv::testing::run_program(kSynthetic, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
-    std::istringstream lines(after_banner(run.out));
-    std::string echo, line, rest;
-    std::getline(lines, echo);
-    std::getline(lines, line);
-    std::getline(lines, rest, '\0');
-    EXPECT_NE((line + "\n").find(c.line), std::string::npos) << run.out;
-    EXPECT_EQ(rest, "");
-    EXPECT_EQ(dir.listing(), "Bunkdata.dat bunkov00.res");
-    EXPECT_EQ(dir.read("Bunkdata.dat"), c.record);
-    EXPECT_EQ(dir.read("bunkov00.res"), "");
+    const auto run = qv::testing::expect_refused(kSynthetic, "Bunkdata.dat", c.record, {"bunkov00.res"}, c.line);
+    const std::string console = after_banner(run.out);
+    EXPECT_EQ(console.substr(console.find("\r\n") + 2), c.line + std::string("\r\n"));  // the echo, then the line
   }
+}
+
+// At every corner of the ranges (the reference area also 0) the program
+// with the test curves ends with results free of Infinity and NaN or with a
+// refusal naming the value, never with a file failure or an internal
+// fault; the smallest towing-tank model and the largest craft are computed.
+TEST(BunkovProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
+  qv::testing::expect_corners_computed_or_refused(
+      kSynthetic, "Bunkdata.dat", {"bunkov00.res"}, qv::testing::range_corners(BunkovInput{}, kRanges),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {BunkovInput{0.6f, 0.15f, 0.0f, 0.001f, 0.25f, 0.12f, 20.0f, 0.0f, 1000.0f, 1.79e-6f},
+       BunkovInput{60.0f, 11.0f, 0.0f, 1000.0f, 24.0f, 9.0f, 22.0f, 700.0f, 1023.0f, 0.83e-6f}},
+      [](const BunkovInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+      });
 }
 
 // A record with too few values, or a value that is no number: a failure of

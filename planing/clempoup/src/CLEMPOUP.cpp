@@ -14,8 +14,11 @@
 //  * The thirty case results are kept in single precision as computed and
 //    passed on directly, not through a scratch file with four decimals.
 //  * The input file is kept until the record has passed the range check and
-//    the computation has given finite results; lengths of 0 are refused
-//    with the range message, as a negative value is.
+//    the computation has given finite results. The range check also holds
+//    the two lengths, the area of the air term and the family parameter
+//    within physical bounds (kRanges in CLEMPOUP.hpp): lengths of 0, and
+//    values no craft of the charts' weights has, get the range message, as
+//    a negative value does.
 //  * The appendage share follows one law for every case: 0.2 x 0.194 R0
 //    above Fn 4, the quadratic up to Fn 4.
 //  * A build without the charts says so and computes nothing.
@@ -50,21 +53,32 @@ constexpr std::string_view kRangeMessage =
     "This method can not be use with this data because it is   outside of the range of applicability, Please "
     "check the data or   choose another method with this data ";
 
-// A value of the run that is no finite number, named on one line; true when
-// there was one.
+// A chart reading that gives no area or no speed (a key Q or a C-chart value
+// not above 0, read far off the charts), or a value of the run that is no
+// finite number, named on one line; true when there was one.
 bool refuse_results(const ClemPoupRun& run) {
+  struct Positive { const char* text; float CaseResult::*value; };
+  const Positive positive[] = {{"Chart key Q must be above 0!!! family,TAU,Q=", &CaseResult::q},
+                               {"C-chart value Z3 must be above 0!!! family,TAU,Z3=", &CaseResult::z3}};
   struct Named { const char* text; float CaseResult::*value; };
   const Named names[] = {{"Vs is not a finite number!!! family,TAU=", &CaseResult::vs},
                          {"Fn is not a finite number!!! family,TAU=", &CaseResult::fn},
                          {"R0 is not a finite number!!! family,TAU=", &CaseResult::r0},
                          {"Radd is not a finite number!!! family,TAU=", &CaseResult::radd}};
   for (int f = 0; f < kFamilies; ++f)
-    for (int k = 0; k < kTrims; ++k)
+    for (int k = 0; k < kTrims; ++k) {
+      const CaseResult& c = run.cases[f][k];
+      for (const Positive& p : positive) {
+        if (c.*p.value > 0.0f) continue;
+        qv::con().write_free({p.text, f + 1, kTrimColumn[k], c.*p.value});
+        return true;
+      }
       for (const Named& n : names) {
-        if (std::isfinite(run.cases[f][k].*n.value)) continue;
+        if (std::isfinite(c.*n.value)) continue;
         qv::con().write_free({n.text, f + 1, kTrimColumn[k]});
         return true;
       }
+    }
   for (const ResultRow& r : run.rows)
     for (float v : {r.vs, r.fn, r.r0, r.radd, r.total}) {
       if (std::isfinite(v)) continue;
@@ -79,11 +93,8 @@ bool refuse_results(const ClemPoupRun& run) {
 bool in_range(const ClemPoupInput& in) { return !out_of_range(in); }
 
 std::optional<qv::Refusal> out_of_range(const ClemPoupInput& in) {
-  if (!(in.in1 >= 5.0f && in.in1 <= 450.0f)) return qv::Refusal{"Weight must be 5 to 450 kN!!! IN1=", {in.in1}, {}};
-  if (!(in.in2 >= 0.0f)) return qv::Refusal{"The second value must not be negative!!! IN2=", {in.in2}, {}};
-  if (!(in.in3 > 0.0f)) return qv::Refusal{"The first length must be above 0 m!!! IN3=", {in.in3}, {}};
-  if (!(in.in4 > 0.0f)) return qv::Refusal{"The second length must be above 0 m!!! IN4=", {in.in4}, {}};
-  if (!(in.in5 >= 0.0f)) return qv::Refusal{"The area of the air term must not be negative!!! IN5=", {in.in5}, {}};
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  if (!(in.in2 >= 0.0f)) return qv::Refusal{"The second value IN2 must not be negative!!! IN2=", {in.in2}, {}};
   return std::nullopt;
 }
 
@@ -105,6 +116,8 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
   const float z3 = SPLTAB2(charts.c.n, charts.c.x, charts.c.key, charts.c.z, tau, q);
   const float a = sgl(static_cast<double>(in.in3) * in.in3 / q);
   CaseResult r{};
+  r.q = q;
+  r.z3 = z3;
   r.r0 = sgl(static_cast<double>(in.in1) * z2);
   const double v = qv::sqrt_single(2.0 * in.in1 / (static_cast<double>(a) * z3 * tau * kRho));
   r.vs = sgl(v / kKnot);

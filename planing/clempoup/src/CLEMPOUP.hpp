@@ -22,12 +22,33 @@ struct ClemPoupInput {
   float in6;  // family parameter at which the families (5, 10, 15) are interpolated
 };
 
+// The range of each value the charts are read with: the weights the charts
+// cover, and physical bounds about ten times beyond what craft of those
+// weights (0.5 to 46 t) span, so that no real craft is refused while a wrong
+// sign, a zero, a typing slip or a value in another unit is. The second
+// value is used for nothing but its own check: it must not be negative.
+inline constexpr qv::Range<ClemPoupInput> kRanges[] = {
+    // the weights of the charts
+    {&ClemPoupInput::in1, {"Weight", "IN1", "kN", 5.0f, 450.0f}},
+    // beams of 1 to 6 m
+    {&ClemPoupInput::in3, {"First length", "IN3", "m", 0.1f, 100.0f}},
+    // centres of gravity 1.5 to 15 m forward of the transom
+    {&ClemPoupInput::in4, {"Second length", "IN4", "m", 0.1f, 100.0f}},
+    // no air term (0) to a front of 20 m2 above the water
+    {&ClemPoupInput::in5, {"Area of the air term", "IN5", "m2", 0.0f, 200.0f}},
+    // the families stand at 5, 10 and 15; beyond them their values are
+    // carried on along a straight line
+    {&ClemPoupInput::in6, {"Family parameter", "IN6", "", 0.0f, 30.0f}},
+};
+
 // The results of one case (family, trim angle).
 struct CaseResult {
   float vs;    // speed, kn
   float fn;    // Froude number by volume
   float r0;    // chart resistance, kN
   float radd;  // added resistance, kN
+  float q;     // key of the B and C charts, Z1/X1: the area is in3^2/Q
+  float z3;    // value of the C chart, under the root of the speed
 };
 
 // One record of the result file.
@@ -41,10 +62,10 @@ struct ClemPoupRun {
   std::array<ResultRow, kTrims> rows;
 };
 
-// The range check of the input record: weight 5 to 450 kN, the second and
-// fifth values not negative, the two lengths positive.
+// The range check of the input record: each value within its range
+// (kRanges), the second value not negative.
 bool in_range(const ClemPoupInput& in);
-// The first value of the record outside that range, named for the console
+// The first value of the record outside its range, named for the console
 // line that follows the range message.
 std::optional<qv::Refusal> out_of_range(const ClemPoupInput& in);
 

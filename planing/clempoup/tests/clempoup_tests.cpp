@@ -14,15 +14,19 @@ namespace {
 
 const ClemPoupInput kCraft{100.0f, 0.0f, 10.0f, 20.0f, 15.0f, 10.0f};
 
+// Every bound is admitted, a value just beyond it is not; the second value
+// is only required not to be negative.
 TEST(ClemPoupRange, AdmittedRecords) {
   struct Case { const char* name; ClemPoupInput in; bool admitted; };
   const Case cases[] = {
-      {"IN1 5", {5.0f, 0, 10, 20, 15, 10}, true},       {"IN1 450", {450.0f, 0, 10, 20, 15, 10}, true},
-      {"IN1 4.9", {4.9f, 0, 10, 20, 15, 10}, false},    {"IN1 450.1", {450.1f, 0, 10, 20, 15, 10}, false},
-      {"IN2 negative", {100, -1, 10, 20, 15, 10}, false}, {"IN3 negative", {100, 0, -10, 20, 15, 10}, false},
-      {"IN4 negative", {100, 0, 10, -20, 15, 10}, false}, {"IN5 negative", {100, 0, 10, 20, -1, 10}, false},
-      {"IN3 0", {100, 0, 0, 20, 15, 10}, false},        {"IN4 0", {100, 0, 10, 0, 15, 10}, false},
-      {"IN2 and IN5 0", {100, 0, 10, 20, 0, 10}, true}, {"IN6 not checked", {100, 0, 10, 20, 15, -50}, true},
+      {"lower bounds", {5.0f, 0, 0.1f, 0.1f, 0, 0}, true},
+      {"upper bounds, IN2 large", {450.0f, 1e30f, 100, 100, 200, 30}, true},
+      {"IN1 4.9", {4.9f, 0, 10, 20, 15, 10}, false},      {"IN1 450.1", {450.1f, 0, 10, 20, 15, 10}, false},
+      {"IN2 negative", {100, -1, 10, 20, 15, 10}, false}, {"IN3 0", {100, 0, 0, 20, 15, 10}, false},
+      {"IN3 0.09", {100, 0, 0.09f, 20, 15, 10}, false},   {"IN3 101", {100, 0, 101, 20, 15, 10}, false},
+      {"IN4 negative", {100, 0, 10, -20, 15, 10}, false}, {"IN4 101", {100, 0, 10, 101, 15, 10}, false},
+      {"IN5 negative", {100, 0, 10, 20, -1, 10}, false},  {"IN5 201", {100, 0, 10, 20, 201, 10}, false},
+      {"IN6 -0.1", {100, 0, 10, 20, 15, -0.1f}, false},   {"IN6 31", {100, 0, 10, 20, 15, 31}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(in_range(c.in), c.admitted) << c.name;
 }

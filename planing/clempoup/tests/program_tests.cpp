@@ -1,6 +1,8 @@
 // The Clement-Pope program run as a process: the build without charts
 // refuses; the program built with the synthetic test charts writes its ten
-// records, refuses records outside the range and keeps every input.
+// records, refuses records outside their ranges and chart readings without
+// area or speed, keeps every input, and computes or refuses by name at
+// every corner of the ranges.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,7 +40,7 @@ TEST(ClemPoupProgram, WithoutTheChartsRefusesAfterTheRangeCheck) {
       {"100 0 10 20 15 10\n",
        " The Clement-Pope charts are not in this build (they are built from shared/data/clement-pope): "
        "no results.\r\n"},
-      {"4 0 10 20 15 10\n", kRangeLine + " Weight must be 5 to 450 kN!!! IN1=   4.000000    \r\n"},
+      {"4 0 10 20 15 10\n", kRangeLine + " Weight IN1 must be 5 to 450 kN!!! IN1=   4.000000    \r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.record);
@@ -81,53 +83,54 @@ TEST(ClemPoupProgram, WritesTenRecordsAndLeavesOtherFilesAlone) {
   EXPECT_EQ(dir.read("tmp.tmp"), "the user's own scratch file\n");
 }
 
-// Outside the range: the range line and a line naming the value, status 1,
-// the input kept, an earlier result file left without records; the bounds
-// themselves are admitted.
+// Outside the range: the range line and a line naming the value with its
+// unit and range, status 1, the input kept, an earlier result file left
+// without records.
 TEST(ClemPoupProgram, RangeCheckKeepsTheInput) {
   struct Case { const char* record; const char* line; };
   const Case cases[] = {
-      {"5 0 10 20 15 10", nullptr},
-      {"450 0 10 20 15 10", nullptr},
-      {"4.9 0 10 20 15 10", " Weight must be 5 to 450 kN!!! IN1=   4.900000    "},
-      {"450.1 0 10 20 15 10", " Weight must be 5 to 450 kN!!! IN1=   450.1000    "},
-      {"100 -1 10 20 15 10", " The second value must not be negative!!! IN2=  -1.000000    "},
-      {"100 0 -10 20 15 10", " The first length must be above 0 m!!! IN3=  -10.00000    "},
-      {"100 0 10 -20 15 10", " The second length must be above 0 m!!! IN4=  -20.00000    "},
-      {"100 0 10 20 -15 10", " The area of the air term must not be negative!!! IN5=  -15.00000    "},
-      {"100 0 0 20 15 10", " The first length must be above 0 m!!! IN3=   0.000000    "},
-      {"100 0 10 0 15 10", " The second length must be above 0 m!!! IN4=   0.000000    "},
-      {"100 0 10 20 0 10", nullptr},
+      {"4.9 0 10 20 15 10\n", " Weight IN1 must be 5 to 450 kN!!! IN1=   4.900000    "},
+      {"450.1 0 10 20 15 10\n", " Weight IN1 must be 5 to 450 kN!!! IN1=   450.1000    "},
+      {"100 -1 10 20 15 10\n", " The second value IN2 must not be negative!!! IN2=  -1.000000    "},
+      {"100 0 0 20 15 10\n", " First length IN3 must be 0.1 to 100 m!!! IN3=   0.000000    "},
+      {"100 0 10 101 15 10\n", " Second length IN4 must be 0.1 to 100 m!!! IN4=   101.0000    "},
+      {"100 0 10 20 -15 10\n", " Area of the air term IN5 must be 0 to 200 m2!!! IN5=  -15.00000    "},
+      {"100 0 10 20 15 1e30\n", " Family parameter IN6 must be 0 to 30!!! IN6=  1.0000000E+30"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.record);
-    TempDir dir;
-    dir.write("clempoup.dat", c.record);
-    dir.write("clempoup.RES", "an earlier run's results\r\n");
-    const auto run = qv::testing::run_program(kSynthetic, dir);
-    if (!c.line) {
-      EXPECT_EQ(run.status, 0) << run.err;
-      EXPECT_EQ(after_banner(run.out), "");
-      EXPECT_EQ(dir.listing(), "clempoup.RES");
-    } else {
-      EXPECT_EQ(run.status, 1) << run.err;
-      EXPECT_EQ(after_banner(run.out), kRangeLine + c.line + "\r\n");
-      EXPECT_EQ(dir.listing(), "clempoup.RES clempoup.dat");
-      EXPECT_EQ(dir.read("clempoup.dat"), c.record);
-      EXPECT_EQ(dir.read("clempoup.RES"), "");
-    }
+    const auto run = qv::testing::expect_refused(kSynthetic, "clempoup.dat", c.record, {"clempoup.RES"}, c.line);
+    EXPECT_EQ(after_banner(run.out), kRangeLine + c.line + "\r\n");
   }
 }
 
-// Charts extrapolated so far that the speed has no meaning: refused by
-// name, the input kept, no result file.
-TEST(ClemPoupProgram, RefusesResultsThatAreNoNumbers) {
-  TempDir dir;
-  dir.write("clempoup.dat", "100 0 0.1 300 15 10\n");  // IN4/IN3 = 3000, far off the A charts
-  const auto run = qv::testing::run_program(kSynthetic, dir);
-  EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_NE(run.out.find(" is not a finite number!!! family,TAU="), std::string::npos) << run.out;
-  EXPECT_EQ(dir.listing(), "clempoup.dat");
+// Within the ranges, a ratio of the lengths far off the charts gives a key
+// Q or a C-chart value not above 0, so no area or no speed: refused by
+// name, the input kept.
+TEST(ClemPoupProgram, RefusesChartReadingsWithoutAreaOrSpeed) {
+  struct Case { const char* record; const char* line; };
+  const Case cases[] = {
+      {"5 0 0.1 100 0 0\n", " Chart key Q must be above 0!!! family,TAU,Q=           1   5.500000      -1203.374    "},
+      {"5 0 100 0.1 0 0\n",
+       " C-chart value Z3 must be above 0!!! family,TAU,Z3=           1   4.000000     -0.3145117    "},
+  };
+  for (const Case& c : cases) {
+    const auto run = qv::testing::expect_refused(kSynthetic, "clempoup.dat", c.record, {"clempoup.RES"}, c.line);
+    EXPECT_EQ(after_banner(run.out), c.line + std::string("\r\n"));
+  }
+}
+
+// At every corner of the ranges the program with the test charts ends with
+// results free of Infinity and NaN (a value too wide for its field shows
+// asterisks) or with a refusal naming the value, never with a file failure
+// or an internal fault; the lightest and the heaviest craft of the charts
+// are computed.
+TEST(ClemPoupProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
+  qv::testing::expect_corners_computed_or_refused(
+      kSynthetic, "clempoup.dat", {"clempoup.RES"}, qv::testing::range_corners(ClemPoupInput{}, kRanges),
+      // A craft of 0.5 t with a beam of 1.2 m; one of 46 t, 5 m beam, 15 m2
+      // of front above the water.
+      {ClemPoupInput{5.0f, 0.0f, 1.2f, 1.8f, 1.0f, 5.0f}, ClemPoupInput{450.0f, 0.0f, 5.0f, 12.0f, 15.0f, 15.0f}},
+      [](const ClemPoupInput& in) { return qv::testing::record_of({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6}); });
 }
 
 // Fewer than six values or a value that is no number: a failure of the

@@ -13,15 +13,15 @@
 //    dimensionless change of R/D, dCr = (Cfo_s + DCF - Cfo_m)/2 FnV^2 S/V^(2/3),
 //    so that the residuary resistance of a hull at a speed is the same
 //    whatever its viscosity and correlation allowance.
-//  * A record that gives no meaningful result is refused: a length, beam,
-//    displacement, density or viscosity not above 0, a Reynolds number of
-//    the ship or of the 45-t hull not above 100 at some speed (the friction
-//    line has its pole at 100; a viscosity typed in 10^-6 m2/s gives that),
-//    any value that is not a finite number. The whole grid is computed
-//    before anything is deleted or written; a refused record gets one
-//    console line naming the value, the input file is kept and
-//    "Radojcic.res" is left without records, so that an earlier run's
-//    cannot pass for this one's (status 1).
+//  * A record that gives no meaningful result is refused: a value outside
+//    its physical range (kRanges in RADOJCIC.hpp), a switch other than 0 or
+//    1, a Reynolds number of the ship or of the 45-t hull not above 100 at
+//    some speed (the friction line has its pole at 100), any value that is
+//    not a finite number. The whole grid is computed before anything is
+//    deleted or written; a refused record gets one console line naming the
+//    value, the input file is kept and "Radojcic.res" is left without
+//    records, so that an earlier run's cannot pass for this one's (status
+//    1).
 #include "RADOJCIC.hpp"
 
 #include <string_view>
@@ -77,7 +77,7 @@ constexpr qv::SpeedValue<SpeedPoint> kSpeedValues[] = {
     {&SpeedPoint::Ls, "Length Ls"},
     {&SpeedPoint::Lm, "Length Lm"},
     {&SpeedPoint::Re_m, "Reynolds number Re_m", "Reynolds number of the 45-t hull must be above 100!!! Re_m="},
-    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number must be above 100 (viscosity NU in m2/s)!!! Re="},
+    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number of the ship must be above 100!!! Re="},
     {&SpeedPoint::Cfo_m, "Friction coefficient Cfo_m"},
     {&SpeedPoint::Cfo_s, "Friction coefficient Cfo_s"},
     {&SpeedPoint::dCr, "Friction correction dCr"},
@@ -195,13 +195,8 @@ Grid speed_grid(const RadojcicInput& in, const Hull& h) {
 }
 
 std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in) {
-  return qv::first_not_positive({
-      {in.L, "Length L must be above 0!!! L="},
-      {in.B, "Beam B must be above 0!!! B="},
-      {in.D, "Displacement D must be above 0!!! D="},
-      {in.RHO, "Water density RHO must be above 0!!! RHO="},
-      {in.NU, "Viscosity NU must be above 0!!! NU="},
-  });
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  return qv::not_one_of(in.SW, "SW", {0.0f, 1.0f});
 }
 
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {

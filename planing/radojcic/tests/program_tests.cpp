@@ -1,6 +1,6 @@
 // The Radojcic program run as a process: result files and console against
 // golden files, the friction correction, range warnings, input selection,
-// refused records and file failures.
+// refused records, the corners of the ranges and file failures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -136,39 +136,59 @@ TEST(RadojcicProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
 
 // A record without a meaningful result: one line naming the value, status
 // 1, the input kept, no trace, and an earlier result file left without
-// records.
+// records. Each value outside its range names its unit and range: an
+// allowance of -1 would give Pe -101 402 kW, a switch of 1E+30 Pe -5.7E+31
+// kW, a density typed in t/m3 the resistance at 31.6 kn of what belongs to
+// 10 kn. Within the ranges, a hull far off the regressions can still get a
+// length for friction below 0.
 TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
   struct Case {
     const char* record;
     const char* line;
   };
   const Case cases[] = {
-      {"0.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Length L must be above 0!!! L=   0.000000    \r\n"},
-      {"20.0 -5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Beam B must be above 0!!! B=  -5.000000    \r\n"},
-      {"20.0 5.0 20.0 0.0 7.5 0.0003 1025.0 1.19E-6 0\n", " Displacement D must be above 0!!! D=   0.000000    \r\n"},
-      {"20.0 5.0 20.0 40.0 7.5 0.0003 0.0 1.19E-6 0\n", " Water density RHO must be above 0!!! RHO=   0.000000    \r\n"},
-      {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 0.0 0\n", " Viscosity NU must be above 0!!! NU=   0.000000    \r\n"},
-      // The viscosity typed in 10^-6 m2/s: the ship's Re is 84 at FnV 1.
-      {"20.0 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19 0\n",
-       " Reynolds number must be above 100 (viscosity NU in m2/s)!!! Re=   84.44412      at FnV=   1.000000    \r\n"},
-      // A length beyond any hull overflows the regressions.
-      {"1.0E37 5.0 20.0 40.0 7.5 0.0003 1025.0 1.19E-6 0\n",
-       " Regression value P1 is not a finite number!!!       Infinity  at FnV=   1.000000    \r\n"},
+      {"0.04 3.3 17.0 20.0 5.3 0.0003 1025.0 1.19E-6 0\n", " Length L must be 0.05 to 500 m!!! L=  3.9999999E-02"},
+      {"13.0 0.0 17.0 20.0 5.3 0.0003 1025.0 1.19E-6 0\n", " Beam B must be 0.01 to 100 m!!! B=   0.000000    "},
+      {"13.0 3.3 -5.0 20.0 5.3 0.0003 1025.0 1.19E-6 0\n",
+       " Deadrise BETA must be 0 to 60 degrees!!! BETA=  -5.000000    "},
+      {"13.0 3.3 17.0 2.0E4 5.3 0.0003 1025.0 1.19E-6 0\n",
+       " Displacement D must be 0.0001 to 10000 t!!! D=   20000.00    "},
+      {"13.0 3.3 17.0 20.0 0.0 0.0003 1025.0 1.19E-6 0\n",
+       " Centre of gravity from the transom XD must be 0.01 to 300 m!!! XD=   0.000000    "},
+      {"13.0 3.3 17.0 20.0 5.3 -1.0 1025.0 1.19E-6 0\n",
+       " Correlation allowance DCF must be -0.001 to 0.005!!! DCF=  -1.000000    "},
+      {"13.0 3.3 17.0 20.0 5.3 0.0003 1.025 1.19E-6 0\n",
+       " Water density RHO must be 900 to 1100 kg/m3!!! RHO=   1.025000    "},
+      {"13.0 3.3 17.0 20.0 5.3 0.0003 1025.0 1.19 0\n",
+       " Kinematic viscosity NU must be 3E-07 to 3E-06 m2/s!!! NU=   1.190000    "},
+      {"13.0 3.3 17.0 20.0 5.3 0.0003 1025.0 1.19E-6 1.0E30\n", " Switch SW must be 0 or 1!!! SW=  1.0000000E+30"},
+      {"13.0 3.3 17.0 20.0 5.3 0.0003 1025.0 1.19E-6 0.5\n", " Switch SW must be 0 or 1!!! SW=  0.5000000    "},
+      {"0.05 0.01 0.0 0.0001 0.01 -0.001 900.0 3.0E-7 0\n",
+       " Reynolds number of the 45-t hull must be above 100!!! Re_m=  -7454279.      at FnV=   4.000000    "},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.record);
-    TempDir dir;
-    dir.write("Radodata.dat", c.record);
-    dir.write("Radojcic.res", fixture("sw1.res"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
+    const auto run = qv::testing::expect_refused(kProgram, "Radodata.dat", c.record, {"Radojcic.res"}, c.line);
     const std::string console = after_banner(run.out);
-    const auto echo_end = console.find("\r\n") + 2;
-    EXPECT_EQ(console.substr(echo_end), c.line);
-    EXPECT_EQ(dir.listing(), "Radodata.dat Radojcic.res");
-    EXPECT_EQ(dir.read("Radodata.dat"), c.record);
-    EXPECT_EQ(dir.read("Radojcic.res"), "");
+    EXPECT_EQ(console.substr(console.find("\r\n") + 2), c.line + std::string("\r\n"));  // the echo, then the line
   }
+}
+
+// At every corner of the ranges, with either switch, the run ends with
+// results free of Infinity and NaN or with a refusal naming the value,
+// never with a file failure or an internal fault; the smallest towing-tank
+// model and the largest craft are computed.
+TEST(RadojcicProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
+  using radojcic::RadojcicInput;
+  qv::testing::expect_corners_computed_or_refused(
+      kProgram, "Radodata.dat", {"Radojcic.res"},
+      qv::testing::range_corners(RadojcicInput{}, radojcic::kRanges, &RadojcicInput::SW, {0.0f, 1.0f}),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {RadojcicInput{0.6f, 0.15f, 20.0f, 0.001f, 0.25f, 0.0f, 1000.0f, 1.79e-6f, 0.0f},
+       RadojcicInput{60.0f, 11.0f, 22.0f, 1000.0f, 24.0f, 0.0004f, 1023.0f, 0.83e-6f, 1.0f}},
+      [](const RadojcicInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
+      });
 }
 
 }  // namespace

@@ -8,15 +8,14 @@
 // formula and the ten-term C factor (WFCFAC.cpp).
 //
 // Departures:
-//  * A record that gives no meaningful result is refused: a switch other
-//    than 0 or 1 (it selects neither variant), a length, beam,
-//    displacement, density or viscosity not above 0, a Reynolds number not
-//    above 100 at some speed (the friction line has its pole at 100), any
-//    value that is not a finite number. The whole grid is computed before
-//    anything is deleted or written; a refused record gets one console
-//    line naming the value, the input file is kept and "Wolfson0.res" is
-//    left without records, so that an earlier run's cannot pass for this
-//    one's (status 1).
+//  * A record that gives no meaningful result is refused: a value outside
+//    its physical range (kRanges in WOLFSON.hpp), a switch other than 0 or
+//    1 (it selects neither variant), a negative wetted-surface ratio of
+//    variant 1 (its square root is taken), any value that is not a finite
+//    number at some speed. The whole grid is computed before anything is deleted
+//    or written; a refused record gets one console line naming the value,
+//    the input file is kept and "Wolfson0.res" is left without records, so
+//    that an earlier run's cannot pass for this one's (status 1).
 #include "WOLFSON.hpp"
 
 #include <cmath>
@@ -62,7 +61,9 @@ constexpr qv::SpeedValue<SpeedPoint> kSpeedValues[] = {
     {&SpeedPoint::C, "C factor"},
     {&SpeedPoint::Pe, "Effective power Pe"},
     {&SpeedPoint::R, "Resistance R"},
-    {&SpeedPoint::Re, "Reynolds number Re", "Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re="},
+    // Within the ranges Re is above 5000: the friction line's pole at 100
+    // is out of reach.
+    {&SpeedPoint::Re, "Reynolds number Re"},
     {&SpeedPoint::Cfo, "Friction coefficient Cfo"},
     {&SpeedPoint::Rf, "Frictional resistance Rf"},
     {&SpeedPoint::Rr, "Residuary resistance Rr"},
@@ -146,20 +147,17 @@ Grid speed_grid(const WolfsonInput& in, const Hull& h) {
 }
 
 std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in) {
-  if (in.SW != 0.0f && in.SW != 1.0f) return qv::Refusal{"Switch SW must be 0 or 1!!! SW=", {in.SW}, std::nullopt};
-  return qv::first_not_positive({
-      {in.L, "Length L must be above 0!!! L="},
-      {in.B, "Beam B must be above 0!!! B="},
-      {in.D, "Displacement D must be above 0!!! D="},
-      {in.RHO, "Water density RHO must be above 0!!! RHO="},
-      {in.NU, "Viscosity NU must be above 0!!! NU="},
-  });
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  return qv::not_one_of(in.SW, "SW", {0.0f, 1.0f});
 }
 
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
   for (const SpeedPoint& p : grid) {
     for (float s : p.SWET)
       if (!std::isfinite(s)) return qv::Refusal{"Wetted surface Sw is not a finite number!!!", {s}, p.FnV};
+    // Variant 1 takes the square root of S_L (variant 0 leaves it 0): a hull
+    // far wider than long has a negative one.
+    if (p.S_L < 0.0f) return qv::Refusal{"Wetted-surface ratio S_L must not be negative!!! S_L=", {p.S_L}, p.FnV};
     if (auto refused = qv::refusal_at_speed(p, kSpeedValues, p.FnV)) return refused;
   }
   return std::nullopt;

@@ -23,6 +23,26 @@ struct WolfsonInput {
   float SW;     // variant: 0 or 1
 };
 
+// The physical range of each value the program uses, set about ten times
+// beyond what planing craft and their towing-tank models span, so that no
+// real hull is refused while a wrong sign, a zero, a typing slip or a value
+// in another unit is. The switch SW is exactly 0 or 1; values 3, 5 and 6
+// enter no result and are not checked.
+inline constexpr qv::Range<WolfsonInput> kRanges[] = {
+    // models of 0.6 m to craft of 60 m
+    {&WolfsonInput::L, {"Length", "L", "m", 0.05f, 500.0f}},
+    // models of 0.1 m to craft of 12 m
+    {&WolfsonInput::B, {"Beam", "B", "m", 0.01f, 100.0f}},
+    // models of 1 kg to craft of 1000 t
+    {&WolfsonInput::D, {"Displacement", "D", "t", 0.0001f, 10000.0f}},
+    // fresh to salt water, 1000 to 1030; 1.025 is a density typed in t/m3,
+    // 1E+30 no density at all
+    {&WolfsonInput::RHO, {"Water density", "RHO", "kg/m3", 900.0f, 1100.0f}},
+    // water from 30 degrees C to 0 degrees C, 0.8 to 1.8; 1.19E-06 is a
+    // viscosity typed in m2/s
+    {&WolfsonInput::NU, {"Kinematic viscosity", "NU", "x 10^-6 m2/s", 0.3f, 3.0f}},
+};
+
 // Values of the hull, computed once.
 struct Hull {
   float nu;  // viscosity, m2/s
@@ -52,19 +72,19 @@ Hull hull_values(const WolfsonInput& in);
 SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i);
 Grid speed_grid(const WolfsonInput& in, const Hull& h);
 
-// The first reason, in the order of the computation, why the record gives
-// no meaningful result: a switch other than 0 or 1; a length, beam,
-// displacement, density or viscosity that is not positive; a Reynolds
-// number not above 100 (the pole of the friction line is at 100); a value
-// that is not a finite number at some speed. The grid is looked at only
-// when the record passes the first two tests.
+// The first reason why the record gives no meaningful result: a value
+// outside its range (kRanges, in the order of the record), a switch other
+// than 0 or 1; then, in the order of the computation, a negative
+// wetted-surface ratio S_L (variant 1) or a value that is not a finite
+// number at some speed. The grid is computed only for a record
+// within its ranges.
 std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in);
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
-// The program's main routine.
 // The program: its name, its kind of free-format output, its result file.
 inline const qv::Program kProgram{"Quelvarion_Wolfson", qv::ListKind::Narrow, {"Wolfson0.res"}};
 
+// The program's main routine.
 void WOLFSON();
 
 }  // namespace wolfson

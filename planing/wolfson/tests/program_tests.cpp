@@ -1,11 +1,12 @@
 // The Wolfson program run as a process: result files and console against
 // golden files, the switch, the values that enter no result, input
-// selection, refused records and file failures.
+// selection, refused records, the corners of the ranges and file failures.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "WOLFSON.hpp"
 #include "qv/cp866.hpp"
 #include "qv_testing.hpp"
 
@@ -118,43 +119,53 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
 
 // A record without a meaningful result: one line naming the value, status
 // 1, the input kept, no trace, and an earlier result file left without
-// records.
+// records. Each value outside its range names its unit and range: a
+// density of 1E+30 would give R = 0, a viscosity typed in m2/s a friction
+// 4.4 times too small. A hull far wider than long has a negative
+// wetted-surface ratio in variant 1, whose square root is taken.
 TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
   struct Case {
     const char* record;
     const char* line;
   };
   const Case cases[] = {
-      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 2\n", " Switch SW must be 0 or 1!!! SW=   2.000000    \r\n"},
-      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0.5\n", " Switch SW must be 0 or 1!!! SW=  0.5000000    \r\n"},
-      {"0.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Length L must be above 0!!! L=   0.000000    \r\n"},
-      {"16.0 0.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Beam B must be above 0!!! B=   0.000000    \r\n"},
-      {"16.0 4.0 18.0 -20.0 6.0 50.0 1025.0 1.19 1\n", " Displacement D must be above 0!!! D=  -20.00000    \r\n"},
-      {"16.0 4.0 18.0 20.0 6.0 50.0 0.0 1.19 0\n", " Water density RHO must be above 0!!! RHO=   0.000000    \r\n"},
-      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 0.0 1\n", " Viscosity NU must be above 0!!! NU=   0.000000    \r\n"},
-      // The viscosity typed in m2/s times 10^6: Re is 41 at FnV 0.5.
-      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.0E6 0\n",
-       " Reynolds number must be above 100 (viscosity NU in 10^-6 m2/s)!!! Re=   41.11263      at FnV=  0.5000000    "
-       "\r\n"},
-      // A beam of three lengths: variant 1's wetted surface is negative, so
-      // its square root and the C factor are no numbers.
+      {"600.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Length L must be 0.05 to 500 m!!! L=   600.0000    "},
+      {"16.0 -4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0\n", " Beam B must be 0.01 to 100 m!!! B=  -4.000000    "},
+      {"16.0 4.0 18.0 0.0 6.0 50.0 1025.0 1.19 1\n", " Displacement D must be 0.0001 to 10000 t!!! D=   0.000000    "},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1.0E30 1.19 0\n",
+       " Water density RHO must be 900 to 1100 kg/m3!!! RHO=  1.0000000E+30"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19E-6 0\n",
+       " Kinematic viscosity NU must be 0.3 to 3 x 10^-6 m2/s!!! NU=  1.1900000E-06"},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.0E6 1\n",
+       " Kinematic viscosity NU must be 0.3 to 3 x 10^-6 m2/s!!! NU=   1000000.    "},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 2\n", " Switch SW must be 0 or 1!!! SW=   2.000000    "},
+      {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19 0.5\n", " Switch SW must be 0 or 1!!! SW=  0.5000000    "},
       {"10.0 30.0 18.0 20.0 6.0 50.0 1025.0 1.19 1\n",
-       " C factor is not a finite number!!!            NaN  at FnV=  0.5000000    \r\n"},
+       " Wetted-surface ratio S_L must not be negative!!! S_L= -0.3059066      at FnV=  0.5000000    "},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.record);
-    TempDir dir;
-    dir.write("Wolfdata.dat", c.record);
-    dir.write("Wolfson0.res", fixture("sw1.res"));
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1) << run.err;
+    const auto run = qv::testing::expect_refused(kProgram, "Wolfdata.dat", c.record, {"Wolfson0.res"}, c.line);
     const std::string console = after_banner(run.out);
-    const auto echo_end = console.find("\r\n") + 2;
-    EXPECT_EQ(console.substr(echo_end), c.line);
-    EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
-    EXPECT_EQ(dir.read("Wolfdata.dat"), c.record);
-    EXPECT_EQ(dir.read("Wolfson0.res"), "");
+    EXPECT_EQ(console.substr(console.find("\r\n") + 2), c.line + std::string("\r\n"));  // the echo, then the line
   }
+}
+
+// At every corner of the ranges, with either variant, the run ends with
+// results free of Infinity and NaN or with a refusal naming the value,
+// never with a file failure or an internal fault; the smallest towing-tank
+// model and the largest craft are computed.
+TEST(WolfsonProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
+  using wolfson::WolfsonInput;
+  qv::testing::expect_corners_computed_or_refused(
+      kProgram, "Wolfdata.dat", {"Wolfson0.res"},
+      qv::testing::range_corners(WolfsonInput{}, wolfson::kRanges, &WolfsonInput::SW, {0.0f, 1.0f}),
+      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // 1000 t in sea water at 30 degrees C.
+      {WolfsonInput{0.6f, 0.15f, 0.0f, 0.001f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},
+       WolfsonInput{60.0f, 11.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1023.0f, 0.83f, 1.0f}},
+      [](const WolfsonInput& in) {
+        return qv::testing::record_of({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
+      });
 }
 
 }  // namespace

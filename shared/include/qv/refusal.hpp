@@ -46,8 +46,8 @@ struct Bound {
   const char* unit;    // "m"; "" for a number without unit
   float lo, hi;        // both admitted
   // 0 is admitted besides the range: a value the input gives as 0 to say
-  // "not given" (the wind program's areas, which then select the typical
-  // values of a ship type).
+  // "not given" or "work it out" (the wind program's areas, which then
+  // select the typical values of a ship type; Bunkov's reference area).
   bool or_zero = false;
 };
 
