@@ -1,7 +1,14 @@
 // Reports of the added-mass program: the listing of the input data and the
 // table of added masses with the equivalent-ellipsoid estimates.
 //
-// Departure: the scale of the table is chosen so that every entry fits its
+// Departures:
+//  * A file name typed for the listing or the results that stands for one
+//    of the program's own files ("INA.", "OUTA.", "OUT.geo"), or, for the
+//    results, for the listing just written, is refused: the task, the hull
+//    points or the listing would be overwritten. The console line names the
+//    file; the run ends with status 1, "INA." kept, the listing of this run
+//    and the result files left without records.
+//  * The scale of the table is chosen so that every entry fits its
 // F8.2 field, a negative one as well as a positive one: by the largest
 // magnitude, a negative entry counting ten times its size since its minus
 // sign takes one digit's place. With no negative entry of note this is the
@@ -12,8 +19,10 @@
 #include <string>
 
 #include "INT_ELL.hpp"
+#include "hull_routines.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/shell.hpp"
 
 namespace qv::am {
 
@@ -24,8 +33,10 @@ namespace {
 // The default file of channel 11 when no name has connected it.
 constexpr std::string_view CH11DEFAULT = "fort.11";
 
-// A file name typed on the console, read as twelve characters.
-std::string ask_name(std::string_view prompt, bool& first_blank) {
+// A file name typed on the console, read as twelve characters. A name that
+// stands for one of the program's own files, or for the listing's file open
+// on channel 11, is refused.
+std::string ask_name(std::string_view prompt, bool& first_blank, const qv::Unit& ch11) {
   auto& con = qv::con();
   con.write_free({prompt});
   static const qv::Format a12("(a12)");
@@ -33,7 +44,19 @@ std::string ask_name(std::string_view prompt, bool& first_blank) {
   name.fill(' ');
   con.read_text(a12, {qv::TextVar(name)});
   first_blank = name[0] == ' ';
-  return std::string(qv::trimmed(name));
+  std::string typed(qv::trimmed(name));
+  if (typed.find_first_not_of(' ') == std::string::npos) return typed;
+
+  bool own = qv::same_file(typed, kTaskFile);
+  for (std::string_view result : kProgram.results) own = own || qv::same_file(typed, result);
+  const bool listing = ch11.is_open() && qv::same_file(typed, ch11.name());
+  if (!own && !listing) return typed;
+  if (own)
+    con.write_free({"File name " + typed + " must not be one of the program's own files INA., OUTA., OUT.geo!!!"});
+  else
+    con.write_free({"File name " + typed + " must not be the listing's file written in this run!!!"});
+  if (ch11.is_open()) qv::refuse_task({ch11.name()});
+  qv::refuse_task();
 }
 
 }  // namespace
@@ -47,7 +70,7 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   if (set.iflag(3) == 0) return;
 
   bool blank = false;
-  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
+  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank, ch11);
   ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
 
   static const qv::Format h1("(////31x,'Р A C Ч Е Т')"_866);
@@ -146,7 +169,7 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
     ch11.open_or_create("OUTA.");
   } else {
     bool blank = false;
-    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
+    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank, ch11);
     if (!blank) {
       con.write_free({"ОТКРЫВАЮ ..."_866});
       ch11.close();
