@@ -65,8 +65,9 @@ constexpr qv::Range<TaskValues> kRanges[] = {
     {&TaskValues::NPAN, {"Panels requested", "NPAN", "", 1.0f, 99999.0f}},
     // a percentage
     {&TaskValues::PCT, {"Percentage of panels summed", "PCT", "%", 0.0f, 100.0f}},
-    // 0.01 to 1 % in use
-    {&TaskValues::EPS, {"Admissible error of the iteration", "EPS", "%", 0.001f, 100.0f}},
+    // 0.01 to 1 % in use; from 100 % a sweep that blows the strengths up
+    // would pass for converged
+    {&TaskValues::EPS, {"Admissible error of the iteration", "EPS", "%", 0.001f, 10.0f}},
     // towing tanks from 0.1 m, oceans to 11 000 m; the F7.1 field of the listing
     {&TaskValues::DEPTH, {"Water depth", "DEPTH", "m", 0.01f, 99999.0f}},
     // sea beds and banks rise at a few degrees; steeper than 45 is a wall

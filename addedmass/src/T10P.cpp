@@ -33,10 +33,8 @@ namespace {
 // The default file of channel 11 when no name has connected it.
 constexpr std::string_view CH11DEFAULT = "fort.11";
 
-// A file name typed on the console, read as twelve characters. A name that
-// stands for one of the program's own files, or for the listing's file open
-// on channel 11, is refused.
-std::string ask_name(std::string_view prompt, bool& first_blank, const qv::Unit& ch11) {
+// A file name typed on the console, read as twelve characters.
+std::string ask_name(std::string_view prompt, bool& first_blank) {
   auto& con = qv::con();
   con.write_free({prompt});
   static const qv::Format a12("(a12)");
@@ -44,17 +42,20 @@ std::string ask_name(std::string_view prompt, bool& first_blank, const qv::Unit&
   name.fill(' ');
   con.read_text(a12, {qv::TextVar(name)});
   first_blank = name[0] == ' ';
-  std::string typed(qv::trimmed(name));
-  if (typed.find_first_not_of(' ') == std::string::npos) return typed;
+  return std::string(qv::trimmed(name));
+}
 
-  bool own = qv::same_file(typed, kTaskFile);
-  for (std::string_view result : kProgram.results) own = own || qv::same_file(typed, result);
-  const bool listing = ch11.is_open() && qv::same_file(typed, ch11.name());
-  if (!own && !listing) return typed;
-  if (own)
-    con.write_free({"File name " + typed + " must not be one of the program's own files INA., OUTA., OUT.geo!!!"});
-  else
-    con.write_free({"File name " + typed + " must not be the listing's file written in this run!!!"});
+// Refuses a typed name that stands for one of the program's own files, or
+// for the listing's file open on channel 11; the listing is then left
+// without records like the result files.
+void refuse_own_file(const std::string& name, const qv::Unit& ch11) {
+  bool own = qv::same_file(name, kTaskFile);
+  for (std::string_view result : kProgram.results) own = own || qv::same_file(name, result);
+  const bool listing = ch11.is_open() && qv::same_file(name, ch11.name());
+  if (!own && !listing) return;
+  qv::con().write_free({"File name \"" + name + "\" must not be " +
+                        (own ? "one of the program's own files INA., OUTA., OUT.geo!!!"
+                             : "the listing's file written in this run!!!")});
   if (ch11.is_open()) qv::refuse_task({ch11.name()});
   qv::refuse_task();
 }
@@ -70,7 +71,8 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   if (set.iflag(3) == 0) return;
 
   bool blank = false;
-  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank, ch11);
+  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
+  refuse_own_file(name, ch11);
   ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
 
   static const qv::Format h1("(////31x,'Р A C Ч Е Т')"_866);
@@ -169,8 +171,9 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
     ch11.open_or_create("OUTA.");
   } else {
     bool blank = false;
-    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank, ch11);
+    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
     if (!blank) {
+      refuse_own_file(name, ch11);
       con.write_free({"ОТКРЫВАЮ ..."_866});
       ch11.close();
       ch11.open_or_create(name);
