@@ -280,40 +280,37 @@ TEST(HullProgram, TypedFileNamesThatStandForTheProgramsOwnFilesAreRefused) {
 TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
   const struct {
     const char* what;
-    std::string ina;
+    const char* settings;  // record 2
+    const char* main;      // length and draught
+    int NS;
+    const char* mirror_shift;
+    int M;
+    const char* y;         // every half-breadth
     int status;
-    const char* line;  // the refusal's line, or the last console line of a result
+    const char* line;      // the refusal's line
   } cases[] = {
-      {"every value at its lower bound",
-       "LOW\n900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647\n0 0 0 0 0 0 0 0 0 0\n0.1 0.01\n2 0 -300\n2\n" +
-           stations(2, 2, "0"),
-       1, "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
-      {"lower bounds, a waterline breadth",
-       "LOW\n900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647\n0 0 0 0 0 0 0 0 0 0\n0.1 0.01\n2 0 -300\n2\n" +
-           stations(2, 2, "0.005"),
-       0, nullptr},
-      {"every value at its upper bound",
-       "HIGH\n1100 99999 100 10 2 99999 45 999999 999999 2147483647\n0 0 0 0 0 0 0 0 0 0\n5000 300\n45 1 300\n25\n" +
-           stations(45, 25, "500"),
-       0, nullptr},
-      {"a model in a towing tank",
-       "MODEL\n1000 1600 100 0.001 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n1 0.05\n21 1 0\n6\n" +
-           stations(21, 6, "0.075"),
-       0, nullptr},
-      {"the largest hull in shallow water on a steep bottom",
-       "HUGE\n1100 1600 100 0.001 1 2000 45 0 0 0\n0 0 0 0 0 0 0 0 0 0\n5000 300\n45 0 0\n50\n" +
-           stations(45, 50, "500"),
-       0, nullptr},
-      {"the largest hull on a steep bottom that cuts it",
-       "HUGE\n1100 1600 100 0.001 1 1900 45 0 0 0\n0 0 0 0 0 0 0 0 0 0\n5000 300\n45 0 0\n50\n" +
-           stations(45, 50, "500"),
-       1, " Water depth DEPTH must exceed 1979.8988 m, the lowest point of the hull square to the bottom!!! "
-          "DEPTH=   1900.0000    "},
+      {"every value at its lower bound", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
+       "0 -300", 2, "0", 1,
+       "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
+      {"lower bounds, a waterline breadth", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
+       "0 -300", 2, "0.005", 0, nullptr},
+      {"every value at its upper bound", "1100 99999 100 10 2 99999 45 999999 999999 2147483647", "5000 300", 45,
+       "1 300", 25, "500", 0, nullptr},
+      {"a model in a towing tank", "1000 1600 100 0.001 1 1000 0 0 0 0", "1 0.05", 21, "1 0", 6, "0.075", 0, nullptr},
+      {"the largest hull in shallow water on a steep bottom", "1100 1600 100 0.001 1 2000 45 0 0 0", "5000 300",
+       45, "0 0", 50, "500", 0, nullptr},
+      // 2500 sin 45° + 300 cos 45° = 1979.899 m
+      {"the largest hull on a steep bottom that cuts it", "1100 1600 100 0.001 1 1900 45 0 0 0", "5000 300", 45,
+       "0 0", 50, "500", 1,
+       " Water depth DEPTH must exceed 1979.8988 m, the lowest point of the hull square to the bottom!!! "
+       "DEPTH=   1900.0000    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TempDir dir;
-    dir.write("INA", c.ina);
+    dir.write("INA", task(std::string(c.main) + "\n" + std::to_string(c.NS) + " " + c.mirror_shift + "\n" +
+                              std::to_string(c.M) + "\n" + stations(c.NS, c.M, c.y),
+                          c.settings));
     const auto r = run_program(kProgram, dir);
     ASSERT_EQ(r.status, c.status) << r.err << r.out;
     if (c.status == 1) {
