@@ -8,11 +8,11 @@
 //    points or the listing would be overwritten. The console line names the
 //    file; the run ends with status 1, "INA." kept, the listing of this run
 //    and the result files left without records.
-//  * The scale of the table is chosen so that every entry fits its
-// F8.2 field, a negative one as well as a positive one: by the largest
-// magnitude, a negative entry counting ten times its size since its minus
-// sign takes one digit's place. With no negative entry of note this is the
-// usual scale by the largest entry.
+//  * The scale of the table is chosen so that every entry fits its F8.2
+//    field, a negative one as well as a positive one: by the largest
+//    magnitude, a negative entry counting ten times its size since its
+//    minus sign takes one digit's place. With no negative entry of note this
+//    is the usual scale by the largest entry.
 #include "T10P.hpp"
 
 #include <cmath>

@@ -130,7 +130,9 @@ void expect_refused(const std::string& ina, const std::string& line, const std::
   EXPECT_EQ(dir.read("INA"), ina);
   EXPECT_EQ(dir.read("OUT.geo"), "");
   EXPECT_EQ(dir.read("OUTA"), "");
-  if (listing) EXPECT_EQ(dir.read(listing), "") << "the listing of a refused task";
+  if (listing) {
+    EXPECT_EQ(dir.read(listing), "") << "the listing of a refused task";
+  }
 }
 
 // Offsets of NS stations of m points, every half-breadth y.
