@@ -17,7 +17,7 @@ void ADD_MASS() {
        {15, 2, "Task file INA., results OUTA., hull points OUT.geo.$"},
        {16, 2, "Присоединенные массы корпуса судна по ординатам теоретического чертежа.$"_866}},
       17);
-  select_input({"INA."}, {{"File INA. is absent!!!"}});
+  select_input({kTaskFile}, {{"File INA. is absent!!!"}});
   DON2();
 }
 

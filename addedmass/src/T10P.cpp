@@ -1,19 +1,28 @@
 // Reports of the added-mass program: the listing of the input data and the
 // table of added masses with the equivalent-ellipsoid estimates.
 //
-// Departure: the scale of the table is chosen so that every entry fits its
-// F8.2 field, a negative one as well as a positive one: by the largest
-// magnitude, a negative entry counting ten times its size since its minus
-// sign takes one digit's place. With no negative entry of note this is the
-// usual scale by the largest entry.
+// Departures:
+//  * A file name typed for the listing or the results that stands for one
+//    of the program's own files ("INA.", "OUTA.", "OUT.geo"), or, for the
+//    results, for the listing just written, is refused: the task, the hull
+//    points or the listing would be overwritten. The console line names the
+//    file; the run ends with status 1, "INA." kept, the listing of this run
+//    and the result files left without records.
+//  * The scale of the table is chosen so that every entry fits its F8.2
+//    field, a negative one as well as a positive one: by the largest
+//    magnitude, a negative entry counting ten times its size since its
+//    minus sign takes one digit's place. With no negative entry of note this
+//    is the usual scale by the largest entry.
 #include "T10P.hpp"
 
 #include <cmath>
 #include <string>
 
 #include "INT_ELL.hpp"
+#include "hull_routines.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/shell.hpp"
 
 namespace qv::am {
 
@@ -36,6 +45,21 @@ std::string ask_name(std::string_view prompt, bool& first_blank) {
   return std::string(qv::trimmed(name));
 }
 
+// Refuses a typed name that stands for one of the program's own files, or
+// for the listing's file open on channel 11; the listing is then left
+// without records like the result files.
+void refuse_own_file(const std::string& name, const qv::Unit& ch11) {
+  bool own = qv::same_file(name, kTaskFile);
+  for (std::string_view result : kProgram.results) own = own || qv::same_file(name, result);
+  const bool listing = ch11.is_open() && qv::same_file(name, ch11.name());
+  if (!own && !listing) return;
+  qv::con().write_free({"File name \"" + name + "\" must not be " +
+                        (own ? "one of the program's own files INA., OUTA., OUT.geo!!!"
+                             : "the listing's file written in this run!!!")});
+  if (ch11.is_open()) qv::refuse_task({ch11.name()});
+  qv::refuse_task();
+}
+
 }  // namespace
 
 void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
@@ -48,6 +72,7 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 
   bool blank = false;
   std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
+  refuse_own_file(name, ch11);
   ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
 
   static const qv::Format h1("(////31x,'Р A C Ч Е Т')"_866);
@@ -148,6 +173,7 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
     bool blank = false;
     std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
     if (!blank) {
+      refuse_own_file(name, ch11);
       con.write_free({"ОТКРЫВАЮ ..."_866});
       ch11.close();
       ch11.open_or_create(name);

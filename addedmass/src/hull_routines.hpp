@@ -6,19 +6,30 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "hull.hpp"
 #include "qv/shell.hpp"
 
 namespace qv::am {
 
-// The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
-// whole computation.
 // The program: its name, its kind of free-format output, its result files
 // (the report, when no other name is typed for it, and the hull points).
 inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"}};
+// Its task file.
+inline constexpr std::string_view kTaskFile = "INA.";
 
+// The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
+// whole computation.
 void DON2();
+
+// Reads the task on `ina` (opened on "INA.") and checks every value the
+// program uses: the settings, switches, main dimensions and hull switches
+// into `set` and `hull`, the station table (shifted and mirrored) into `st`,
+// each point written to `geo` as it is read, and the ellipsoid's semi-axes
+// into `ell`. A value left unset or outside its range is named on the
+// console and the task refused (status 1).
+void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell);
 
 // Integral over x of the section areas of the contours (both sides of the
 // centre plane), by the trapezoidal rule across and along the hull.

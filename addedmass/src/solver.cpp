@@ -11,15 +11,12 @@
 //
 // Departures, so that a case that cannot be solved is never reported as a
 // result:
-//  * the admissible error must be above 0 (at 0 or below the sweeps could
-//    never end);
 //  * the sweeps stop after 999 (the width of the sweep counter of the log)
 //    with a message that the iteration did not converge;
 //  * a largest change or a strength that is not a finite number ends the
-//    iteration as a failure (it would otherwise pass the test R ≤ EPS);
-//  * at finite depth the bottom must lie below the keel (depth above the
-//    draught).
-// Each of these ends the run with a console line and without result file.
+//    iteration as a failure (it would otherwise pass the test R ≤ EPS).
+// The admissible error and the sea bed below the hull are checked with the
+// task's input (RDINA.cpp). Each of these ends the run with a console line and without result file.
 //
 // The pair loop of the influence factors and the sweep run in vector form in
 // kernels.cpp, with the same bits as the scalar form of scalar_reference.cpp.
@@ -123,11 +120,9 @@ void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influen
 
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) { return kernels().sweep(inf, BC, SIG); }
 
-void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, float T, std::int32_t iflag7,
-          BotGeo& bot, float& RNEAR) {
+void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
+          float& RNEAR) {
   const bool deep = DEPTH == DEEP;
-  if (!(EPS > 0.0f)) refuse("Error - Admissible error EPS must be above 0!");
-  if (!deep && !(DEPTH > T)) refuse("Error - Water depth must exceed the draught!");
 
   RNEAR = sgl(static_cast<double>(RNEAR) * NEARSC);
   BOTSET(bot, DEPTH);

@@ -8,15 +8,14 @@
 //
 //     RXN(pan);
 //     for (int k = 1; k <= 6; ++k) { SETMOD(k); BCMODE(pan, k, BC); }
-//     T5AB(pan, BC, set.EPS, set.DEPTH, hull.T, set.iflag(7), bot, RNEAR);
+//     T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, RNEAR);
 //
 // `bot` is the bottom record that T10PDB filled with the slope in degrees;
 // `RNEAR` the station spacing of the driver. On return BC holds the
 // strengths, `bot` the bottom geometry and `RNEAR` the scaled near radius,
 // both as the potentials need them. T5AB refuses a case it cannot solve
-// (an admissible error not above 0, a bottom at or above the keel, an
-// iteration that does not converge in 999 sweeps or whose values stop being
-// finite numbers) with a console line and a plain stop: no result file.
+// (an iteration that does not converge in 999 sweeps or whose values stop
+// being finite numbers) with a console line: no result file.
 #pragma once
 
 #include <array>
@@ -72,8 +71,8 @@ void SETMOD(int k);
 // Column k of BC: twice the generalised normal along MODVEC.
 void BCMODE(const PanelSet& pan, int k, ModeColumns& BC);
 // Solves the strengths of the six modes; see above.
-void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, float T,
-          std::int32_t iflag7, BotGeo& bot, float& RNEAR);
+void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7,
+          BotGeo& bot, float& RNEAR);
 
 // ---------------------------------------------------------------------------
 // The pieces of T5AB, exposed for the tests and the benchmark.

@@ -84,15 +84,15 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
       << r.out;
 }
 
-TEST(HullProgram, HugePanelRequestIsHeldWithinAColumn) {
-  // NPAN 1e12 is held at the largest integer (shown as asterisks in its I5
-  // field); the segments per contour stop at 49, since a station holds 50
-  // points: 2 gaps x 2 triangles x 49 on each side, 392 on the whole hull.
+TEST(HullProgram, LargestPanelRequestIsHeldWithinAColumn) {
+  // NPAN 99999, the largest its I5 field shows: the segments per contour
+  // stop at 49, since a station holds 50 points: 2 gaps x 2 triangles x 49
+  // on each side, 392 on the whole hull.
   TempDir dir;
-  dir.write("INA", task(hull3("1", "0"), "1025 1e12 100 1 1 1000 0 0 0 0"));
+  dir.write("INA", task(hull3("1", "0"), "1025 99999 100 1 1 1000 0 0 0 0"));
   const auto r = run_program(kProgram, dir);
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_TRUE(has_line(r.out, "   1025.0*****  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
+  EXPECT_TRUE(has_line(r.out, "   1025.099999  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
       << r.out;
   std::istringstream outa(dir.read("OUTA"));
   std::string line;
@@ -116,48 +116,211 @@ TEST(HullProgram, FortyFiveStationsAreAccepted) {
   EXPECT_TRUE(has_line(r.out, " V=   540.00012      m^3")) << r.out;
 }
 
-struct Refusal {
-  const char* what;
-  std::string hull;     // records 4 to 6 and the offsets
-  const char* line;     // the console line
-};
+// A refused task: status 1, the console line naming the value, "INA." kept
+// as it was, "OUT.geo" and an earlier "OUTA." left without records, nothing
+// computed.
+void expect_refused(const std::string& ina, const std::string& line, const std::string& typed = "\n",
+                    const char* listing = nullptr) {
+  TempDir dir;
+  dir.write("INA", ina);
+  dir.write("OUTA", "an earlier report\r\n");
+  const auto r = run_program(kProgram, dir, typed);
+  EXPECT_EQ(r.status, 1) << r.err;
+  EXPECT_TRUE(has_line(r.out, line)) << r.out;
+  EXPECT_EQ(dir.read("INA"), ina);
+  EXPECT_EQ(dir.read("OUT.geo"), "");
+  EXPECT_EQ(dir.read("OUTA"), "");
+  if (listing) {
+    EXPECT_EQ(dir.read(listing), "") << "the listing of a refused task";
+  }
+}
 
-TEST(HullProgram, InputThatCannotBeHeldIsRefusedAndKept) {
-  auto stations = [](int ns, int m) {
-    std::string s;
-    for (int t = 0; t < ns; ++t) {
-      for (int j = 0; j < m; ++j) s += "1 ";
-      s += "\n";
-    }
-    return s;
-  };
-  const Refusal cases[] = {
-      {"46 stations", "20 2\n46 0 0\n2\n" + stations(46, 2), "  Error - Number of station is more 45!"},
-      {"one station", "20 2\n1 0 0\n2\n" + stations(1, 2), "  Error - Number of station is less 2!"},
-      {"mirror switch 2", "20 2\n3 2 0\n2\n" + stations(3, 2), "  Error - MIRROR must be 0 or 1!"},
-      {"51 points", "20 2\n3 0 0\n51\n" + stations(3, 51),
+// Offsets of NS stations of m points, every half-breadth y.
+std::string stations(int ns, int m, const char* y = "1") {
+  std::string s;
+  for (int t = 0; t < ns; ++t) {
+    for (int j = 0; j < m; ++j) s += std::string(y) + " ";
+    s += "\n";
+  }
+  return s;
+}
+
+TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
+  const std::string hull = hull3("0", "0");  // 20 m x 2 m, keel 2 m deep
+  const struct {
+    const char* what;
+    std::string settings;  // record 2
+    std::string hull;      // records 4 to 6 and the offsets
+    const char* line;      // the console line
+  } cases[] = {
+      // Record 2, each value at a wrong sign, unit or magnitude.
+      {"density negative", "-1025 40 100 1 1 1000 0 0 0 0", hull,
+       " Fluid density RHO must be 900 to 1100 kg/m3!!! RHO=  -1025.0000    "},
+      {"density in t/m3", "1.025 40 100 1 1 1000 0 0 0 0", hull,
+       " Fluid density RHO must be 900 to 1100 kg/m3!!! RHO=   1.0250000    "},
+      {"density 1e38", "1e38 40 100 1 1 1000 0 0 0 0", hull,
+       " Fluid density RHO must be 900 to 1100 kg/m3!!! RHO=  9.99999968E+37"},
+      {"no panels", "1025 0.5 100 1 1 1000 0 0 0 0", hull,
+       " Panels requested NPAN must be 1 to 99999!!! NPAN=  0.50000000    "},
+      {"panels 1e12", "1025 1e12 100 1 1 1000 0 0 0 0", hull,
+       " Panels requested NPAN must be 1 to 99999!!! NPAN=  9.99999996E+11"},
+      {"percentage", "1025 40 150 1 1 1000 0 0 0 0", hull,
+       " Percentage of panels summed PCT must be 0 to 100 %!!! PCT=   150.00000    "},
+      {"admissible error 0", "1025 40 100 0 1 1000 0 0 0 0", hull,
+       " Admissible error of the iteration EPS must be 0.001 to 10 %!!! EPS=   0.0000000    "},
+      {"admissible error 100", "1025 40 100 100 1 1000 0 0 0 0", hull,
+       " Admissible error of the iteration EPS must be 0.001 to 10 %!!! EPS=   100.00000    "},
+      {"panel type 3", "1025 40 100 1 3 1000 0 0 0 0", hull, " Switch PTYPE must be 1 or 2!!! PTYPE=   3.0000000    "},
+      {"panel type 1.5", "1025 40 100 1 1.5 1000 0 0 0 0", hull,
+       " Switch PTYPE must be 1 or 2!!! PTYPE=   1.5000000    "},
+      {"depth negative", "1025 40 100 1 1 -10 0 0 0 0", hull,
+       " Water depth DEPTH must be 0.01 to 99999 m!!! DEPTH=  -10.000000    "},
+      {"slope 60", "1025 40 100 1 1 1000 60 0 0 0", hull,
+       " Bottom slope SLOPE must be -45 to 45 degrees!!! SLOPE=   60.000000    "},
+      {"passed value 1e30", "1025 40 100 1 1 1000 0 1e30 0 0", hull,
+       " Passed value PASS1 must be -99999 to 999999!!! PASS1=  1.00000002E+30"},
+      // Unset by "/" or a null: each value named.
+      {"IPASS cut off", "1025 40 100 1 1 1000 0 0 0 /", hull, " Input value 10 (IPASS) is missing!!!"},
+      {"NPAN a null", "1025,,100 1 1 1000 0 0 0 0", hull, " Input value 2 (NPAN) is missing!!!"},
+      {"slope cut off", "1025 40 100 1 1 1000 / 0 0 0", hull, " Input value 7 (SLOPE) is missing!!!"},
+      {"draught cut off", "1025 40 100 1 1 1000 0 0 0 0", "20 /\n3 0 0\n3\n" + stations(3, 3),
+       " Input value 2 (T) is missing!!!"},
+      {"stations a null", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n, 0 0\n3\n" + stations(3, 3),
+       " Input value 1 (NS) is missing!!!"},
+      {"shift cut off", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 /\n3\n" + stations(3, 3),
+       " Input value 3 (ZSHIFT) is missing!!!"},
+      {"points cut off", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n/\n" + stations(3, 3),
+       " Input value 1 (M) is missing!!!"},
+      // An offsets line cut short would leave the no-point mark in the hull.
+      {"offsets cut short", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 0.5 1.0\n1.0 /\n0.2 0.4 0.6\n",
+       " Input value 3 (half-breadth y of station 2) is missing!!!"},
+      {"offsets with a null", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 0.5 1.0\n1.0,,2.0\n0.2 0.4 0.6\n",
+       " Input value 2 (half-breadth y of station 2) is missing!!!"},
+      // Records 4 to 6 and the offsets.
+      {"46 stations", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n46 0 0\n2\n" + stations(46, 2),
+       "  Error - Number of station is more 45!"},
+      {"one station", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n1 0 0\n2\n" + stations(1, 2),
+       "  Error - Number of station is less 2!"},
+      {"mirror switch 2", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 2 0\n2\n" + stations(3, 2),
+       " Switch MIRROR must be 0 or 1!!! MIRROR=   2.0000000    "},
+      {"51 points", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n51\n" + stations(3, 51),
        "  Error - Number of points on station is more 50!"},
-      {"26 points mirrored", "20 2\n3 1 0\n26\n" + stations(3, 26),
+      {"26 points mirrored", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 1 0\n26\n" + stations(3, 26),
        "  Error - Number of points on station is more 25 with MIRROR = 1!"},
-      {"one point", "20 2\n3 0 0\n1\n" + stations(3, 1), "  Error - Number of points on station is less 2!"},
-      {"zero length", "0 2\n3 0 0\n2\n" + stations(3, 2), "  Error - Length L must be more 0!"},
-      {"negative draught", "20 -2\n3 0 0\n2\n" + stations(3, 2), "  Error - Draught T must be more 0!"},
+      {"one point", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n1\n" + stations(3, 1),
+       "  Error - Number of points on station is less 2!"},
+      {"zero length", "1025 40 100 1 1 1000 0 0 0 0", "0 2\n3 0 0\n2\n" + stations(3, 2),
+       " Length L must be 0.1 to 5000 m!!! L=   0.0000000    "},
+      {"length in mm", "1025 40 100 1 1 1000 0 0 0 0", "20000 2\n3 0 0\n2\n" + stations(3, 2),
+       " Length L must be 0.1 to 5000 m!!! L=   20000.000    "},
+      {"negative draught", "1025 40 100 1 1 1000 0 0 0 0", "20 -2\n3 0 0\n2\n" + stations(3, 2),
+       " Draught T must be 0.01 to 300 m!!! T=  -2.0000000    "},
+      {"shift 1e30", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 1e30\n2\n" + stations(3, 2),
+       " Vertical shift ZSHIFT must be -300 to 300 m!!! ZSHIFT=  1.00000002E+30"},
+      {"negative half-breadth", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 0.5 1.0\n1.0 1.5 -2.0\n0.2 0.4 0.6\n",
+       " Station 2, value 3: Half-breadth y must be 0 to 500 m!!! y=  -2.0000000    "},
+      {"half-breadth in mm", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 500 1000\n1.0 1.5 2.0\n0.2 0.4 0.6\n",
+       " Station 1, value 3: Half-breadth y must be 0 to 500 m!!! y=   1000.0000    "},
       // The equivalent ellipsoid's integrals divide by its half-breadth.
-      {"all half-breadths 0", "20 2\n3 0 0\n2\n0 0\n0 0\n0 0\n",
+      {"all half-breadths 0", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n2\n0 0\n0 0\n0 0\n",
        "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
+      // The sea bed below the hull: the keel 2 m deep, 3.5 m when lowered
+      // by 1.5 m; with the bottom rising 10 degrees toward the bow the keel
+      // at x = 10 lies 10 sin 10° + 2 cos 10° = 3.70610 m from it.
+      {"depth of the draught", "1025 40 100 1 1 2 0 0 0 0", hull,
+       " Water depth DEPTH must exceed 2 m, the lowest point of the hull square to the bottom!!! DEPTH=   2.0000000    "},
+      {"depth above the keel", "1025 40 100 1 1 0.8 0 0 0 0", hull,
+       " Water depth DEPTH must exceed 2 m, the lowest point of the hull square to the bottom!!! DEPTH=  0.80000001    "},
+      {"depth of the shifted keel", "1025 40 100 1 1 3 0 0 0 0", hull3("0", "1.5"),
+       " Water depth DEPTH must exceed 3.5 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
+      {"sloping bottom", "1025 40 100 1 1 3 10 0 0 0", hull,
+       " Water depth DEPTH must exceed 3.7060974 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
   };
-  for (const Refusal& c : cases) {
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    expect_refused(task(c.hull, c.settings), c.line);
+  }
+}
+
+// A file name typed for the listing or the results that stands for one of
+// the program's own files, or for the listing just written, is refused; the
+// listing of the refused task is left without records too.
+TEST(HullProgram, TypedFileNamesThatStandForTheProgramsOwnFilesAreRefused) {
+  const std::string own = "must not be one of the program's own files INA., OUTA., OUT.geo!!!";
+  const struct {
+    const char* flags;  // record 3
+    const char* typed;  // the listing's name (when asked), the results' name
+    std::string line;
+    const char* listing;
+  } cases[] = {
+      {"0 0 1 0 0 0 0 0 0 0", "out.GEO.\n", " File name \"out.GEO.\" " + own, nullptr},
+      {"0 0 1 0 0 0 0 0 0 0", "./Ina\n", " File name \"./Ina\" " + own, nullptr},
+      {"0 0 0 2 0 0 0 0 0 0", "outa\n", " File name \"outa\" " + own, nullptr},
+      {"0 0 0 1 0 0 0 0 0 0", "INA.\n", " File name \"INA.\" " + own, nullptr},
+      {"0 0 1 2 0 0 0 0 0 0", "LST\nOut.geo\n", " File name \"Out.geo\" " + own, "LST"},
+      {"0 0 1 2 0 0 0 0 0 0", "LST\nlst.\n",
+       " File name \"lst.\" must not be the listing's file written in this run!!!", "LST"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const std::string ina = "Test hull\n1025 40 100 1 1 1000 0 0 0 0\n" + std::string(c.flags) + "\n" + hull3("0", "0");
+    expect_refused(ina, c.line, c.typed, c.listing);
+  }
+  // A result name whose first character is a blank names no file: the
+  // results go where the channel already writes.
+  TempDir dir;
+  dir.write("INA", "Test hull\n1025 40 100 1 1 1000 0 0 0 0\n0 0 0 2 0 0 0 0 0 0\n" + hull3("0", "0"));
+  const auto r = run_program(kProgram, dir, " INA\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_FALSE(dir.exists("INA"));
+  EXPECT_TRUE(dir.exists("fort.11"));
+}
+
+// Every value at the ends of its range, alone and in the combinations that
+// matter: each run writes its results or refuses the task by name, and none
+// reaches a file failure or an internal fault.
+TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
+  const struct {
+    const char* what;
+    const char* settings;  // record 2
+    const char* main;      // length and draught
+    int NS;
+    const char* mirror_shift;
+    int M;
+    const char* y;         // every half-breadth
+    int status;
+    const char* line;      // the refusal's line
+  } cases[] = {
+      {"every value at its lower bound", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
+       "0 -300", 2, "0", 1,
+       "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
+      {"lower bounds, a waterline breadth", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
+       "0 -300", 2, "0.005", 0, nullptr},
+      {"every value at its upper bound", "1100 99999 100 10 2 99999 45 999999 999999 2147483647", "5000 300", 45,
+       "1 300", 25, "500", 0, nullptr},
+      {"a model in a towing tank", "1000 1600 100 0.001 1 1000 0 0 0 0", "1 0.05", 21, "1 0", 6, "0.075", 0, nullptr},
+      {"the largest hull in shallow water on a steep bottom", "1100 1600 100 0.001 1 2000 45 0 0 0", "5000 300",
+       45, "0 0", 50, "500", 0, nullptr},
+      // 2500 sin 45° + 300 cos 45° = 1979.899 m
+      {"the largest hull on a steep bottom that cuts it", "1100 1600 100 0.001 1 1900 45 0 0 0", "5000 300", 45,
+       "0 0", 50, "500", 1,
+       " Water depth DEPTH must exceed 1979.8988 m, the lowest point of the hull square to the bottom!!! "
+       "DEPTH=   1900.0000    "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     TempDir dir;
-    const std::string ina = task(c.hull);
-    dir.write("INA", ina);
-    dir.write("OUTA", "an earlier report\r\n");
+    dir.write("INA", task(std::string(c.main) + "\n" + std::to_string(c.NS) + " " + c.mirror_shift + "\n" +
+                              std::to_string(c.M) + "\n" + stations(c.NS, c.M, c.y),
+                          c.settings));
     const auto r = run_program(kProgram, dir);
-    EXPECT_EQ(r.status, 1) << c.what << r.err;
-    EXPECT_TRUE(has_line(r.out, c.line)) << c.what << "\n" << r.out;
-    EXPECT_EQ(r.out.find(" V="), std::string::npos) << c.what;
-    EXPECT_EQ(dir.read("INA"), ina) << c.what;
-    EXPECT_EQ(dir.read("OUT.geo"), "") << c.what;
-    EXPECT_EQ(dir.read("OUTA"), "") << c.what;
+    ASSERT_EQ(r.status, c.status) << r.err << r.out;
+    if (c.status == 1) {
+      EXPECT_TRUE(has_line(r.out, c.line)) << r.out;
+      continue;
+    }
+    const std::string outa = dir.read("OUTA");
+    EXPECT_EQ(std::count(outa.begin(), outa.end(), '\n'), 20) << outa;
   }
 }
 

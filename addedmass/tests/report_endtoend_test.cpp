@@ -44,24 +44,6 @@ TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
   }
 }
 
-TEST(ReportEndToEnd, CasesTheSolverCannotServeWriteNoResults) {
-  struct Case { const char *eps, *depth, *message; };
-  const Case cases[] = {
-      {"0", "1000", "EPS must be above 0"},
-      {"0.1", "0.8", "depth must exceed the draught"},
-  };
-  for (const Case& c : cases) {
-    TempDir dir;
-    dir.write("INA", crlf(std::string("HULL\n1025 4 100 ") + c.eps + " 1 " + c.depth +
-                           " 0 1.5 2.5 7\n0 0 0 0 0 0 0 0 0 0\n4 1\n3 0 0\n2\n0.5 1.0\n1.0 1.5\n0.5 1.0\n"));
-    const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
-    EXPECT_EQ(r.status, 1) << r.err;
-    EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
-    EXPECT_FALSE(dir.exists("OUTA")) << c.message;
-    EXPECT_TRUE(dir.exists("INA")) << c.message;
-  }
-}
-
 // A prolate spheroid 10 m long and 2 m across (semi-axes 5, 1, 1) given by
 // its lower half and mirrored into the double body. The equivalent
 // ellipsoid's records against Lamb's closed form; the panel table against

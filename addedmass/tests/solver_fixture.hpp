@@ -104,7 +104,7 @@ struct Solution {
   std::array<std::array<double, 6>, 6> lam{};
 };
 
-inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, float DEPTH, float T,
+inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, float DEPTH,
                                        float RHO, float SLOPE = 0.0f) {
   auto s = std::make_unique<Solution>();
   RXN(pan);
@@ -115,7 +115,7 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, fl
   s->SIGMA = s->BC;
   BotGeo bot;
   bot.ALPHA = SLOPE;
-  T5AB(pan, s->SIGMA, EPS, DEPTH, T, 0, bot, RNEAR);
+  T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot, RNEAR);
   auto PHI = std::make_unique<PhiTable>();
   if (DEPTH < 1000.0f)
     POTFD(pan, s->SIGMA, RNEAR, bot, *PHI);

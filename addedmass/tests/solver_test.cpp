@@ -177,27 +177,6 @@ TEST(SolverIteration, FailuresEndTheRunWithAMessage) {
   }
 }
 
-TEST(SolverIteration, RefusesSettingsItCannotSolve) {
-  PanelSet p;
-  add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.0f, -1.0f, 0.5f);
-  struct Case { float eps, depth, T; const char* message; };
-  const Case cases[] = {
-      {0.0f, 1000.0f, 3.0f, "EPS must be above 0"},
-      {-1.0f, 1000.0f, 3.0f, "EPS must be above 0"},
-      {0.1f, 3.0f, 3.0f, "depth must exceed the draught"},
-      {0.1f, -10.0f, 3.0f, "depth must exceed the draught"},
-  };
-  for (const Case& c : cases) {
-    ModeColumns BC{};
-    BotGeo b;
-    float rnear = 1.0f;
-    ConsoleCapture con;
-    EXPECT_THROW(T5AB(p, BC, c.eps, c.depth, c.T, 0, b, rnear), qv::NothingComputed) << c.message;
-    EXPECT_NE(con.text().find(c.message), std::string::npos) << con.text();
-    EXPECT_EQ(rnear, 1.0f) << "refused before anything is changed";
-  }
-}
-
 // A prolate spheroid 10 m long, 2 m in diameter, as a double body of 798
 // triangles, against Lamb's closed form. The table holds half the whole
 // body's added masses (the real hull below the waterline). The point-source
@@ -211,7 +190,7 @@ TEST(SolverSpheroid, FinePanelsAgreeWithLambWithinTheMethodsAccuracy) {
   auto pan = testing::panels_of(*st, 1600, rnear);
   ASSERT_EQ(pan->F, 798);
   ConsoleCapture con;
-  auto s = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1.0f, 1025.0f);
+  auto s = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1025.0f);
   const testing::Lamb L(a, b, c);
   const double m = rho * 4.0 / 3.0 * M_PI * a * b * c / 2.0;
   struct Row { int mode; double lamb, tol; };
@@ -232,11 +211,11 @@ TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
   float rnear = 0;
   auto pan = testing::panels_of(*st, 200, rnear);
   ConsoleCapture con;
-  auto s1000 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 0.6f, 1000.0f);
-  auto s1025 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 0.6f, 1025.0f);
-  auto s1500 = testing::solve(*pan, rnear, 0.1f, 1500.0f, 0.6f, 1000.0f);
-  auto s999 = testing::solve(*pan, rnear, 0.1f, 999.0f, 0.6f, 1000.0f);
-  auto shallow = testing::solve(*pan, rnear, 0.1f, 1.5f, 0.6f, 1000.0f);
+  auto s1000 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1000.0f);
+  auto s1025 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1025.0f);
+  auto s1500 = testing::solve(*pan, rnear, 0.1f, 1500.0f, 1000.0f);
+  auto s999 = testing::solve(*pan, rnear, 0.1f, 999.0f, 1000.0f);
+  auto shallow = testing::solve(*pan, rnear, 0.1f, 1.5f, 1000.0f);
   for (int i = 0; i < 6; ++i) {
     EXPECT_NEAR(s1025->lam[i][i] / s1000->lam[i][i], 1.025, 1e-6) << i;
     // Bottom images 3000 m away change the strengths only slightly.

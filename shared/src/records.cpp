@@ -1009,6 +1009,21 @@ FileKind file_kind(std::string_view name) {
 
 void remove_file(std::string_view name) { consume(resolve_name(name)); }
 
+bool same_file(std::string_view a, std::string_view b) {
+  const std::string x = strip_name(a), y = strip_name(b);
+  const std::size_t sx = x.rfind('/'), sy = y.rfind('/');
+  const std::string_view base_x = sx == std::string::npos ? std::string_view(x) : std::string_view(x).substr(sx + 1);
+  const std::string_view base_y = sy == std::string::npos ? std::string_view(y) : std::string_view(y).substr(sy + 1);
+  struct stat dx, dy, fx, fy;
+  const std::string dir_x = sx == std::string::npos ? "." : x.substr(0, sx + 1);
+  const std::string dir_y = sy == std::string::npos ? "." : y.substr(0, sy + 1);
+  if (same_name(base_x, base_y) && ::stat(dir_x.c_str(), &dx) == 0 && ::stat(dir_y.c_str(), &dy) == 0 &&
+      dx.st_dev == dy.st_dev && dx.st_ino == dy.st_ino)
+    return true;
+  return ::stat(resolve_name(x).c_str(), &fx) == 0 && ::stat(resolve_name(y).c_str(), &fy) == 0 &&
+         fx.st_dev == fy.st_dev && fx.st_ino == fy.st_ino;
+}
+
 // ---------------------------------------------------------------------------
 // Record files.
 

@@ -430,6 +430,29 @@ TEST(FreeFormatWriting, RecordLayout) {
 
 using Files = InScratch;
 
+TEST_F(Files, SameFileUnderAnyOfItsNames) {
+  std::filesystem::create_directory(dir_.path() / "sub");
+  dir_.write("OUT.geo", "n=0.1;\n");
+  std::filesystem::create_symlink("OUT.geo", dir_.path() / "link");
+  const struct {
+    const char *a, *b;
+    bool same;
+  } cases[] = {
+      {"INA.", "ina", true},          // not there yet: matched by name
+      {" ina  ", "INA.", true},       // blanks around a typed name
+      {"./Ina.", "INA.", true},       // the working directory spelt out
+      {"sub/../INA", "INA.", true},   // and by a way round
+      {"out.GEO.", "OUT.geo", true},
+      {"link", "OUT.geo", true},      // one file under two names
+      {"OUTA.", "OUT.geo", false},
+      {"INA..", "INA.", false},       // only one final dot is dropped
+      {"sub/INA", "INA.", false},     // another directory
+      {"nodir/INA", "INA.", false},
+      {"INAX", "INA.", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(qv::same_file(c.a, c.b), c.same) << c.a << " / " << c.b;
+}
+
 TEST_F(Files, NamesMatchWithoutRegardToCaseAndATrailingDot) {
   dir_.write("Ina", "1\n");
   EXPECT_TRUE(qv::file_exists("INA."));

@@ -378,6 +378,11 @@ extern const char* const kNotAFile;
 // Leaves an existing regular file without records (a refused task's result
 // file); a missing one is not created. A failure is a FileFailure.
 void leave_empty(std::string_view name);
+// True when two names stand for the same file of the working directory as
+// the names are matched above (case, trailing blanks and one final dot not
+// counting; "./INA" and "INA." alike), or for one existing file under two
+// names (a link).
+bool same_file(std::string_view a, std::string_view b);
 // Removes the file named (matched as above); nothing when it is missing.
 // While a run is active the removal waits for the run's successful end, as
 // for a unit closed with Disposition::Delete.

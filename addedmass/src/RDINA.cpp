@@ -1,0 +1,269 @@
+// Reading of the task file "INA." and the checks of every value it gives:
+// the title, the settings (echoed), the switches, the main dimensions
+// (echoed), the number of stations with the mirror switch and the shift, the
+// points a station, and the half-breadths of every station, from which the
+// station table is built (shifted, then mirrored) and each point written to
+// "OUT.geo" as it is read.
+//
+// Departures, so that no value the program cannot use reaches a result:
+//  * A value the record leaves unset (a null, or a "/" before it) is named
+//    on the console and refused: the program has no default for it, and an
+//    offset left unset would keep the no-point mark 9999 in the hull.
+//  * Every value of the settings, the main dimensions and the hull switches
+//    lies within its physical range (kRanges below); the panel type is 1 or
+//    2 and the mirror switch 0 or 1, nothing else; every half-breadth lies
+//    within its range.
+//  * Fewer than 2 stations, fewer than 2 or more than 50 points a station
+//    (25 when the contours are mirrored) are refused, as more than 45
+//    stations are.
+//  * The equivalent ellipsoid's waterline half-breadth must be above 0
+//    (Lamb's integrals divide by it), and at finite depth the sea bottom
+//    must lie below every point of the hull, measured square to the sloping
+//    bottom, as the images in the bottom assume.
+// A refusal names the value on one console line and ends the run with
+// status 1 before anything is computed: "INA." is kept, "OUT.geo" and
+// "OUTA." are left without records.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "hull_routines.hpp"
+#include "qv/console.hpp"
+#include "qv/refusal.hpp"
+#include "qv/shell.hpp"
+
+namespace qv::am {
+
+namespace {
+
+// The mark of a value not read: NaN for a real (a number read never is one),
+// the lowest integer for a whole number (a record would have to spell out
+// -2147483648, which lies outside every range, and is named as missing).
+constexpr float kUnsetReal = std::numeric_limits<float>::quiet_NaN();
+constexpr std::int32_t kUnsetWhole = std::numeric_limits<std::int32_t>::min();
+bool unset(float v) { return std::isnan(v); }
+bool unset(std::int32_t v) { return v == kUnsetWhole; }
+
+// The values of records 2, 4 and 5 as read (NPAN and PCT before they are
+// truncated), the ones the table of ranges checks; unset before the read.
+struct TaskValues {
+  float RHO = kUnsetReal, NPAN = kUnsetReal, PCT = kUnsetReal, EPS = kUnsetReal, PTYPE = kUnsetReal,
+        DEPTH = kUnsetReal, SLOPE = kUnsetReal, PASS1 = kUnsetReal, PASS2 = kUnsetReal;  // record 2
+  float L = kUnsetReal, T = kUnsetReal;                                                 // record 4
+  float MIRROR = kUnsetReal, ZSHIFT = kUnsetReal;                                       // record 5
+};
+
+// Physical ranges, each set from the spread of real hulls, models and
+// waters, about ten times beyond it, or from the field the value is shown in.
+constexpr qv::Range<TaskValues> kRanges[] = {
+    // sea water 1025, fresh 1000, brines and cold sea water to 1030
+    {&TaskValues::RHO, {"Fluid density", "RHO", "kg/m3", 900.0f, 1100.0f}},
+    // 100 to 1600 in use (the panel limit); the I5 field of the echo
+    {&TaskValues::NPAN, {"Panels requested", "NPAN", "", 1.0f, 99999.0f}},
+    // a percentage
+    {&TaskValues::PCT, {"Percentage of panels summed", "PCT", "%", 0.0f, 100.0f}},
+    // 0.01 to 1 % in use; from 100 % a sweep that blows the strengths up
+    // would pass for converged
+    {&TaskValues::EPS, {"Admissible error of the iteration", "EPS", "%", 0.001f, 10.0f}},
+    // towing tanks from 0.1 m, oceans to 11 000 m; the F7.1 field of the listing
+    {&TaskValues::DEPTH, {"Water depth", "DEPTH", "m", 0.01f, 99999.0f}},
+    // sea beds and banks rise at a few degrees; steeper than 45 is a wall
+    {&TaskValues::SLOPE, {"Bottom slope", "SLOPE", "degrees", -45.0f, 45.0f}},
+    // the front-end's values: what the F9.2 fields of the echo show
+    {&TaskValues::PASS1, {"Passed value", "PASS1", "", -99999.0f, 999999.0f}},
+    {&TaskValues::PASS2, {"Passed value", "PASS2", "", -99999.0f, 999999.0f}},
+    // models from 1 m, ships to 460 m
+    {&TaskValues::L, {"Length", "L", "m", 0.1f, 5000.0f}},
+    // models from 0.05 m, ships to 30 m
+    {&TaskValues::T, {"Draught", "T", "m", 0.01f, 300.0f}},
+    // shifts lie within the draught (ships to 30 m)
+    {&TaskValues::ZSHIFT, {"Vertical shift", "ZSHIFT", "m", -300.0f, 300.0f}},
+};
+// Every half-breadth of the offsets: ships to 80 m of beam.
+constexpr qv::Bound kHalfBreadth{"Half-breadth", "y", "m", 0.0f, 500.0f};
+
+// A value of one record: its place in the record, its name, whether the read
+// left it unset.
+struct Slot {
+  int number;
+  std::string name;
+  bool unset;
+};
+// Names every value of the record that the read left unset, and refuses the
+// task when there is one.
+void refuse_unset(const std::vector<Slot>& slots) {
+  bool any = false;
+  for (const Slot& s : slots) {
+    if (!s.unset) continue;
+    qv::write_missing_value(s.number, s.name.c_str());
+    any = true;
+  }
+  if (any) qv::refuse_task();
+}
+
+[[noreturn]] void refuse(std::string_view message) {
+  con().write_free({message});
+  refuse_task();
+}
+
+// A real truncated toward zero into an integer, held within its range (the
+// echo shows the count before its range is checked).
+std::int32_t truncate(float v) {
+  if (v >= 2147483648.0f) return INT32_MAX;
+  if (v <= -2147483648.0f) return INT32_MIN;
+  return static_cast<std::int32_t>(v);
+}
+
+// The depth of the hull's lowest point below the origin, measured square to
+// a bottom of the given slope (degrees, rising toward +x): the largest
+// x·sin(a) − z·cos(a) over the points of every station. The sea bed is
+// the plane at the water depth from the origin, square to that direction,
+// in which the solver takes the images of the panels.
+float deepest_point(const StationTable& st, float SLOPE) {
+  const double a = static_cast<double>(SLOPE) / 180.0 * std::numbers::pi;
+  double deepest = -std::numeric_limits<double>::infinity();
+  for (int t = 1; t <= st.NS; ++t)
+    for (int k = 1; k < st.npt(t); k += 2)
+      deepest = std::fmax(deepest, st.xst(t) * std::sin(a) - st.ofs(k, t) * std::cos(a));
+  return static_cast<float>(deepest);
+}
+
+}  // namespace
+
+void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell) {
+  static const Format fmt_title("(a50)");
+  static const Format fmt_echo("(1X,F8.1,2I5,6F9.2)");
+  static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
+
+  TaskValues v;
+
+  // Title, settings, switches.
+  set.TITLE.fill(' ');
+  ina.read_text(fmt_title, {TextVar(set.TITLE)});
+  set.IPASS = kUnsetWhole;
+  ina.read({v.RHO, v.NPAN, v.PCT, v.EPS, v.PTYPE, v.DEPTH, v.SLOPE, v.PASS1, v.PASS2, set.IPASS});
+  refuse_unset({{1, "RHO", unset(v.RHO)},
+                {2, "NPAN", unset(v.NPAN)},
+                {3, "PCT", unset(v.PCT)},
+                {4, "EPS", unset(v.EPS)},
+                {5, "PTYPE", unset(v.PTYPE)},
+                {6, "DEPTH", unset(v.DEPTH)},
+                {7, "SLOPE", unset(v.SLOPE)},
+                {8, "PASS1", unset(v.PASS1)},
+                {9, "PASS2", unset(v.PASS2)},
+                {10, "IPASS", unset(set.IPASS)}});
+  set.RHO = v.RHO;
+  set.NPAN = truncate(v.NPAN);
+  set.PCT = truncate(v.PCT);
+  set.EPS = v.EPS;
+  set.PTYPE = v.PTYPE;
+  set.DEPTH = v.DEPTH;
+  set.SLOPE = v.SLOPE;
+  set.PASS1 = v.PASS1;
+  set.PASS2 = v.PASS2;
+  con().write(fmt_echo, {set.RHO, set.NPAN, set.PCT, set.EPS, set.PTYPE, set.DEPTH, set.SLOPE,
+                         set.PASS1, set.PASS2});
+  set.IFLAG.fill(0);
+  ina.read({std::span<std::int32_t>(set.IFLAG)});
+
+  // Main dimensions.
+  ina.read({v.L, v.T});
+  refuse_unset({{1, "L", unset(v.L)}, {2, "T", unset(v.T)}});
+  hull.L = v.L;
+  hull.T = v.T;
+  con().write_free({"L, T =", hull.L, hull.T});
+  ell.A = hull.L / 2.0f;
+  ell.C = hull.T;
+
+  // Stations, mirror switch, shift; then the values of records 2, 4 and 5.
+  hull.NS = kUnsetWhole;
+  ina.read({hull.NS, v.MIRROR, v.ZSHIFT});
+  refuse_unset({{1, "NS", unset(hull.NS)}, {2, "MIRROR", unset(v.MIRROR)}, {3, "ZSHIFT", unset(v.ZSHIFT)}});
+  hull.MIRROR = v.MIRROR;
+  hull.ZSHIFT = v.ZSHIFT;
+  if (hull.NS > MAXST) refuse(" Error - Number of station is more 45!");
+  if (hull.NS < 2) refuse(" Error - Number of station is less 2!");
+  if (auto refused = qv::not_one_of(v.MIRROR, "MIRROR", {0.0f, 1.0f})) qv::refuse(*refused);
+  if (auto refused = qv::first_out_of_range(v, kRanges)) qv::refuse(*refused);
+  if (auto refused = qv::not_one_of(v.PTYPE, "PTYPE", {1.0f, 2.0f})) qv::refuse(*refused);
+
+  // Points a station.
+  hull.M = kUnsetWhole;
+  ina.read({hull.M});
+  refuse_unset({{1, "M", unset(hull.M)}});
+  const bool mirror = hull.MIRROR == 1.0f;
+  if (!mirror && hull.M > COLLEN / 2) refuse(" Error - Number of points on station is more 50!");
+  if (mirror && hull.M > COLLEN / 4) {
+    refuse(" Error - Number of points on station is more 25 with MIRROR = 1!");
+  }
+  if (hull.M < 2) refuse(" Error - Number of points on station is less 2!");
+
+  const std::int32_t NS = hull.NS;
+  const std::int32_t M = hull.M;
+  st.NS = NS;
+  for (auto& col : st.OFS) col.fill(NOPOINT);
+  const float dx = static_cast<float>(static_cast<double>(hull.L) / (NS - 1));
+  const float dz = static_cast<float>(static_cast<double>(hull.T) / (M - 1));
+
+  // The stations, shifted and mirrored, and their points in "OUT.geo".
+  std::int32_t n = 0;
+  for (std::int32_t t = 1; t <= NS; ++t) {
+    st.xst(t) = static_cast<float>((t - 1) * static_cast<double>(dx) - static_cast<double>(hull.L) / 2.0);
+    st.npt(t) = 2 * M;
+    for (std::int32_t j = 1; j <= M; ++j) {
+      st.ofs(2 * j - 1, t) = static_cast<float>((j - 1) * static_cast<double>(dz) - static_cast<double>(hull.T));
+    }
+    std::array<float, COLLEN / 2> y;
+    y.fill(kUnsetReal);
+    ina.read({std::span<float>(y.data(), static_cast<std::size_t>(M))});
+    std::vector<Slot> slots;
+    for (std::int32_t j = 1; j <= M; ++j)
+      slots.push_back({j, "half-breadth y of station " + std::to_string(t), unset(y[static_cast<std::size_t>(j - 1)])});
+    refuse_unset(slots);
+    for (std::int32_t j = 1; j <= M; ++j) {
+      if (auto refused = qv::out_of_bound(y[static_cast<std::size_t>(j - 1)], kHalfBreadth)) {
+        refused->text = "Station " + std::to_string(t) + ", value " + std::to_string(j) + ": " + refused->text;
+        qv::refuse(*refused);
+      }
+      st.ofs(2 * j, t) = y[static_cast<std::size_t>(j - 1)];
+    }
+
+    std::int32_t& npt = st.npt(t);
+    if (hull.MIRROR != 0.0f && npt != 2) npt = 2 * (npt - 1);
+    const std::int32_t h = npt / 2 + 2;
+    for (std::int32_t k = 1; k <= npt; ++k) {
+      if (npt != 2 && k >= h && mirror) {
+        st.ofs(k, t) = (k % 2 == 1) ? -st.ofs(npt - k, t) : st.ofs(npt - k + 2, t);
+      } else if (k % 2 == 1) {
+        st.ofs(k, t) = static_cast<float>(static_cast<double>(st.ofs(k, t)) - hull.ZSHIFT);
+      }
+      if (k % 2 == 0) geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
+    }
+  }
+
+  // Waterline half-breadth of the ellipsoid; Lamb's integrals divide by it.
+  ell.B = st.ofs(2 * M, NS / 2);
+  if (!(ell.B > 0.0f)) {
+    con().write_free({" Error - Half-breadth at the waterline of station " + std::to_string(NS / 2) +
+                          " must be more 0! B=",
+                      ell.B});
+    refuse_task();
+  }
+
+  // At finite depth (any depth but exactly 1000) the bottom's images stand
+  // for a sea bed below the whole hull.
+  if (set.DEPTH != 1000.0f) {
+    const float deepest = deepest_point(st, set.SLOPE);
+    if (!(set.DEPTH > deepest)) {
+      qv::refuse({"Water depth DEPTH must exceed " + qv::bound_text(deepest) +
+                      " m, the lowest point of the hull square to the bottom!!! DEPTH=",
+                  {set.DEPTH},
+                  std::nullopt});
+    }
+  }
+}
+
+}  // namespace qv::am
