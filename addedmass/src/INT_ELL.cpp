@@ -11,12 +11,25 @@
 // term half-weighted), in single precision; they run in vector form in
 // kernels.cpp, with the same digits as the plain loop.
 //
-// Departure from the formulas as usually evaluated: with two equal
-// semi-axes (circular sections, a sphere) the rotational expression is 0/0;
-// its limit 0 is taken (no added inertia for rotation about an axis of
-// revolution).
+// Departures from the formulas as usually evaluated:
+//  * with two equal semi-axes (circular sections, a sphere) the rotational
+//    expression is 0/0; its limit 0 is taken (no added inertia for rotation
+//    about an axis of revolution);
+//  * the running sum resolves Lamb's integrands only for bodies of ship
+//    size: with its fixed step of 0.05 m2 it misses the integrand of a
+//    semi-axis much below 1 m (a towing-tank model got negative added
+//    masses), and stopping near t = 1e5 m2 in single precision it loses the
+//    tail of a semi-axis much above 100 m (a 1000 m hull lost a fifth of
+//    its surge added mass). A0, B0 and C0 depend only on the ratios of the
+//    semi-axes, so a body whose smallest semi-axis is below 1 m, or whose
+//    largest is above 100 m, is summed on its semi-axes scaled to the
+//    nearest of those bounds (the smallest to 1 m, unless the largest would
+//    then exceed 100 m). Within them the sum is taken as it stands, and the
+//    digits of ship-sized bodies are those of the running sum itself
+//    (within 2 % of Lamb's closed form).
 #include "INT_ELL.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "kernels.hpp"
@@ -30,6 +43,20 @@ constexpr float PI = 3.1415925f;
 constexpr float FOUR3 = 1.3333334f;
 constexpr float RHOELL = 1025.0f;
 constexpr float IZZBIG = 10000000.0f;
+
+// Semi-axes, m, between which the running sum resolves Lamb's integrands.
+constexpr float ELLSMALL = 1.0f;
+constexpr float ELLLARGE = 100.0f;
+
+// The factor that brings the semi-axes within ELLSMALL to ELLLARGE: 1 for a
+// body within them.
+double sum_scale(float A, float B, float C) {
+  const double smallest = std::min({A, B, C}), largest = std::max({A, B, C});
+  double s = 1.0;
+  if (smallest < ELLSMALL) s = ELLSMALL / smallest;
+  if (largest * s > ELLLARGE) s = ELLLARGE / largest;
+  return s;
+}
 
 // Rotational added mass about the axis normal to the semi-axes p and q with
 // Lamb's coefficients P0 and Q0: (Q0 − P0)·(m/5)·(p² − q²)² /
@@ -51,8 +78,12 @@ EllEstimate ELLEST(float A, float B, float C) {
   const double a2 = static_cast<double>(A) * A, b2 = static_cast<double>(B) * B,
                c2 = static_cast<double>(C) * C;
 
-  const EllSums S = ELLSUMS(A, B, C);
-  const double abc = static_cast<double>(A) * B * C;
+  // Lamb's coefficients from the running sums, on semi-axes the sum resolves.
+  const double s = sum_scale(A, B, C);
+  const float As = s == 1.0 ? A : static_cast<float>(A * s), Bs = s == 1.0 ? B : static_cast<float>(B * s),
+              Cs = s == 1.0 ? C : static_cast<float>(C * s);
+  const EllSums S = ELLSUMS(As, Bs, Cs);
+  const double abc = static_cast<double>(As) * Bs * Cs;
   e.A0 = static_cast<float>(abc * S.SA * ELLSTEP);
   e.B0 = static_cast<float>(abc * S.SB * ELLSTEP);
   e.C0 = static_cast<float>(abc * S.SC * ELLSTEP);

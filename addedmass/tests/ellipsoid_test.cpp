@@ -45,6 +45,30 @@ TEST(EllipsoidLamb, AgreesWithTheClosedFormWithinATenthOfAPerCent) {
   }
 }
 
+// Hulls of one shape (L/B 7, B/T 2.5) from a towing-tank model to a hull far
+// beyond any ship: the coefficients depend on the shape alone, so each size
+// is within 2 % of Lamb's closed form, none negative; inside the band the
+// running sum resolves, the sum on the body's own semi-axes is kept.
+TEST(EllipsoidLamb, ModelsAndVeryLargeHullsAsAccurateAsShips) {
+  for (float L : {0.5f, 1.0f, 3.0f, 7.0f, 100.0f, 460.0f, 1000.0f, 5000.0f}) {
+    SCOPED_TRACE(::testing::Message() << "L " << L);
+    const float A = L / 2.0f, B = L / 14.0f, C = L / 35.0f;
+    const EllEstimate e = ELLEST(A, B, C);
+    const testing::Lamb l(A, B, C);
+    const double m = e.m;
+    const double got[6] = {e.k11, e.k22, e.k33, e.l44, e.l55, e.l66};
+    const double want[6] = {l.k11(), l.k22(), l.k33(), l.l44(m), l.l55(m), l.l66(m)};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_GT(got[i], 0.0) << "entry " << i;
+      EXPECT_NEAR(got[i] / want[i], 1.0, 0.02) << "entry " << i;
+    }
+  }
+  // Within the band: the sums of the body's own semi-axes.
+  const EllSums own = ELLSUMS(50.0f, 4.8f, 6.25f);
+  const EllEstimate ship = ELLEST(50.0f, 4.8f, 6.25f);
+  EXPECT_EQ(ship.A0, static_cast<float>(50.0 * 4.8f * 6.25 * own.SA * ELLSTEP));
+}
+
 // The running sums in vector form, with every instruction set the processor
 // runs, against the plain loop over all 2 000 000 abscissae: equal bits. The semi-axes run from a model to a large ship, with
 // equal axes, a zero half-breadth (whose first term is not a number), and
