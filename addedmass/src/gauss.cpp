@@ -15,6 +15,23 @@ inline void axpy(double* __restrict row, const double* __restrict from, double l
   for (std::size_t j = 0; j < len; ++j) row[j] -= l * from[j];
 }
 
+// The same for the four rows from `row` on (rows `stride` apart), each
+// with its own factor: the row `from` is read once for all four.
+inline void axpy4(double* __restrict row, std::size_t stride, const double* __restrict from, double l0, double l1,
+                  double l2, double l3, std::size_t len) {
+  double* __restrict r0 = row;
+  double* __restrict r1 = row + stride;
+  double* __restrict r2 = row + 2 * stride;
+  double* __restrict r3 = row + 3 * stride;
+  for (std::size_t j = 0; j < len; ++j) {
+    const double u = from[j];
+    r0[j] -= l0 * u;
+    r1[j] -= l1 * u;
+    r2[j] -= l2 * u;
+    r3[j] -= l3 * u;
+  }
+}
+
 }  // namespace
 
 bool lu_factor(double* A, std::size_t n, std::size_t* piv) {
@@ -44,7 +61,11 @@ bool lu_factor(double* A, std::size_t n, std::size_t* piv) {
     // The rows of U right of the block, then the rows below it.
     for (std::size_t k = k0; k < k1; ++k)
       for (std::size_t i = k + 1; i < k1; ++i) axpy(&at(i, k1), &at(k, k1), at(i, k), n - k1);
-    for (std::size_t i = k1; i < n; ++i)
+    std::size_t i = k1;
+    for (; i + 4 <= n; i += 4)
+      for (std::size_t k = k0; k < k1; ++k)
+        axpy4(&at(i, k1), n, &at(k, k1), at(i, k), at(i + 1, k), at(i + 2, k), at(i + 3, k), n - k1);
+    for (; i < n; ++i)
       for (std::size_t k = k0; k < k1; ++k) axpy(&at(i, k1), &at(k, k1), at(i, k), n - k1);
   }
   for (std::size_t i = 0; i < n * n; ++i)

@@ -84,7 +84,7 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
       << r.out;
 }
 
-TEST(HullProgram, HugePanelRequestIsHeldWithinAColumn) {
+TEST(HullProgram, HugePanelRequestIsLoweredWithAConsoleLine) {
   // NPAN 1e12 is held at the largest integer (shown as asterisks in its I5
   // field); the segments per contour stop at 49, since a station holds 50
   // points: 2 gaps x 2 triangles x 49 on each side, 392 on the whole hull.
@@ -93,6 +93,9 @@ TEST(HullProgram, HugePanelRequestIsHeldWithinAColumn) {
   const auto r = run_program(kProgram, dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has_line(r.out, "   1025.0*****  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
+      << r.out;
+  EXPECT_TRUE(has_line(r.out, " Panels asked for: 2147483647, made: 392 (at most 4000 a side of the hull, 50 "
+                              "points a station)"))
       << r.out;
   std::istringstream outa(dir.read("OUTA"));
   std::string line;
