@@ -9,6 +9,7 @@
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 #include "solver.hpp"
+#include "hull_fixtures.hpp"
 #include "solver_fixture.hpp"
 
 namespace qv::am {
@@ -345,6 +346,35 @@ TEST(SolverSpheroid, FinePanelsAgreeWithLamb) {
   }
   EXPECT_NEAR(s->lam[1][1] / s->lam[2][2], 1.0, 1e-5) << "sway and heave of a body of revolution";
   EXPECT_LT(std::fabs(s->lam[3][3]), 1e-4 * L.l55(m)) << "roll of a body of revolution";
+}
+
+// The Wigley double body 10 × 1 × 0.625 m in deep water, 41 stations of 25
+// offsets, against the converged added masses of an independent panel code
+// (addedmass/tools/wigley_reference.cpp: quadrilaterals on the analytic
+// surface, quadrature, direct solution, extrapolated to panels of no size):
+// as the panels are refined the error of every added mass falls, at first
+// order, to a few per cent at 3200 panels.
+TEST(SolverWigley, ConvergesToTheReference) {
+  const double ref[6] = {61.268, 5016.083, 1866.185, 136.099, 6048.208, 37526.154};
+  double last[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
+  for (int npan : {960, 1600, 3200}) {
+    StationTable st = testing::wigley(41, 25, 10.0f, 1.0f, 0.625f);
+    auto pan = testing::panels_of(st, npan);
+    ASSERT_EQ(2 * pan->F, npan);
+    ConsoleCapture con;
+    auto s = testing::solve(*pan, 0.01f, 1000.0f, 0.625f, 1025.0f);
+    std::printf("%5d panels:", npan);
+    for (int k = 0; k < 6; ++k) {
+      const double err = s->lam[k][k] / ref[k] - 1.0;
+      std::printf(" %+6.2f %%", 100.0 * err);
+      EXPECT_LT(std::fabs(err), last[k]) << npan << " panels, mode " << k + 1;
+      last[k] = std::fabs(err);
+    }
+    std::printf("\n");
+  }
+  // At 3200 panels: within 1, 4, 2, 6, 2 and 5 per cent.
+  const double within[6] = {0.01, 0.04, 0.02, 0.06, 0.02, 0.05};
+  for (int k = 0; k < 6; ++k) EXPECT_LT(last[k], within[k]) << "mode " << k + 1;
 }
 
 TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
