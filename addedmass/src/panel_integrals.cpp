@@ -176,48 +176,47 @@ PairColumns SourceColumns::cols() const {
           w.data(),     xb.data(),    zb.data(),    nf.rn.data(), &nf};
 }
 
-void near_influence(const NearField& nf, int i, int j, float& K, float& KP) {
+namespace {
+
+// The term of each image of source j at receiving centroid i, the potential
+// integral or, without `potential`, −(n_i·grad): by the panel integral when
+// the image lies within the source's near radius, and for a panel's own
+// potential; else as a point source of strength area. A flat panel induces
+// no normal velocity on itself.
+void image_terms(const NearField& nf, int i, int j, bool potential, double t[4]) {
   Image img[4];
   const int n = images(nf, i, j, img);
   const FlatPanel& f = nf.flat[static_cast<std::size_t>(j)];
   const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
-  double t[4] = {0.0, 0.0, 0.0, 0.0};
+  for (int k = 0; k < 4; ++k) t[k] = 0.0;
   for (int k = 0; k < n; ++k) {
     const Image& g = img[k];
     const bool own = k == 0 && i == j;
-    if (own) continue;  // a flat panel induces no normal velocity on itself
-    if (f.n > 0 && is_near(nf, i, j, g)) {
+    if (own && !potential) continue;
+    const double d[3] = {g.c[0] - img[0].P[0], g.c[1] - img[0].P[1], g.c[2] - img[0].P[2]};
+    if (f.n > 0 && (own || is_near(nf, i, j, g))) {
       double phi, grad[3];
-      flat_field(f, g.P, false, phi, grad);
-      t[k] = -dot(g.n, grad);
+      flat_field(f, g.P, own, phi, grad);
+      t[k] = potential ? phi : -dot(g.n, grad);
     } else {
-      const double d[3] = {g.c[0] - img[0].P[0], g.c[1] - img[0].P[1], g.c[2] - img[0].P[2]};
       const double r2 = dot(d, d);
-      if (r2 > 0.0) t[k] = -A * dot(d, img[0].n) / (r2 * std::sqrt(r2));
+      if (r2 > 0.0) t[k] = potential ? A / std::sqrt(r2) : -A * dot(d, img[0].n) / (r2 * std::sqrt(r2));
     }
   }
+}
+
+}  // namespace
+
+void near_influence(const NearField& nf, int i, int j, float& K, float& KP) {
+  double t[4];
+  image_terms(nf, i, j, false, t);
   K = sgl(CSRC * ((t[0] + t[1]) + (t[2] + t[3])));
   KP = sgl(CSRC * ((t[0] - t[1]) + (t[2] - t[3])));
 }
 
 void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df) {
-  Image img[4];
-  const int n = images(nf, i, j, img);
-  const FlatPanel& f = nf.flat[static_cast<std::size_t>(j)];
-  const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
-  double t[4] = {0.0, 0.0, 0.0, 0.0};
-  for (int k = 0; k < n; ++k) {
-    const Image& g = img[k];
-    const bool own = k == 0 && i == j;
-    if (f.n > 0 && (own || is_near(nf, i, j, g))) {
-      double grad[3];
-      flat_field(f, g.P, own, t[k], grad);
-    } else {
-      const double d[3] = {g.c[0] - img[0].P[0], g.c[1] - img[0].P[1], g.c[2] - img[0].P[2]};
-      const double r = std::sqrt(dot(d, d));
-      if (r > 0.0) t[k] = A / r;
-    }
-  }
+  double t[4];
+  image_terms(nf, i, j, true, t);
   Sf = sgl(E0 * ((t[0] + t[1]) + (t[2] + t[3])));
   Df = sgl(E0 * ((t[0] + t[2]) - (t[1] + t[3])));
 }
