@@ -1,5 +1,5 @@
-// The added-mass solver on a Wigley hull of 800 panels (the limit), deep
-// water, EPS 0.1: the influence tables, one Gauss-Seidel sweep, the
+// The added-mass solver on a Wigley hull of 800 panels a side, deep water,
+// EPS 0.1: the influence tables, one Gauss-Seidel sweep, the
 // potentials, the ellipsoid sums and the whole computation from the offsets
 // to the added masses and the equivalent ellipsoid, each in vector form with
 // every kernel set the processor runs, and beside them in the plain scalar
@@ -37,7 +37,7 @@ using namespace qv::am;
 // 21 stations of 11 points: 800 triangles for 1600 requested panels.
 constexpr float L = 100.0f, B = 10.0f, T = 6.25f;
 constexpr int NS = 21, M = 11, NPAN = 1600;
-constexpr float EPS = 0.1f, DEEP = 1000.0f, NEARSC = 0.6666667f;
+constexpr float EPS = 0.1f, DEEP = 1000.0f;
 
 std::unique_ptr<StationTable> wigley() {
   auto st = std::make_unique<StationTable>();
@@ -58,16 +58,14 @@ std::unique_ptr<StationTable> wigley() {
 
 struct Hull {
   std::unique_ptr<PanelSet> pan = std::make_unique<PanelSet>();
-  float rnear = 0;
 };
 
 Hull panelled() {
   Hull h;
   auto st = wigley();
   const float span = std::fabs(st->xst(NS) - st->xst(1));
-  h.rnear = span / (NS - 1);
   std::int32_t Q = 0;
-  RESPAC(*st, NPAN, Q, 1.0f, 800);
+  RESPAC(*st, NPAN, Q, 1.0f, MAXPAN);
   PANGAP(*st, Q, 1.0f, span, *h.pan);
   RXN(*h.pan);
   return h;
@@ -83,9 +81,9 @@ void boundary(const PanelSet& pan, ModeColumns& BC) {
 // The routines of one form: the vector form with the kernel set in use, or
 // the scalar yardstick.
 struct Form {
-  void (*influ)(const PanelSet&, bool, float, const BotGeo&, Influence&);
+  void (*influ)(const PanelSet&, bool, const BotGeo&, Influence&);
   float (*sweep)(const Influence&, const ModeColumns&, SigTable&);
-  void (*potdw)(const PanelSet&, const ModeColumns&, float, PhiTable&);
+  void (*potdw)(const PanelSet&, const ModeColumns&, PhiTable&);
   EllSums (*ellsums)(float, float, float);
 };
 const Form vector_form{INFLU, SWEEP, POTDW, ELLSUMS};
@@ -101,7 +99,7 @@ struct Solved {
   Solved() {
     BotGeo bot;
     BOTSET(bot, DEEP);
-    INFLU(*h.pan, true, h.rnear * NEARSC, bot, inf);
+    INFLU(*h.pan, true, bot, inf);
     boundary(*h.pan, *BC);
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     for (float R = 1e9f; R > EPS; ++sweeps) R = SWEEP(inf, *BC, *SIG);
@@ -118,7 +116,7 @@ void Tables(benchmark::State& state, const Form* f) {
   BOTSET(bot, DEEP);
   Influence inf;
   for (auto _ : state) {
-    f->influ(*h.pan, true, h.rnear * NEARSC, bot, inf);
+    f->influ(*h.pan, true, bot, inf);
     benchmark::DoNotOptimize(inf.K.data());
   }
 }
@@ -156,7 +154,7 @@ void Potentials(benchmark::State& state, const Form* f) {
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*s.SIG)[m];
   auto PHI = std::make_unique<PhiTable>();
   for (auto _ : state) {
-    f->potdw(*s.h.pan, *sigma, s.h.rnear * NEARSC, *PHI);
+    f->potdw(*s.h.pan, *sigma, *PHI);
     benchmark::DoNotOptimize(PHI->data());
   }
 }
@@ -172,19 +170,18 @@ void WholeRun(benchmark::State& state, const Form* f) {
     Hull h = panelled();
     auto BC = std::make_unique<ModeColumns>();
     boundary(*h.pan, *BC);
-    // The solver's steps: near radius, bottom, tables, sweeps to EPS.
-    const float rnear = h.rnear * NEARSC;
+    // The solver's steps: bottom, tables, sweeps to EPS.
     BotGeo bot;
     BOTSET(bot, DEEP);
     Influence inf;
-    f->influ(*h.pan, true, rnear, bot, inf);
+    f->influ(*h.pan, true, bot, inf);
     auto SIG = std::make_unique<SigTable>();
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     while (f->sweep(inf, *BC, *SIG) > EPS) {
     }
     for (std::size_t m = 0; m < 6; ++m) (*BC)[m] = (*SIG)[m];
     auto PHI = std::make_unique<PhiTable>();
-    f->potdw(*h.pan, *BC, rnear, *PHI);
+    f->potdw(*h.pan, *BC, *PHI);
     std::array<double, 6> FRC{};
     for (int k = 1; k <= 6; ++k) ADDMAS(*h.pan, k, *PHI, 1025.0f, FRC);
     benchmark::DoNotOptimize(FRC);

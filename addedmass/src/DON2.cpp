@@ -27,7 +27,7 @@ namespace qv::am {
 
 namespace {
 
-constexpr std::int32_t PANEL_LIMIT = 800;
+constexpr std::int32_t PANEL_LIMIT = MAXPAN;
 
 }  // namespace
 
@@ -66,14 +66,15 @@ void DON2() {
   float span = dx;
   T10PDB(*st, set, span, hull.T, ell.B, V, bot, ch11);
 
-  // Near radius: the station spacing.
-  float RNEAR = span / static_cast<float>(NS - 1);
-
-  // Re-spacing and panels.
+  // Re-spacing and panels; a request the limit lowers is said on the console.
   std::int32_t Q = 0;
-  RESPAC(*st, set.NPAN, Q, set.PTYPE, PANEL_LIMIT);
+  const bool lowered = RESPAC(*st, set.NPAN, Q, set.PTYPE, PANEL_LIMIT);
   auto pan = std::make_unique<PanelSet>();
   PANGAP(*st, Q, set.PTYPE, span, *pan);
+  if (lowered) {
+    con().write_free({"Panels asked for: " + std::to_string(set.NPAN) + ", made: " + std::to_string(2 * pan->F) +
+                      " (at most " + std::to_string(PANEL_LIMIT) + " a side of the hull, 50 points a station)"});
+  }
 
   // Boundary conditions of the six modes and the source strengths.
   RXN(*pan);
@@ -82,14 +83,14 @@ void DON2() {
     SETMOD(k);
     BCMODE(*pan, k, *BC);
   }
-  T5AB(*pan, *BC, set.EPS, set.DEPTH, set.iflag(7), bot, RNEAR);
+  T5AB(*pan, *BC, set.EPS, set.DEPTH, set.iflag(7), bot);
 
   // Potentials, with the bottom's images in water of finite depth.
   auto PHI = std::make_unique<PhiTable>();
   if (set.DEPTH < 1000.0f) {
-    POTFD(*pan, *BC, RNEAR, bot, *PHI);
+    POTFD(*pan, *BC, bot, *PHI);
   } else {
-    POTDW(*pan, *BC, RNEAR, *PHI);
+    POTDW(*pan, *BC, *PHI);
   }
 
   // Added masses; modes of different symmetry about the centre plane

@@ -2,7 +2,8 @@
 // stern) and the contour of its neighbour.
 //
 // Method: plane triangular source panels (Hess & Smith, 1964).
-// Departures: none.
+// Departures: a triangle whose every corner lies on the centre plane is left
+// out (see store_triangle).
 #include "hull_routines.hpp"
 
 namespace qv::am {

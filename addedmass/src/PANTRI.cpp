@@ -2,12 +2,15 @@
 //
 // Method: plane triangular source panels (Hess & Smith, 1964): centroid,
 // outward normal from the cross product of two edges, area half its length.
-// Departures: none.
+// Departures: a triangle whose every corner lies on the centre plane bounds
+// no water (a plate of no thickness, where a station's keel lies above the
+// draught, as at a raked stem or a rounded end): it is left out.
 #include "hull_routines.hpp"
 
 namespace qv::am {
 
 void store_triangle(PanelSet& pan, const std::array<V3, 3>& c, V3 N, float cx) {
+  if (c[0].y == 0.0f && c[1].y == 0.0f && c[2].y == 0.0f) return;
   const auto i = static_cast<std::size_t>(pan.F);
   const float len = length(N);
   pan.PCX[i] = cx;

@@ -1,10 +1,9 @@
 // Potentials of the six modes at the panel centroids, and the added masses
 // integrated from them.
 //
-// Driver's calls after T5AB (strengths in BC, `RNEAR` and `bot` as T5AB left
-// them):
+// Driver's calls after T5AB (strengths in BC, `bot` as T5AB left it):
 //
-//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, RNEAR, bot, PHI); else POTDW(pan, BC, RNEAR, PHI);
+//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, bot, PHI); else POTDW(pan, BC, PHI);
 //     for (int k = 1; k <= 6; ++k) {
 //       std::array<double, 6> FRC;
 //       ADDMAS(pan, k, PHI, set.RHO, FRC);
@@ -24,10 +23,9 @@ namespace qv::am {
 using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
 
 // Deep water: sources and their centre-plane images.
-void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, PhiTable& PHI);
+void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI);
 // Finite depth: also the bottom images and their centre-plane images.
-void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, const BotGeo& bot,
-           PhiTable& PHI);
+void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI);
 // Six sums of pressure times generalised normal for mode k (doubled).
 void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
 

@@ -17,7 +17,7 @@
 
 namespace qv::am {
 
-void RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT) {
+bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT) {
   const std::int32_t NS = st.NS;
   const bool first_point = st.npt(1) == 2;
   const bool last_point = st.npt(NS) == 2;
@@ -38,6 +38,7 @@ void RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, s
   auto count = [&](std::int32_t segs) {
     return PTYPE == 2.0f ? (NS - 1) * segs : per_segment * segs;
   };
+  const std::int32_t asked = p;
   while (count(p) > LIMIT) p = p - 1;
   p = std::clamp(p, 1, COLLEN / 2 - 1);
 
@@ -48,6 +49,7 @@ void RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, s
     M2(st.npt(t), in, col, Q);
     std::fill(col.begin() + Q, col.end(), 0.0f);
   }
+  return p < asked;
 }
 
 }  // namespace qv::am

@@ -5,7 +5,6 @@
 //     qv::Unit ch11(11);
 //     float span = dx;                      // the driver's station spacing in,
 //     T10PDB(st, set, span, hull.T, ell.B, V, bot, ch11);   // the span out
-//     float RNEAR = span / (st.NS - 1);
 //     ...
 //     T10PRB(pan.F, LAM, set, ell, ch11);
 #pragma once

@@ -8,7 +8,8 @@
 // indexed by (panel number − 1), panels 1 … F.
 //
 // Stable interface. Changes after the first commit are listed here:
-//   (none yet)
+//   MAXPAN 800 -> 4000; the corners of a panel are read by the solver (a
+//   trapezoid's taken onto its plane).
 #pragma once
 
 #include <array>
@@ -18,7 +19,7 @@ namespace qv::am {
 
 inline constexpr int MAXST = 45;       // stations at most
 inline constexpr int COLLEN = 100;     // entries a station column holds (50 points)
-inline constexpr int MAXPAN = 800;     // panels at most, the size of every panel array
+inline constexpr int MAXPAN = 4000;    // panels at most on one side, the size of every panel array
 inline constexpr float NOPOINT = 9999.0f;  // mark of an entry that holds no point
 
 // Settings, switches and title of the task file "INA." (records 1 to 3).
@@ -102,7 +103,8 @@ struct PanelSet {
   std::array<float, MAXPAN> RN4{}, RN5{}, RN6{};
 
   // Corners as made: 3 for a triangle, 4 for a trapezoid (P1, P2, P4, P3,
-  // going round the quadrilateral). Not read by the solver.
+  // going round the quadrilateral, taken onto the panel's plane). The
+  // solver integrates over the flat panel they bound.
   std::array<std::int32_t, MAXPAN> NCORN{};
   std::array<std::array<Corner, 4>, MAXPAN> CORN{};
 };

@@ -37,7 +37,8 @@ void HULVOL(const StationTable& st, float& A);
 
 // Points per contour for the requested panel count, within the panel limit,
 // and every station column re-spaced in place to Q entries (0 beyond).
-void RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT);
+// True when the limit, or the points a column holds, lowered the count.
+bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT);
 
 // One contour of NIN entries re-spaced to NOUT entries at equal arc length.
 void M2(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::int32_t NOUT);
@@ -96,7 +97,8 @@ struct TriPair {
 };
 
 // Appends one triangular panel with corners c (in order) and normal vector N:
-// unit normal N/|N|, area |N|/2, centroid x given, y and z the corners' mean.
+// unit normal N/|N|, area |N|/2, centroid x given, y and z the corners' mean;
+// none when every corner lies on the centre plane.
 void store_triangle(PanelSet& pan, const std::array<V3, 3>& c, V3 N, float cx);
 
 inline constexpr float THIRD = 1.0f / 3.0f;  // the single-precision 1/3

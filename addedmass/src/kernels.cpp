@@ -20,6 +20,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "panel_integrals.hpp"
 #include "qv/single.hpp"
 #include "scalar_reference.hpp"
 
@@ -41,6 +42,9 @@ constexpr float SMALL = 0.000001f;  // strengths below this enter no change
 // the single root takes a fraction of the double root's time.
 [[gnu::always_inline]] inline float root(float x) { return std::sqrt(x); }
 
+// A squared distance of exactly 0 taken as 0.01.
+[[gnu::always_inline]] inline float guard(float r2) { return r2 == 0.0f ? RGUARD : r2; }
+
 // |(a, b, c)| in single precision, 0.01 when exactly 0.
 [[gnu::always_inline]] inline float dist(float a, float b, float c) {
   const float r = sgl(std::sqrt(static_cast<double>(a) * a + static_cast<double>(b) * b +
@@ -50,77 +54,70 @@ constexpr float SMALL = 0.000001f;  // strengths below this enter no change
 
 // ---------------------------------------------------------------------------
 // Influence factors: one vector loop over the sources j of each receiving
-// panel i, every lane doing the operations of one pair, the branches of the
-// near rule taken as selections; then the panel's own entry formed again as
-// its self term (no direct term).
+// panel i, every lane doing the operations of one pair as point sources and
+// marking the pair near when the source or one of its images lies within
+// the source's near radius; then the near pairs, the panel's own among them,
+// formed again one by one from their panel integrals.
 
 template <bool Deep>
 [[gnu::always_inline]] inline void influence_pair(const PairColumns& s, int j, float xi, float yi, float zi,
-                                                  float rnear, bool self, float& K, float& KP) {
-  const double nx = s.nx[j], ny = s.ny[j], nz = s.nz[j];
-  const double nl = s.nl[j];
+                                                  double nx, double ny, double nz, float& K, float& KP,
+                                                  float& nr) {
   const float yj = s.y[j];
   const float dx = sgl(static_cast<double>(s.x[j]) - xi);
   const float dy = sgl(static_cast<double>(yj) - yi);
   const float dz = sgl(static_cast<double>(s.z[j]) - zi);
   const float dyi = sgl(-static_cast<double>(yj) - yi);
+  const float rn = s.rn[j];
 
-  // Centre-plane image of j: cos_i/ri², 0 when the image is near.
-  float ri2 = len2(dx, dyi, dz);
-  ri2 = ri2 == 0.0f ? RGUARD : ri2;
-  const float ri = root(ri2);
-  const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
-  const double ti = ri < rnear ? 0.0 : static_cast<double>(cosi) / ri2;
-
-  // Panel j itself, never on itself: cos_d/rd², 0 when near.
-  double td = 0.0;
-  if (!self) {
-    float rd2 = len2(dx, dy, dz);
-    if (Deep) rd2 = rd2 == 0.0f ? RGUARD : rd2;
-    const float rd = root(rd2);
-    const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
-    td = rd < rnear ? 0.0 : static_cast<double>(cosd) / rd2;
-  }
+  // Panel j and its centre-plane image: −(d·n_i)/r³ each.
+  const float rd2 = guard(len2(dx, dy, dz)), ri2 = guard(len2(dx, dyi, dz));
+  const float rd = root(rd2), ri = root(ri2);
+  const double td = -(dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * rd2);
+  const double ti = -(dx * nx + dyi * ny + dz * nz) / (static_cast<double>(ri) * ri2);
+  bool near = rd < rn || ri < rn;
 
   const double c = s.w[j];
   if (Deep) {
     K = sgl(c * (td + ti));
     KP = sgl(c * (td - ti));
   } else {
-    // Bottom image of j and its centre-plane image: never near.
+    // Its image in the bottom and that one's centre-plane image.
     const float bx = sgl(static_cast<double>(s.xb[j]) - xi);
     const float bz = sgl(static_cast<double>(s.zb[j]) - zi);
-    const float rb2 = len2(bx, dy, bz);
-    const float rbi2 = len2(bx, dyi, bz);
-    const float rb = root(rb2);
-    const float rbi = root(rbi2);
-    const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
-    const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
-    const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
-    const float S = sgl(tb + tbi), D = sgl(tb - tbi);
-    K = sgl(c * (td + ti + S));
-    KP = sgl(c * (td - ti + D));
+    const float rb2 = guard(len2(bx, dy, bz)), rbi2 = guard(len2(bx, dyi, bz));
+    const float rb = root(rb2), rbi = root(rbi2);
+    const double tb = -(bx * nx + dy * ny + bz * nz) / (static_cast<double>(rb) * rb2);
+    const double tbi = -(bx * nx + dyi * ny + bz * nz) / (static_cast<double>(rbi) * rbi2);
+    near = near || rb < rn || rbi < rn;
+    K = sgl(c * ((td + ti) + (tb + tbi)));
+    KP = sgl(c * ((td - ti) + (tb - tbi)));
   }
+  nr = near ? 1.0f : 0.0f;
 }
 
 template <bool Deep>
-[[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float rnear, float* __restrict K,
+[[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float* __restrict K,
                                                   float* __restrict KP) {
+  std::vector<float> near(static_cast<std::size_t>(F));
+  float* __restrict nr = near.data();
   for (int i = 0; i < F; ++i) {
     const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+    const double nx = s.nx[i], ny = s.ny[i], nz = s.nz[i];
     float* __restrict Ki = K + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
     float* __restrict KPi = KP + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
-    for (int j = 0; j < F; ++j) influence_pair<Deep>(s, j, xi, yi, zi, rnear, false, Ki[j], KPi[j]);
-    influence_pair<Deep>(s, i, xi, yi, zi, rnear, true, Ki[i], KPi[i]);
+    for (int j = 0; j < F; ++j) influence_pair<Deep>(s, j, xi, yi, zi, nx, ny, nz, Ki[j], KPi[j], nr[j]);
+    nr[i] = 1.0f;
+    for (int j = 0; j < F; ++j)
+      if (nr[j] != 0.0f) near_influence(*s.nf, i, j, Ki[j], KPi[j]);
   }
 }
 
-[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float rnear, float* K,
-                                                  float* KP) {
+[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float* K, float* KP) {
   if (deep)
-    influence_rows<true>(s, F, rnear, K, KP);
+    influence_rows<true>(s, F, K, KP);
   else
-    influence_rows<false>(s, F, rnear, K, KP);
+    influence_rows<false>(s, F, K, KP);
 }
 
 // ---------------------------------------------------------------------------
@@ -297,8 +294,10 @@ struct RowSums {
 
 // ---------------------------------------------------------------------------
 // Potentials: the factors (Sf, Df) of every source on one receiving panel in
-// one vector loop, the panel's own entry then formed again as its self term;
-// then the six sums of several panels advance together over the sources.
+// one vector loop, as point sources, each pair marked near as in the
+// influence factors; the near pairs, the panel's own among them, then formed
+// again from their panel integrals; then the six sums of several panels
+// advance together over the sources.
 
 // The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
 // dyi toward the centre-plane image.
@@ -310,75 +309,48 @@ struct Offsets {
           sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
 }
 
-// Deep water: source j on another panel.
+// Deep water: source j and its centre-plane image.
 [[gnu::always_inline]] inline void deep_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
-                                             float& Df) {
+                                             float& Df, float& nr) {
   const Offsets o = offsets(s, j, xi, yi, zi);
   const double Ej = s.w[j];
-  const double ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
-  Sf = sgl((rd + ri) * Ej / (rd * ri));
-  Df = sgl((ri - rd) * Ej / (rd * ri));
+  const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
+  const double dri = ri, drd = rd;
+  Sf = sgl((drd + dri) * Ej / (drd * dri));
+  Df = sgl((dri - drd) * Ej / (drd * dri));
+  const float rn = s.rn[j];
+  nr = (rd < rn || ri < rn) ? 1.0f : 0.0f;
 }
 
-// Deep water: the panel's own image alone, none when it lies within the
-// near radius.
-inline void deep_self(const PairColumns& s, int i, float rnear, float& Sf, float& Df) {
-  const Offsets o = offsets(s, i, s.x[i], s.y[i], s.z[i]);
-  const double ri = dist(o.dx, o.dyi, o.dz);
-  const float G = ri < rnear ? 0.0f : sgl(s.w[i] / ri);
-  Sf = G;
-  Df = -G;
-}
-
-// Finite depth: the distances to the centre-plane image and to the two
-// bottom images of source j.
-struct Images {
-  double ri, rb, rbi;
-};
-[[gnu::always_inline]] inline Images images(const PairColumns& s, int j, float xi, float zi, const Offsets& o) {
+// Finite depth: source j, its centre-plane image and their bottom images.
+[[gnu::always_inline]] inline void finite_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
+                                               float& Df, float& nr) {
+  const Offsets o = offsets(s, j, xi, yi, zi);
+  const double Ej = s.w[j];
   const float bx = sgl(static_cast<double>(s.xb[j]) - xi);
   const float bz = sgl(static_cast<double>(s.zb[j]) - zi);
-  return {dist(o.dx, o.dyi, o.dz), dist(bx, o.dy, bz), dist(bx, o.dyi, bz)};
-}
-
-// Finite depth: source j on another panel.
-[[gnu::always_inline]] inline void finite_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
-                                               float& Df) {
-  const Offsets o = offsets(s, j, xi, yi, zi);
-  const double Ej = s.w[j];
-  const Images g = images(s, j, xi, zi, o);
-  const double rd = dist(o.dx, o.dy, o.dz);
-  Sf = sgl(Ej * ((1.0 / g.rb + 1.0 / rd) + (1.0 / g.rbi + 1.0 / g.ri)));
-  Df = sgl(Ej * ((1.0 / g.rb + 1.0 / rd) - (1.0 / g.rbi + 1.0 / g.ri)));
-}
-
-// Finite depth: the panel's own images, its centre-plane image only when
-// that lies outside the near radius.
-inline void finite_self(const PairColumns& s, int i, float rnear, float& Sf, float& Df) {
-  const Offsets o = offsets(s, i, s.x[i], s.y[i], s.z[i]);
-  const double Ej = s.w[i];
-  const Images g = images(s, i, s.x[i], s.z[i], o);
-  if (g.ri < rnear) {
-    Sf = sgl((g.rb + g.rbi) * Ej / (g.rb * g.rbi));
-    Df = sgl((g.rbi - g.rb) * Ej / (g.rb * g.rbi));
-  } else {
-    Sf = sgl(Ej * (1.0 / g.rb + (1.0 / g.rbi + 1.0 / g.ri)));
-    Df = sgl(Ej * (1.0 / g.rb - (1.0 / g.rbi + 1.0 / g.ri)));
-  }
+  const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
+  const float rb = dist(bx, o.dy, bz), rbi = dist(bx, o.dyi, bz);
+  const double dri = ri, drd = rd, drb = rb, drbi = rbi;
+  Sf = sgl(Ej * ((1.0 / drb + 1.0 / drd) + (1.0 / drbi + 1.0 / dri)));
+  Df = sgl(Ej * ((1.0 / drb + 1.0 / drd) - (1.0 / drbi + 1.0 / dri)));
+  const float rn = s.rn[j];
+  nr = (rd < rn || ri < rn || rb < rn || rbi < rn) ? 1.0f : 0.0f;
 }
 
 // The factors of every source on panel i, as the pairs fac[2j] = Sf,
 // fac[2j+1] = Df.
-[[gnu::always_inline]] inline void factor_row(const PairColumns& s, int F, bool deep, int i, float rnear,
-                                              float* __restrict fac) {
+[[gnu::always_inline]] inline void factor_row(const PairColumns& s, int F, bool deep, int i, float* __restrict fac,
+                                              float* __restrict nr) {
   const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
   if (deep) {
-    for (int j = 0; j < F; ++j) deep_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1]);
-    deep_self(s, i, rnear, fac[2 * i], fac[2 * i + 1]);
+    for (int j = 0; j < F; ++j) deep_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1], nr[j]);
   } else {
-    for (int j = 0; j < F; ++j) finite_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1]);
-    finite_self(s, i, rnear, fac[2 * i], fac[2 * i + 1]);
+    for (int j = 0; j < F; ++j) finite_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1], nr[j]);
   }
+  nr[i] = 1.0f;
+  for (int j = 0; j < F; ++j)
+    if (nr[j] != 0.0f) near_potential(*s.nf, i, j, fac[2 * j], fac[2 * j + 1]);
 }
 
 // Receiving panels whose sums advance together: their sums are independent,
@@ -408,19 +380,20 @@ template <int N>
   }
 }
 
-[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep, float rnear,
-                                                   const ModeColumns& sigma, PhiTable& PHI) {
+[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep, const ModeColumns& sigma,
+                                                   PhiTable& PHI) {
   std::vector<Strengths> s(static_cast<std::size_t>(F));
   gather(sigma, F, s.data());
   const auto stride = 2 * static_cast<std::size_t>(F);
-  std::vector<float> fac(ROWS * stride);
+  std::vector<float> fac(ROWS * stride), near(static_cast<std::size_t>(F));
   int i = 0;
   for (; i + ROWS <= F; i += ROWS) {
-    for (int r = 0; r < ROWS; ++r) factor_row(cols, F, deep, i + r, rnear, fac.data() + static_cast<std::size_t>(r) * stride);
+    for (int r = 0; r < ROWS; ++r)
+      factor_row(cols, F, deep, i + r, fac.data() + static_cast<std::size_t>(r) * stride, near.data());
     sum_rows<ROWS>(s.data(), F, i, fac.data(), PHI);
   }
   for (; i < F; ++i) {
-    factor_row(cols, F, deep, i, rnear, fac.data());
+    factor_row(cols, F, deep, i, fac.data(), near.data());
     sum_rows<1>(s.data(), F, i, fac.data(), PHI);
   }
 }
@@ -517,15 +490,14 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 // The sets: the same bodies, each wrapper built for its instruction set.
 
 #define QV_KERNEL_SET(set, label, isa)                                                                          \
-  isa void set##_influence(const PairColumns& s, int F, bool deep, float rnear, float* K, float* KP) {          \
-    influence_body(s, F, deep, rnear, K, KP);                                                                   \
+  isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP) {                      \
+    influence_body(s, F, deep, K, KP);                                                                          \
   }                                                                                                             \
   isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
     return sweep_body(inf, BC, SIG);                                                                            \
   }                                                                                                             \
-  isa void set##_potentials(const PairColumns& s, int F, bool deep, float rnear, const ModeColumns& sigma,       \
-                            PhiTable& PHI) {                                                                    \
-    potentials_body(s, F, deep, rnear, sigma, PHI);                                                             \
+  isa void set##_potentials(const PairColumns& s, int F, bool deep, const ModeColumns& sigma, PhiTable& PHI) {  \
+    potentials_body(s, F, deep, sigma, PHI);                                                                    \
   }                                                                                                             \
   isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
   const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};

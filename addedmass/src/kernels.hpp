@@ -14,33 +14,20 @@
 
 #include "INT_ELL.hpp"
 #include "POT.hpp"
+#include "panel_integrals.hpp"
 #include "solver.hpp"
 
 namespace qv::am {
-
-// Columns of the source panels for the pair loops, structure of arrays
-// (panel j at index j): centroid; normal vector and its length (influence
-// only); weight of the source, C·area for the influence and E0·area for the
-// potentials; image of the centroid in the bottom (finite depth only). The
-// values that every pair takes in double precision are held in double (the
-// single values, exactly), so that no pair converts them again.
-struct PairColumns {
-  const float *x, *y, *z;
-  const double *nx, *ny, *nz, *nl;
-  const double* w;
-  const float *xb, *zb;
-};
 
 struct Kernels {
   const char* name;
   // The rows of K and K' (F×F) as INFLU makes them; `deep` when DEPTH is
   // exactly 1000.
-  void (*influence)(const PairColumns& s, int F, bool deep, float rnear, float* K, float* KP);
+  void (*influence)(const PairColumns& s, int F, bool deep, float* K, float* KP);
   // One sweep, as SWEEP.
   float (*sweep)(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
   // PHI as POTDW (`deep`) or POTFD makes it.
-  void (*potentials)(const PairColumns& s, int F, bool deep, float rnear, const ModeColumns& sigma,
-                     PhiTable& PHI);
+  void (*potentials)(const PairColumns& s, int F, bool deep, const ModeColumns& sigma, PhiTable& PHI);
   // The running sums, as ELLSUMS.
   EllSums (*ellsums)(float A, float B, float C);
 };

@@ -7,11 +7,12 @@
 
 #include <vector>
 
+#include "panel_integrals.hpp"
+
 namespace qv::am::scalar {
 
 namespace {
 
-constexpr float E0 = -0.07961783f;   // −1/(4·3.14)
 constexpr float RGUARD = 0.01f;
 constexpr float SMALL = 0.000001f;
 
@@ -28,6 +29,15 @@ inline float dist(float a, float b, float c) {
   return r == 0.0f ? RGUARD : r;
 }
 
+// −(d·n)/r³ of the offset (a, b, c) along the unit normal n, and its
+// distance r (the squared distance guarded against 0).
+inline double normal_term(float a, float b, float c, const double n[3], float& r) {
+  float r2 = len2(a, b, c);
+  if (r2 == 0.0f) r2 = RGUARD;
+  r = sgl(std::sqrt(static_cast<double>(r2)));
+  return -(a * n[0] + b * n[1] + c * n[2]) / (static_cast<double>(r) * r2);
+}
+
 inline void accumulate(double phi[6], const ModeColumns& s, std::size_t j, float Sf, float Df) {
   phi[0] += static_cast<double>(s[0][j]) * Sf;
   phi[2] += static_cast<double>(s[2][j]) * Sf;
@@ -37,8 +47,11 @@ inline void accumulate(double phi[6], const ModeColumns& s, std::size_t j, float
   phi[5] += static_cast<double>(s[5][j]) * Df;
 }
 
+// PHI from the factors of every pair: `factors` gives those of a pair as
+// point sources and says whether the pair is near, which the near-field
+// terms then give instead.
 template <class Factors>
-void potentials(const PanelSet& p, const ModeColumns& s, PhiTable& PHI, Factors factors) {
+void potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc, PhiTable& PHI, Factors factors) {
   const int F = p.F;
   for (int i = 0; i < F; ++i) {
     const auto si = static_cast<std::size_t>(i);
@@ -49,9 +62,9 @@ void potentials(const PanelSet& p, const ModeColumns& s, PhiTable& PHI, Factors 
       const float dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
       const float dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
       const float dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-      const float Ej = sgl(static_cast<double>(p.PAREA[sj]) * E0);
       float Sf, Df;
-      factors(si, sj, dx, dy, dz, dyi, Ej, Sf, Df);
+      const bool near = factors(si, sj, dx, dy, dz, dyi, sc.w[sj], sc.nf.rn[sj], Sf, Df) || i == j;
+      if (near) near_potential(sc.nf, i, j, Sf, Df);
       accumulate(phi, s, sj, Sf, Df);
     }
     for (std::size_t m = 0; m < 6; ++m) PHI[m][si] = phi[m];
@@ -60,65 +73,46 @@ void potentials(const PanelSet& p, const ModeColumns& s, PhiTable& PHI, Factors 
 
 }  // namespace
 
-void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
+void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) {
   const int F = p.F;
-  const SourceColumns src = INFSET(p, bot, inf);
-  const auto& nlen = src.nlen;
-  const auto& cj = src.cj;
-  const auto& xb = src.xb;
-  const auto& zb = src.zb;
+  inf.F = F;
+  inf.K.assign(static_cast<std::size_t>(F) * static_cast<std::size_t>(F), 0.0f);
+  inf.KP.assign(inf.K.size(), 0.0f);
+  SourceColumns sc;
+  source_columns(p, CSRC, deep ? nullptr : &bot, sc);
 
   for (int i = 1; i <= F; ++i) {
     const float xi = p.PCX[ix(i)], yi = p.PCY[ix(i)], zi = p.PCZ[ix(i)];
+    const double n[3] = {p.PNX[ix(i)], p.PNY[ix(i)], p.PNZ[ix(i)]};
     float* Ki = &inf.K[ix(i) * static_cast<std::size_t>(F)];
     float* KPi = &inf.KP[ix(i) * static_cast<std::size_t>(F)];
     for (int j = 1; j <= F; ++j) {
-      const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-      const double nl = nlen[ix(j)];
       const float yj = p.PCY[ix(j)];
       const float dx = sgl(static_cast<double>(p.PCX[ix(j)]) - xi);
       const float dy = sgl(static_cast<double>(yj) - yi);
       const float dz = sgl(static_cast<double>(p.PCZ[ix(j)]) - zi);
       const float dyi = sgl(-static_cast<double>(yj) - yi);
+      const float rn = sc.nf.rn[ix(j)];
+      const double c = sc.w[ix(j)];
 
-      float ri2 = len2(dx, dyi, dz);
-      if (ri2 == 0.0f) ri2 = RGUARD;
-      const float ri = sgl(std::sqrt(static_cast<double>(ri2)));
-      double ti = 0.0;
-      if (!(ri < rnear)) {
-        const float cosi = sgl((dx * nx - dyi * ny + dz * nz) / (static_cast<double>(ri) * nl));
-        ti = static_cast<double>(cosi) / ri2;
-      }
-
-      double td = 0.0;
-      if (i != j) {
-        float rd2 = len2(dx, dy, dz);
-        if (deep && rd2 == 0.0f) rd2 = RGUARD;
-        const float rd = sgl(std::sqrt(static_cast<double>(rd2)));
-        if (!(rd < rnear)) {
-          const float cosd = sgl((dx * nx + dy * ny + dz * nz) / (static_cast<double>(rd) * nl));
-          td = static_cast<double>(cosd) / rd2;
-        }
-      }
-
-      const double c = cj[ix(j)];
+      float rd, ri;
+      const double td = normal_term(dx, dy, dz, n, rd);
+      const double ti = normal_term(dx, dyi, dz, n, ri);
+      bool near = i == j || rd < rn || ri < rn;
       if (deep) {
         Ki[ix(j)] = sgl(c * (td + ti));
         KPi[ix(j)] = sgl(c * (td - ti));
       } else {
-        const float bx = sgl(static_cast<double>(xb[ix(j)]) - xi);
-        const float bz = sgl(static_cast<double>(zb[ix(j)]) - zi);
-        const float rb2 = len2(bx, dy, bz);
-        const float rbi2 = len2(bx, dyi, bz);
-        const float rb = sgl(std::sqrt(static_cast<double>(rb2)));
-        const float rbi = sgl(std::sqrt(static_cast<double>(rbi2)));
-        const float cosb = sgl((bx * nx + dy * ny - bz * nz) / (static_cast<double>(rb) * nl));
-        const float cosbi = sgl((bx * nx - dyi * ny - bz * nz) / (static_cast<double>(rbi) * nl));
-        const double tb = static_cast<double>(cosb) / rb2, tbi = static_cast<double>(cosbi) / rbi2;
-        const float S = sgl(tb + tbi), D = sgl(tb - tbi);
-        Ki[ix(j)] = sgl(c * (td + ti + S));
-        KPi[ix(j)] = sgl(c * (td - ti + D));
+        const float bx = sgl(static_cast<double>(sc.xb[ix(j)]) - xi);
+        const float bz = sgl(static_cast<double>(sc.zb[ix(j)]) - zi);
+        float rb, rbi;
+        const double tb = normal_term(bx, dy, bz, n, rb);
+        const double tbi = normal_term(bx, dyi, bz, n, rbi);
+        near = near || rb < rn || rbi < rn;
+        Ki[ix(j)] = sgl(c * ((td + ti) + (tb + tbi)));
+        KPi[ix(j)] = sgl(c * ((td - ti) + (tb - tbi)));
       }
+      if (near) near_influence(sc.nf, i - 1, j - 1, Ki[ix(j)], KPi[ix(j)]);
     }
   }
 }
@@ -164,48 +158,34 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   return finite ? R : std::nanf("");
 }
 
-void POTDW(const PanelSet& p, const ModeColumns& SIGMA, float RNEAR, PhiTable& PHI) {
-  potentials(p, SIGMA, PHI,
-             [RNEAR](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, float Ej,
-                     float& Sf, float& Df) {
-               const double ri = dist(dx, dyi, dz);
-               if (i == j) {
-                 const float G = ri < RNEAR ? 0.0f : sgl(Ej / ri);
-                 Sf = G;
-                 Df = -G;
-               } else {
-                 const double rd = dist(dx, dy, dz);
-                 Sf = sgl((rd + ri) * Ej / (rd * ri));
-                 Df = sgl((ri - rd) * Ej / (rd * ri));
-               }
+void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
+  SourceColumns sc;
+  source_columns(p, E0, nullptr, sc);
+  potentials(p, SIGMA, sc, PHI,
+             [](std::size_t, std::size_t, float dx, float dy, float dz, float dyi, double Ej, float rn, float& Sf,
+                float& Df) {
+               const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
+               const double dri = ri, drd = rd;
+               Sf = sgl((drd + dri) * Ej / (drd * dri));
+               Df = sgl((dri - drd) * Ej / (drd * dri));
+               return rd < rn || ri < rn;
              });
 }
 
-void POTFD(const PanelSet& p, const ModeColumns& SIGMA, float RNEAR, const BotGeo& bot,
-           PhiTable& PHI) {
-  std::array<float, MAXPAN> xb{}, zb{};
-  for (int j = 0; j < p.F; ++j) {
-    const auto sj = static_cast<std::size_t>(j);
-    BOTIMG(bot, p.PCX[sj], p.PCZ[sj], xb[sj], zb[sj]);
-  }
-  potentials(p, SIGMA, PHI,
-             [&](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, float Ej,
+void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
+  SourceColumns sc;
+  source_columns(p, E0, &bot, sc);
+  potentials(p, SIGMA, sc, PHI,
+             [&](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, double Ej, float rn,
                  float& Sf, float& Df) {
-               const double ri = dist(dx, dyi, dz);
-               const float bx = sgl(static_cast<double>(xb[j]) - p.PCX[i]);
-               const float bz = sgl(static_cast<double>(zb[j]) - p.PCZ[i]);
-               const double rb = dist(bx, dy, bz), rbi = dist(bx, dyi, bz);
-               if (i == j && ri < RNEAR) {
-                 Sf = sgl((rb + rbi) * Ej / (rb * rbi));
-                 Df = sgl((rbi - rb) * Ej / (rb * rbi));
-               } else if (i == j) {
-                 Sf = sgl(Ej * (1.0 / rb + (1.0 / rbi + 1.0 / ri)));
-                 Df = sgl(Ej * (1.0 / rb - (1.0 / rbi + 1.0 / ri)));
-               } else {
-                 const double rd = dist(dx, dy, dz);
-                 Sf = sgl(Ej * ((1.0 / rb + 1.0 / rd) + (1.0 / rbi + 1.0 / ri)));
-                 Df = sgl(Ej * ((1.0 / rb + 1.0 / rd) - (1.0 / rbi + 1.0 / ri)));
-               }
+               const float bx = sgl(static_cast<double>(sc.xb[j]) - p.PCX[i]);
+               const float bz = sgl(static_cast<double>(sc.zb[j]) - p.PCZ[i]);
+               const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
+               const float rb = dist(bx, dy, bz), rbi = dist(bx, dyi, bz);
+               const double dri = ri, drd = rd, drb = rb, drbi = rbi;
+               Sf = sgl(Ej * ((1.0 / drb + 1.0 / drd) + (1.0 / drbi + 1.0 / dri)));
+               Df = sgl(Ej * ((1.0 / drb + 1.0 / drd) - (1.0 / drbi + 1.0 / dri)));
+               return rd < rn || ri < rn || rb < rn || rbi < rn;
              });
 }
 

@@ -17,11 +17,10 @@
 namespace qv::am::scalar {
 
 // Same arguments and results as qv::am::INFLU, SWEEP, POTDW, POTFD, ELLSUMS.
-void INFLU(const PanelSet& pan, bool deep, float rnear, const BotGeo& bot, Influence& inf);
+void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf);
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
-void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, PhiTable& PHI);
-void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, float RNEAR, const BotGeo& bot,
-           PhiTable& PHI);
+void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI);
+void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI);
 EllSums ELLSUMS(float A, float B, float C);
 
 // The three integrands at abscissa t for the squared semi-axes a2, b2, c2:

@@ -2,28 +2,36 @@
 // and Smith (Calculation of potential flow about arbitrary bodies, Progress
 // in Aeronautical Sciences 8, 1967), with the body's symmetry about the centre
 // plane used through image panels (same sign for surge, heave and pitch,
-// opposite sign for sway, roll and yaw), images in a sloping bottom at finite
-// depth, panel influences taken as point sources at the centroids outside a
-// near radius, and the system solved by Gauss-Seidel sweeps.
+// opposite sign for sway, roll and yaw) and images in a sloping bottom at
+// finite depth. The normal velocity that a source panel and each of its
+// images induce is taken at the centroid of the receiving panel along that
+// panel's normal; a source acts as a point source at its centroid beyond
+// three of its own diameters, and nearer, on itself included, by the
+// closed-form integrals over its flat panel (panel_integrals.hpp). The
+// equations are solved by Gauss-Seidel sweeps.
 //
 // The constant 1/(2·3.14) and the conversion of the slope with 3.14159 are
-// the method's own values, kept so that results do not change.
+// the method's own values.
 //
 // Departures, so that a case that cannot be solved is never reported as a
 // result:
-//  * the sweeps stop after 999 (the width of the sweep counter of the log)
-//    with a message that the iteration did not converge;
-//  * a largest change or a strength that is not a finite number ends the
-//    iteration as a failure (it would otherwise pass the test R ≤ EPS).
+//  * sweeps that do not converge (999 of them, the width of the sweep
+//    counter of the log; changes that grow for five sweeps in a row; a
+//    strength or a change that is not a finite number) are followed by the
+//    direct solution of the same equations, with a console line; equations
+//    that have no single solution end the run with a console line and
+//    without result file.
 // The admissible error and the sea bed below the hull are checked with the
-// task's input (RDINA.cpp). Each of these ends the run with a console line and without result file.
+// task's input (RDINA.cpp).
 //
 // The pair loop of the influence factors and the sweep run in vector form in
 // kernels.cpp, with the same bits as the scalar form of scalar_reference.cpp.
 #include "solver.hpp"
 
+#include <algorithm>
 #include <cmath>
 
+#include "gauss.hpp"
 #include "kernels.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
@@ -44,8 +52,6 @@ constexpr float UNIT6[6][6] = {
     {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f},
 };
 
-constexpr float CSRC = 0.15923566f;   // 1/(2·3.14)
-constexpr float NEARSC = 0.6666667f;  // near radius: two thirds of the station spacing
 constexpr float PIDEG = 3.14159f;
 constexpr float DEEP = 1000.0f;
 
@@ -91,45 +97,23 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
-SourceColumns INFSET(const PanelSet& p, const BotGeo& bot, Influence& inf) {
-  const int F = p.F;
-  inf.F = F;
-  inf.K.assign(static_cast<std::size_t>(F) * F, 0.0f);
-  inf.KP.assign(static_cast<std::size_t>(F) * F, 0.0f);
-
-  SourceColumns s;
-  for (auto* col : {&s.nlen, &s.cj, &s.xb, &s.zb}) col->resize(static_cast<std::size_t>(F));
-  for (int j = 1; j <= F; ++j) {
-    const double nx = p.PVX[ix(j)], ny = p.PVY[ix(j)], nz = p.PVZ[ix(j)];
-    s.nlen[ix(j)] = sgl(std::sqrt(nx * nx + ny * ny + nz * nz));
-    s.cj[ix(j)] = sgl(static_cast<double>(p.PAREA[ix(j)]) * CSRC);
-    BOTIMG(bot, p.PCX[ix(j)], p.PCZ[ix(j)], s.xb[ix(j)], s.zb[ix(j)]);
-  }
-  return s;
-}
-
-void INFLU(const PanelSet& p, bool deep, float rnear, const BotGeo& bot, Influence& inf) {
-  const SourceColumns s = INFSET(p, bot, inf);
-  const auto F = static_cast<std::size_t>(p.F);
-  std::vector<double> nx(p.PVX.begin(), p.PVX.begin() + F), ny(p.PVY.begin(), p.PVY.begin() + F),
-      nz(p.PVZ.begin(), p.PVZ.begin() + F), nl(s.nlen.begin(), s.nlen.end()), c(s.cj.begin(), s.cj.end());
-  const PairColumns cols{p.PCX.data(), p.PCY.data(), p.PCZ.data(), nx.data(),  ny.data(),
-                         nz.data(),    nl.data(),    c.data(),     s.xb.data(), s.zb.data()};
-  kernels().influence(cols, p.F, deep, rnear, inf.K.data(), inf.KP.data());
+void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) {
+  inf.F = p.F;
+  inf.K.assign(static_cast<std::size_t>(p.F) * static_cast<std::size_t>(p.F), 0.0f);
+  inf.KP.assign(inf.K.size(), 0.0f);
+  SourceColumns sc;
+  source_columns(p, CSRC, deep ? nullptr : &bot, sc);
+  kernels().influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data());
 }
 
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) { return kernels().sweep(inf, BC, SIG); }
 
-void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
-          float& RNEAR) {
+void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot) {
   const bool deep = DEPTH == DEEP;
 
-  RNEAR = sgl(static_cast<double>(RNEAR) * NEARSC);
   BOTSET(bot, DEPTH);
-
-  static Influence inf;
-  INFLU(p, deep, RNEAR, bot, inf);
-
+  Influence inf;
+  INFLU(p, deep, bot, inf);
   ITERATE(inf, BC, EPS, iflag7);
 }
 
@@ -141,17 +125,53 @@ void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t ifla
   static const qv::Format below("(i3,' MAX ПОГРЕШНОСТЬ ИТЕРAЦ. ПРОЦECCA ',F10.3,' <',F5.3)"_866);
   static const qv::Format above("(i3,' MAX ПОГРЕШНОСТЬ ИТЕРAЦ. ПРОЦECCA ',F10.3,' >',F5.3)"_866);
   auto& con = qv::con();
-  for (int sweep = 1;; ++sweep) {
+  const auto F = static_cast<std::size_t>(inf.F);
+  std::vector<float> old(6 * F);
+  double last = 0.0;  // the largest change of the sweep before
+  int growing = 0;    // sweeps in a row whose largest change grew
+  for (int sweep = 1; sweep <= MAXSWEEP; ++sweep) {
+    for (std::size_t m = 0; m < 6; ++m) std::copy_n(SIG[m].begin(), F, old.begin() + static_cast<long>(m * F));
     const float R = SWEEP(inf, BC, SIG);
-    if (!std::isfinite(R)) refuse("Error - Iteration diverged: the strengths are not finite numbers!");
+    if (!std::isfinite(R)) break;
     if (R <= EPS) {
       if (iflag7 == 1) con.write(below, {sweep, R, EPS});
       for (std::size_t m = 0; m < 6; ++m) BC[m] = SIG[m];
       return;
     }
     if (iflag7 == 1) con.write(above, {sweep, R, EPS});
-    if (sweep == MAXSWEEP) refuse("Error - Iteration did not converge in 999 sweeps!");
+    double change = 0.0;
+    for (std::size_t m = 0; m < 6; ++m)
+      for (std::size_t i = 0; i < F; ++i)
+        change = std::max(change, std::fabs(static_cast<double>(SIG[m][i]) - old[m * F + i]));
+    growing = sweep > 1 && !(change < last) ? growing + 1 : 0;
+    if (!std::isfinite(change) || growing == 5) break;
+    last = change;
   }
+  con.write_free({"Sweeps do not converge: the strengths are solved directly."});
+  if (!DIRECT(inf, BC)) refuse("Error - The strengths cannot be solved: the panels' equations are singular!");
+}
+
+bool DIRECT(const Influence& inf, ModeColumns& BC) {
+  const auto n = static_cast<std::size_t>(inf.F);
+  std::array<std::array<float, MAXPAN>, 6> S{};
+  std::vector<double> A(n * n);
+  std::vector<std::size_t> piv(n);
+  for (int sym = 0; sym < 2; ++sym) {
+    const std::vector<float>& K = sym == 0 ? inf.K : inf.KP;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j) A[i * n + j] = (i == j ? 1.0 : 0.0) + K[i * n + j];
+    if (!lu_factor(A.data(), n, piv.data())) return false;
+    for (std::size_t m = static_cast<std::size_t>(sym); m < 6; m += 2) {
+      std::vector<double> b(BC[m].begin(), BC[m].begin() + static_cast<long>(n));
+      lu_solve(A.data(), n, piv.data(), b.data());
+      for (std::size_t i = 0; i < n; ++i) {
+        S[m][i] = sgl(b[i]);
+        if (!std::isfinite(S[m][i])) return false;
+      }
+    }
+  }
+  BC = S;
+  return true;
 }
 
 }  // namespace qv::am

@@ -8,14 +8,16 @@
 //
 //     RXN(pan);
 //     for (int k = 1; k <= 6; ++k) { SETMOD(k); BCMODE(pan, k, BC); }
-//     T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, RNEAR);
+//     T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot);
 //
-// `bot` is the bottom record that T10PDB filled with the slope in degrees;
-// `RNEAR` the station spacing of the driver. On return BC holds the
-// strengths, `bot` the bottom geometry and `RNEAR` the scaled near radius,
-// both as the potentials need them. T5AB refuses a case it cannot solve
-// (an iteration that does not converge in 999 sweeps or whose values stop
-// being finite numbers) with a console line: no result file.
+// `bot` is the bottom record that T10PDB filled with the slope in degrees.
+// On return BC holds the strengths and `bot` the bottom geometry, as the
+// potentials need it. Sweeps that do not converge (999 of them, or changes
+// that keep growing, or values that stop being finite numbers) are followed
+// by a direct solution of the same equations. T5AB refuses equations that
+// have no single solution with a console line: status 1, no result file.
+// The admissible error and the sea bed below the hull are checked with the
+// task's input before anything is computed (RDINA.cpp).
 #pragma once
 
 #include <array>
@@ -71,8 +73,7 @@ void SETMOD(int k);
 // Column k of BC: twice the generalised normal along MODVEC.
 void BCMODE(const PanelSet& pan, int k, ModeColumns& BC);
 // Solves the strengths of the six modes; see above.
-void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7,
-          BotGeo& bot, float& RNEAR);
+void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot);
 
 // ---------------------------------------------------------------------------
 // The pieces of T5AB, exposed for the tests and the benchmark.
@@ -88,23 +89,23 @@ struct Influence {
 
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
-// All factors; `deep` when DEPTH is exactly 1000, `rnear` already scaled.
-void INFLU(const PanelSet& pan, bool deep, float rnear, const BotGeo& bot, Influence& inf);
-// INFLU's first step: the tables sized for the panels, and per source panel
-// j (at j−1) the length of its normal vector, its weight C·area and the
-// image of its centroid in the bottom.
-struct SourceColumns {
-  std::vector<float> nlen, cj, xb, zb;
-};
-SourceColumns INFSET(const PanelSet& pan, const BotGeo& bot, Influence& inf);
+// All factors; `deep` when DEPTH is exactly 1000.
+void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf);
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
 // strength stops being a finite number.
 using SigTable = std::array<std::array<float, MAXPAN>, 12>;
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
 // The sweeps from the boundary conditions as first guess until the largest
-// change is within EPS percent; BC then holds the strengths. A failure to
-// converge ends the run as T5AB says.
+// change is within EPS percent, or the direct solution when they do not
+// converge; BC then holds the strengths. Equations without a single
+// solution end the run as T5AB says.
 void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7);
+// The direct solution of the equations of the sweeps, (I + K)·s = BC for
+// the modes 1, 3, 5 and (I + K')·s = BC for the modes 2, 4, 6, by Gaussian
+// elimination with partial pivoting in double precision; BC then holds the
+// strengths. False, and BC as it was, when the equations have no single
+// solution in finite numbers.
+bool DIRECT(const Influence& inf, ModeColumns& BC);
 
 }  // namespace qv::am

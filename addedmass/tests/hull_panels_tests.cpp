@@ -37,8 +37,10 @@ TEST_P(PanelCount, PointsPerContourAndPanels) {
   StationTable st =
       prism(c.NS, 100.0f, {{-5.0f, 0.0f}, {-5.0f, 4.0f}, {0.0f, 6.0f}}, c.point_first, c.point_last);
   std::int32_t Q = 0;
-  RESPAC(st, c.NPAN, Q, c.PTYPE, 800);
+  const bool lowered = RESPAC(st, c.NPAN, Q, c.PTYPE, c.F > 800 ? MAXPAN : 800);
   EXPECT_EQ(Q, c.Q);
+  EXPECT_EQ(lowered, std::string(c.what).find("lowers") != std::string::npos ||
+                         std::string(c.what).find("capped") != std::string::npos);
   PanelSet pan;
   PANGAP(st, Q, c.PTYPE, 100.0f, pan);
   EXPECT_EQ(pan.F, c.F);
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"single-point end stations", 21, 800, 1.0f, true, true, 22, 380},
         CountCase{"two stations capped at 49 segments", 2, 4000, 1.0f, false, false, 100, 98},
         CountCase{"trapezoids capped at 49 segments", 11, 4000, 2.0f, false, false, 100, 490},
-        CountCase{"45 stations", 45, 800, 1.0f, false, false, 10, 352}),
+        CountCase{"45 stations", 45, 800, 1.0f, false, false, 10, 352},
+        CountCase{"limit of 4000 a side lowers p", 45, 20000, 1.0f, false, false, 92, 3960}),
     [](const auto& info) {
       std::string s = info.param.what;
       for (char& ch : s) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -302,6 +305,34 @@ TEST(Panels, DoubleBodyIsPanelledSymmetrically) {
                std::abs(pan.PAREA[j] - pan.PAREA[i]) < 1e-4f;
       }
       EXPECT_TRUE(twin) << "panel " << i + 1 << " has no mirror image";
+    }
+  }
+}
+
+TEST(Panels, PanelsWhollyOnTheCentrePlaneAreLeftOut) {
+  // A rounded end: station 1's keel lies above the draught, its offsets
+  // below it 0, so the quadrilaterals from station 1 to station 2 below
+  // z = −1 have every corner on the centre plane; the other stations are
+  // boxes. Those panels bound no water and are not made.
+  for (float PTYPE : {1.0f, 2.0f}) {
+    StationTable st = box(4, 30.0f, 2.0f, 2.0f);
+    const float end[] = {-2.0f, 0.0f, -1.0f, 0.0f, -1.0f, 1.0f, 0.0f, 1.0f};
+    st.npt(1) = 8;
+    for (int k = 1; k <= 8; ++k) st.ofs(k, 1) = end[k - 1];
+    st.npt(2) = 8;
+    for (int k = 1; k <= 8; ++k) st.ofs(k, 2) = end[k - 1];
+    std::int32_t Q = 0;
+    RESPAC(st, 48, Q, PTYPE, 800);
+    ASSERT_EQ(Q, 10);  // p = 4: the strip below z = −1.25 is the first segment
+    PanelSet pan;
+    PANGAP(st, Q, PTYPE, 30.0f, pan);
+    // Twelve quadrilaterals, one of them in the centre plane; as triangles,
+    // the next one (station 2 to a box) has a triangle there too.
+    EXPECT_EQ(pan.F, PTYPE == 2.0f ? 11 : 2 * 11 - 1) << PTYPE;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(pan.F); ++i) {
+      bool off = false;
+      for (int k = 0; k < pan.NCORN[i]; ++k) off = off || pan.CORN[i][static_cast<std::size_t>(k)].y != 0.0f;
+      EXPECT_TRUE(off) << "panel " << i + 1 << " lies in the centre plane";
     }
   }
 }

@@ -84,7 +84,7 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
       << r.out;
 }
 
-TEST(HullProgram, LargestPanelRequestIsHeldWithinAColumn) {
+TEST(HullProgram, LargestPanelRequestIsLoweredWithAConsoleLine) {
   // NPAN 99999, the largest its I5 field shows: the segments per contour
   // stop at 49, since a station holds 50 points: 2 gaps x 2 triangles x 49
   // on each side, 392 on the whole hull.
@@ -93,6 +93,9 @@ TEST(HullProgram, LargestPanelRequestIsHeldWithinAColumn) {
   const auto r = run_program(kProgram, dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has_line(r.out, "   1025.099999  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
+      << r.out;
+  EXPECT_TRUE(has_line(r.out, " Panels asked for: 99999, made: 392 (at most 4000 a side of the hull, 50 "
+                              "points a station)"))
       << r.out;
   std::istringstream outa(dir.read("OUTA"));
   std::string line;

@@ -44,18 +44,19 @@ TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
   }
 }
 
-// A prolate spheroid 10 m long and 2 m across (semi-axes 5, 1, 1) given by
-// its lower half and mirrored into the double body. The equivalent
-// ellipsoid's records against Lamb's closed form; the panel table against
-// the same. Offsets at fixed heights give every section shallower than the
-// draught a flat strip in the centre plane below it (2 m² a side here),
-// which spoils sway (+12 %) and yaw (+30 %) of this body; surge, heave and
-// pitch come within a few per cent.
-TEST(ReportEndToEnd, SpheroidAgainstLamb) {
+// An ellipsoid of semi-axes 5, 1 and 0.6 m given by the offsets of its
+// lower half at fixed heights and mirrored into the double body. The
+// equivalent ellipsoid's records against Lamb's closed form; the panel
+// table against the same. Below a section shallower than the draught the
+// offsets are 0: the panels wholly in the centre plane there are left out,
+// but between two such stations a wedge of panels reaches below the keel
+// line, which costs surge, sway and yaw at first order in the station
+// spacing (here 0.5 m); heave, roll and pitch come within a few per cent.
+TEST(ReportEndToEnd, EllipsoidAgainstLamb) {
   const int NS = 21, M = 21;
-  const double a = 5.0, b = 1.0, c = 1.0;
+  const double a = 5.0, b = 1.0, c = 0.6;
   std::ostringstream ina;
-  ina << "PROLATE SPHEROID\n1025 1600 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
+  ina << "ELLIPSOID\n1025 1600 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
       << 2 * a << " " << c << "\n" << NS << " 1 0\n" << M << "\n";
   for (int t = 0; t < NS; ++t) {
     const double x = -a + 2.0 * a * t / (NS - 1);
@@ -92,20 +93,20 @@ TEST(ReportEndToEnd, SpheroidAgainstLamb) {
   const double Ixx = (B * B + C * C) * m / 5, Iyy = (A * A + C * C) * m / 5, Izz = (A * A + B * B) * m / 5;
   const double want[6] = {lamb.k11(), lamb.k22(), lamb.k33(), lamb.l44(m) / Ixx, lamb.l55(m) / Iyy,
                           lamb.l66(m) / Izz};
-  for (int i = 0; i < 6; ++i) {
-    if (i == 3) continue;  // roll about a near-circular section: nearly 0
-    EXPECT_NEAR(k[i] / want[i], 1.0, 1e-3) << "ellipsoid coefficient " << i + 1;
-  }
+  // The running sums step 0.05 in t, coarse against C² = 0.36: within 1 %.
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(k[i] / want[i], 1.0, 0.01) << "ellipsoid coefficient " << i + 1;
 
   // The panel table, times its scale, against Lamb's added masses of the
-  // real hull (half the spheroid).
+  // real hull (half the ellipsoid).
   int panels = 0, scale = 0;
   std::istringstream(recs[11]) >> panels >> scale;
-  EXPECT_EQ(panels, 1600);  // 800 triangles, the limit
+  EXPECT_EQ(panels, 1480);  // 800 triangles a side asked for, 60 of them in the centre plane
   const testing::Lamb exact(a, b, c);
   const double mh = 1025.0 * 4.0 / 3.0 * M_PI * a * b * c / 2.0;
-  const double lam[6] = {mh * exact.k11(), 0.0, mh * exact.k33(), 0.0, exact.l55(mh), 0.0};
-  for (int i : {0, 2, 4}) {
+  const double lam[6] = {mh * exact.k11(), mh * exact.k22(), mh * exact.k33(),
+                         exact.l44(mh),    exact.l55(mh),    exact.l66(mh)};
+  const double tol[6] = {0.08, 0.10, 0.02, 0.02, 0.03, 0.25};
+  for (int i = 0; i < 6; ++i) {
     std::string row = recs[static_cast<std::size_t>(4 + i)];
     for (char& ch : row)
       if (ch == '|') ch = ' ';
@@ -113,7 +114,7 @@ TEST(ReportEndToEnd, SpheroidAgainstLamb) {
     int n;
     double v[6];
     rs >> n >> v[0] >> v[1] >> v[2] >> v[3] >> v[4] >> v[5];
-    EXPECT_NEAR(v[i] * scale / lam[i], 1.0, 0.06) << "mode " << i + 1;
+    EXPECT_NEAR(v[i] * scale / lam[i], 1.0, tol[i]) << "mode " << i + 1;
   }
 }
 

@@ -47,14 +47,29 @@ class InTempDir {
   std::filesystem::path old_;
 };
 
-// Appends a flat panel with centroid c, unit normal n and area a; its normal
-// vector is n scaled by 2a, as a triangle's cross product would be.
+// Appends a flat square panel with centroid c, unit normal n and area a,
+// its corners counterclockwise round n; its normal vector is n scaled by 2a,
+// as a triangle's cross product would be.
 inline void add_panel(PanelSet& p, float cx, float cy, float cz, float nx, float ny, float nz, float a) {
   const auto i = static_cast<std::size_t>(p.F++);
   p.PCX[i] = cx; p.PCY[i] = cy; p.PCZ[i] = cz;
   p.PNX[i] = nx; p.PNY[i] = ny; p.PNZ[i] = nz;
   p.PVX[i] = 2 * a * nx; p.PVY[i] = 2 * a * ny; p.PVZ[i] = 2 * a * nz;
   p.PAREA[i] = a;
+  // Sides t1, t2 = n × t1 in the panel's plane, half a side h.
+  const double n[3] = {nx, ny, nz};
+  const double e[3] = {std::fabs(nx) < 0.9 ? 1.0 : 0.0, std::fabs(nx) < 0.9 ? 0.0 : 1.0, 0.0};
+  double t1[3] = {n[1] * e[2] - n[2] * e[1], n[2] * e[0] - n[0] * e[2], n[0] * e[1] - n[1] * e[0]};
+  const double l = std::sqrt(t1[0] * t1[0] + t1[1] * t1[1] + t1[2] * t1[2]);
+  for (double& v : t1) v /= l;
+  const double t2[3] = {n[1] * t1[2] - n[2] * t1[1], n[2] * t1[0] - n[0] * t1[2], n[0] * t1[1] - n[1] * t1[0]};
+  const double h = std::sqrt(static_cast<double>(a)) / 2.0;
+  const double sg[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  p.NCORN[i] = 4;
+  for (std::size_t k = 0; k < 4; ++k)
+    p.CORN[i][k] = {static_cast<float>(cx + h * (sg[k][0] * t1[0] + sg[k][1] * t2[0])),
+                    static_cast<float>(cy + h * (sg[k][0] * t1[1] + sg[k][1] * t2[1])),
+                    static_cast<float>(cz + h * (sg[k][0] * t1[2] + sg[k][1] * t2[2]))};
 }
 
 // A whole ellipsoid of semi-axes a (x), b (y), c (z) as a station table, the
@@ -85,15 +100,13 @@ inline std::unique_ptr<StationTable> ellipsoid_table(double a, double b, double 
   return st;
 }
 
-// The panels of a station table, as the driver makes them; RNEAR the
-// station spacing.
-inline std::unique_ptr<PanelSet> panels_of(StationTable& st, int NPAN, float& RNEAR) {
+// The panels of a station table, as the driver makes them.
+inline std::unique_ptr<PanelSet> panels_of(StationTable& st, int NPAN, float PTYPE = 1.0f) {
   auto pan = std::make_unique<PanelSet>();
   const float span = std::fabs(st.xst(st.NS) - st.xst(1));
-  RNEAR = span / static_cast<float>(st.NS - 1);
   std::int32_t Q = 0;
-  RESPAC(st, NPAN, Q, 1.0f, 800);
-  PANGAP(st, Q, 1.0f, span, *pan);
+  RESPAC(st, NPAN, Q, PTYPE, MAXPAN);
+  PANGAP(st, Q, PTYPE, span, *pan);
   return pan;
 }
 
@@ -104,8 +117,7 @@ struct Solution {
   std::array<std::array<double, 6>, 6> lam{};
 };
 
-inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, float DEPTH,
-                                       float RHO, float SLOPE = 0.0f) {
+inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, float RHO, float SLOPE = 0.0f) {
   auto s = std::make_unique<Solution>();
   RXN(pan);
   for (int k = 1; k <= 6; ++k) {
@@ -115,12 +127,12 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float RNEAR, float EPS, fl
   s->SIGMA = s->BC;
   BotGeo bot;
   bot.ALPHA = SLOPE;
-  T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot, RNEAR);
+  T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot);
   auto PHI = std::make_unique<PhiTable>();
   if (DEPTH < 1000.0f)
-    POTFD(pan, s->SIGMA, RNEAR, bot, *PHI);
+    POTFD(pan, s->SIGMA, bot, *PHI);
   else
-    POTDW(pan, s->SIGMA, RNEAR, *PHI);
+    POTDW(pan, s->SIGMA, *PHI);
   for (int k = 1; k <= 6; ++k) {
     std::array<double, 6> FRC{};
     ADDMAS(pan, k, *PHI, RHO, FRC);

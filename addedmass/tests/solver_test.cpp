@@ -5,9 +5,11 @@
 
 #include "POT.hpp"
 #include "ellipsoid_lamb.hpp"
+#include "panel_integrals.hpp"
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 #include "solver.hpp"
+#include "hull_fixtures.hpp"
 #include "solver_fixture.hpp"
 
 namespace qv::am {
@@ -55,81 +57,190 @@ TEST(SolverBottom, ImageIsTheMirrorInTheSlopingBottom) {
   }
 }
 
-// Influence of a panel on itself and on a twin at the same place.
-TEST(SolverInfluence, SelfTermsNearRuleAndGuardedDistance) {
-  const float area = 0.5f;
-  BotGeo deepbot;
-  BOTSET(deepbot, 1000.0f);
-  Influence inf;
-  {
-    // Centroid 1 m off the centre plane, normal across: its image is 2 m
-    // away, straight along the normal.
-    PanelSet p;
-    add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, area);
-    INFLU(p, true, 0.5f, deepbot, inf);
-    EXPECT_FLOAT_EQ(inf.k(1, 1), static_cast<float>(area * C2PI * 1.0 / 4.0));
-    EXPECT_FLOAT_EQ(inf.kp(1, 1), -inf.k(1, 1));
-    // The image nearer than the near radius: no self term at all.
-    INFLU(p, true, 2.5f, deepbot, inf);
-    EXPECT_EQ(inf.k(1, 1), 0.0f);
-    EXPECT_EQ(inf.kp(1, 1), 0.0f);
+// ---------------------------------------------------------------------------
+// The field of a flat panel and the pair terms against a numerical
+// integration over the panel: every triangle of a fan cut 4^7 times, one
+// point a small triangle.
+
+struct Field {
+  double phi = 0.0, grad[3] = {0.0, 0.0, 0.0};
+};
+
+void numeric_triangle(const double a[3], const double b[3], const double c[3], const double P[3], int level,
+                      Field& f) {
+  if (level == 0) {
+    const double u[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]}, v[3] = {c[0] - a[0], c[1] - a[1], c[2] - a[2]};
+    const double N[3] = {u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2], u[0] * v[1] - u[1] * v[0]};
+    const double area = 0.5 * std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+    double d[3], r2 = 0.0;
+    for (int q = 0; q < 3; ++q) {
+      d[q] = (a[q] + b[q] + c[q]) / 3.0 - P[q];
+      r2 += d[q] * d[q];
+    }
+    const double r = std::sqrt(r2);
+    f.phi += area / r;
+    for (int q = 0; q < 3; ++q) f.grad[q] += area * d[q] / (r2 * r);  // grad_P 1/|P − xi|
+    return;
   }
-  {
-    // Two panels at one place: the distance is guarded to 0.1 and, facing
-    // nowhere, adds nothing; the factors stay finite numbers.
-    PanelSet p;
-    add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, area);
-    add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.0f, -1.0f, area);
-    INFLU(p, true, 0.05f, deepbot, inf);
-    EXPECT_TRUE(std::isfinite(inf.k(1, 2)) && std::isfinite(inf.kp(1, 2)));
-    EXPECT_FLOAT_EQ(inf.k(1, 2), 0.0f);  // image along z = const: cosine 0
+  double ab[3], bc[3], ca[3];
+  for (int q = 0; q < 3; ++q) {
+    ab[q] = (a[q] + b[q]) / 2.0;
+    bc[q] = (b[q] + c[q]) / 2.0;
+    ca[q] = (c[q] + a[q]) / 2.0;
   }
-  {
-    // Finite depth, the image near: only the two bottom images remain.
-    // Bottom images at z' = −z − 2H = −16: b = (0, 0, −14), b' = (0, −2, −14).
-    PanelSet p;
-    add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.0f, -1.0f, area);
-    BotGeo b;
-    BOTSET(b, 9.0f);
-    INFLU(p, false, 2.5f, b, inf);
-    const double rb2 = 196.0, rbi2 = 200.0;
-    // The mirrored normal (0, 0, +1) against b and b' pointing down.
-    const double cb = -14.0 / 14.0, cbi = -14.0 / std::sqrt(rbi2);
-    EXPECT_NEAR(inf.k(1, 1), area * C2PI * (cb / rb2 + cbi / rbi2), 1e-9);
-    EXPECT_NEAR(inf.kp(1, 1), area * C2PI * (cb / rb2 - cbi / rbi2), 1e-9);
-    EXPECT_LT(inf.k(1, 1), 0.0f);
-  }
+  numeric_triangle(a, ab, ca, P, level - 1, f);
+  numeric_triangle(ab, b, bc, P, level - 1, f);
+  numeric_triangle(ca, bc, c, P, level - 1, f);
+  numeric_triangle(ab, bc, ca, P, level - 1, f);
 }
 
-TEST(SolverPotentials, SelfTermsOfOnePanel) {
-  // One panel, unit strength in every mode: the potential at its centroid
-  // is its own images' only.
-  struct Case { float y, rnear, depth; double sym, anti; };
-  const float z = -2.0f, area = 0.5f, H = 9.0f;
-  const double Ej = area * E4PI;
-  const double ri = 2.0, rb = 14.0, rbi = std::sqrt(200.0);
-  const Case cases[] = {
-      {1.0f, 0.5f, 1000.0f, Ej / ri, -Ej / ri},                 // deep, image far
-      {1.0f, 2.5f, 1000.0f, 0.0, 0.0},                           // deep, image near
-      {1.0f, 0.5f, H, Ej * (1 / rb + 1 / rbi + 1 / ri), Ej * (1 / rb - (1 / rbi + 1 / ri))},
-      {1.0f, 2.5f, H, Ej * (1 / rb + 1 / rbi), Ej * (1 / rb - 1 / rbi)},  // finite, image near
-  };
-  for (const Case& c : cases) {
-    PanelSet p;
-    add_panel(p, 0.0f, c.y, z, 0.0f, 0.0f, -1.0f, area);
-    ModeColumns s{};
-    for (auto& col : s) col[0] = 1.0f;
-    PhiTable PHI{};
-    if (c.depth < 1000.0f) {
-      BotGeo b;
-      BOTSET(b, c.depth);
-      POTFD(p, s, c.rnear, b, PHI);
-    } else {
-      POTDW(p, s, c.rnear, PHI);
+// The field at P of panel j, or of its image through the map `img`.
+template <class Map>
+Field numeric_field(const PanelSet& p, int j, const double P[3], Map img) {
+  double v[4][3];
+  const int n = p.NCORN[static_cast<std::size_t>(j)];
+  for (int k = 0; k < n; ++k) {
+    const Corner& c = p.CORN[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
+    const double x[3] = {c.x, c.y, c.z};
+    img(x, v[k]);
+  }
+  Field f;
+  for (int t = 1; t + 1 < n; ++t) numeric_triangle(v[0], v[t], v[t + 1], P, 7, f);
+  return f;
+}
+
+void same(const double x[3], double y[3]) { std::copy(x, x + 3, y); }
+void centre_plane(const double x[3], double y[3]) {
+  y[0] = x[0];
+  y[1] = -x[1];
+  y[2] = x[2];
+}
+
+TEST(PanelField, ClosedFormAgainstNumericalIntegration) {
+  PanelSet p;
+  add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.6f, -0.8f, 0.5f);
+  // A triangle of the hull: three corners, any orientation.
+  p.F = 2;
+  p.NCORN[1] = 3;
+  p.CORN[1] = {Corner{1.0f, 0.5f, -1.0f}, Corner{2.5f, 0.8f, -1.2f}, Corner{1.3f, 1.4f, -0.4f}};
+  for (int j = 0; j < 2; ++j) {
+    const FlatPanel f = flat_panel(p, j);
+    double c[3] = {0.0, 0.0, 0.0};
+    for (int k = 0; k < f.n; ++k)
+      for (int q = 0; q < 3; ++q) c[q] += f.v[k][q] / f.n;
+    // Above the panel, beside it in its plane, at an angle, and far away.
+    const double off[4][3] = {{0.2 * f.nrm[0], 0.2 * f.nrm[1], 0.2 * f.nrm[2]},
+                              {f.v[0][0] - c[0], f.v[0][1] - c[1], f.v[0][2] - c[2]},
+                              {-0.7, 0.4, 0.9},
+                              {6.0, -4.0, 3.0}};
+    const double scale[4] = {1.0, 1.6, 1.0, 1.0};
+    for (int t = 0; t < 4; ++t) {
+      double P[3];
+      for (int q = 0; q < 3; ++q) P[q] = c[q] + scale[t] * off[t][q];
+      double phi, grad[3];
+      flat_field(f, P, false, phi, grad);
+      const Field want = numeric_field(p, j, P, same);
+      EXPECT_NEAR(phi, want.phi, 2e-4 * std::fabs(want.phi)) << "panel " << j << " point " << t;
+      const double gl =
+          std::sqrt(want.grad[0] * want.grad[0] + want.grad[1] * want.grad[1] + want.grad[2] * want.grad[2]);
+      for (int q = 0; q < 3; ++q)
+        EXPECT_NEAR(grad[q], want.grad[q], 2e-4 * gl) << "panel " << j << " point " << t << " axis " << q;
     }
-    for (int m = 0; m < 6; ++m)
-      EXPECT_NEAR(PHI[m][0], m % 2 == 0 ? c.sym : c.anti, 1e-7) << "depth " << c.depth << " rnear "
-                                                                << c.rnear << " mode " << m + 1;
+  }
+  // A square of side a at its own centre: 4a·ln(1 + √2), and no normal
+  // velocity on itself.
+  const FlatPanel sq = flat_panel(p, 0);
+  const double P[3] = {0.0, 1.0, -2.0};
+  double phi, grad[3];
+  flat_field(sq, P, true, phi, grad);
+  EXPECT_NEAR(phi, 4.0 * std::sqrt(0.5) * std::log(1.0 + std::sqrt(2.0)), 1e-6);
+  EXPECT_NEAR(grad[0] * sq.nrm[0] + grad[1] * sq.nrm[1] + grad[2] * sq.nrm[2], 0.0, 1e-9);
+}
+
+// The factors of the solver and of the potentials for near and far pairs,
+// with the centre-plane image and the bottom images, against the numerical
+// integration of the source panel and of each of its images.
+TEST(SolverInfluence, PairFactorsAgainstNumericalIntegration) {
+  PanelSet p;
+  add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, 0.5f);    // 1: facing its own image, 2 m off
+  add_panel(p, 0.6f, 0.3f, -2.2f, 0.0f, 0.6f, -0.8f, 0.25f);  // 2: near 1, its image near 1
+  add_panel(p, 9.0f, 2.0f, -1.0f, 0.8f, 0.6f, 0.0f, 0.3f);    // 3: far from 1 and 2
+  RXN(p);
+  for (const float depth : {1000.0f, 2.6f}) {
+    const bool deep = depth == 1000.0f;
+    BotGeo bot;
+    bot.ALPHA = 4.0f;  // degrees
+    BOTSET(bot, depth);
+    auto bottom = [&](const double x[3], double y[3]) {
+      y[0] = bot.COS2A * x[0] + bot.SIN2A * x[2] + bot.H2SINA;
+      y[1] = x[1];
+      y[2] = bot.SIN2A * x[0] - bot.COS2A * x[2] - bot.H2COSA;
+    };
+    auto both = [&](const double x[3], double y[3]) {
+      double t[3];
+      bottom(x, t);
+      centre_plane(t, y);
+    };
+    Influence inf;
+    INFLU(p, deep, bot, inf);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) {
+        SCOPED_TRACE("depth " + std::to_string(depth) + ", pair " + std::to_string(i + 1) + "," +
+                     std::to_string(j + 1));
+        // The images of panel j: itself, in the centre plane, in the bottom
+        // and that one's in the centre plane.
+        const double P[3] = {p.PCX[i], p.PCY[i], p.PCZ[i]};
+        const double n[3] = {p.PNX[i], p.PNY[i], p.PNZ[i]};
+        Field g[4] = {numeric_field(p, j, P, same), numeric_field(p, j, P, centre_plane), {}, {}};
+        if (!deep) {
+          g[2] = numeric_field(p, j, P, bottom);
+          g[3] = numeric_field(p, j, P, both);
+        }
+        double t[4], ph[4];
+        for (int k = 0; k < 4; ++k) {
+          t[k] = -(n[0] * g[k].grad[0] + n[1] * g[k].grad[1] + n[2] * g[k].grad[2]);
+          ph[k] = g[k].phi;
+        }
+        if (i == j) {
+          t[0] = 0.0;  // a flat panel's own normal velocity: the jump, taken apart
+          double grad[3];
+          flat_field(flat_panel(p, j), P, true, ph[0], grad);  // its own potential: singular
+        }
+        const double K = C2PI * ((t[0] + t[1]) + (t[2] + t[3])), KP = C2PI * ((t[0] - t[1]) + (t[2] - t[3]));
+        // Within 1e-3 of the terms' size where every image lies within three
+        // panel diameters (integrated); 1 % where one acts as a point source.
+        double size = 0.0, psize = 0.0;
+        bool far = false;
+        const double cj[3] = {p.PCX[j], p.PCY[j], p.PCZ[j]};
+        double img[4][3];
+        same(cj, img[0]);
+        centre_plane(cj, img[1]);
+        bottom(cj, img[2]);
+        both(cj, img[3]);
+        for (int k = 0; k < (deep ? 2 : 4); ++k) {
+          size += C2PI * std::fabs(t[k]);
+          psize += -E4PI * std::fabs(ph[k]);
+          const double d = std::hypot(img[k][0] - P[0], img[k][1] - P[1], img[k][2] - P[2]);
+          far = far || d >= NEARF * flat_panel(p, j).diam;
+        }
+        const double tol = far ? 0.01 : 1e-3;
+        EXPECT_NEAR(inf.k(i + 1, j + 1), K, tol * size);
+        EXPECT_NEAR(inf.kp(i + 1, j + 1), KP, tol * size);
+
+        // The potential at centroid i of unit strengths on panel j alone.
+        ModeColumns s{};
+        for (auto& col : s) col[static_cast<std::size_t>(j)] = 1.0f;
+        PhiTable PHI{};
+        if (deep)
+          POTDW(p, s, PHI);
+        else
+          POTFD(p, s, bot, PHI);
+        const double Sf = E4PI * ((ph[0] + ph[1]) + (ph[2] + ph[3]));
+        const double Df = E4PI * ((ph[0] + ph[2]) - (ph[1] + ph[3]));
+        const double tols = far ? 0.01 : 2e-4;
+        EXPECT_NEAR(PHI[0][static_cast<std::size_t>(i)], Sf, tols * psize);
+        EXPECT_NEAR(PHI[1][static_cast<std::size_t>(i)], Df, tols * psize);
+      }
   }
 }
 
@@ -160,70 +271,112 @@ TEST(SolverIteration, ConvergesToTheSolutionAndLogsEachSweep) {
   EXPECT_NE(out.find(" <0.001\r\n"), std::string::npos);
 }
 
-TEST(SolverIteration, FailuresEndTheRunWithAMessage) {
-  struct Case { const char* what; Influence inf; float eps; const char* message; };
+TEST(SolverIteration, EquationsTheSweepsCannotSolveAreSolvedDirectly) {
+  // s1 + 16·s2 = 1, 16·s1 + s2 = 0: the sweeps grow without end; the
+  // direct solution is s1 = −1/255, s2 = 16/255.
+  const Influence inf = table2(16.0f, 16.0f);
+  ModeColumns BC{};
+  for (auto& col : BC) col[0] = 1.0f;
+  ConsoleCapture con;
+  ITERATE(inf, BC, 0.01f, 1);
+  for (std::size_t m = 0; m < 6; ++m) {
+    EXPECT_NEAR(BC[m][0], -1.0 / 255.0, 1e-8) << "mode " << m + 1;
+    EXPECT_NEAR(BC[m][1], 16.0 / 255.0, 1e-8) << "mode " << m + 1;
+  }
+  const std::string& out = con.text();
+  EXPECT_NE(out.find("  5 MAX"), std::string::npos) << out;  // growing changes: five sweeps, then the direct way
+  EXPECT_EQ(out.find("  7 MAX"), std::string::npos) << out;
+  EXPECT_NE(out.find("Sweeps do not converge: the strengths are solved directly."), std::string::npos) << out;
+}
+
+TEST(SolverIteration, EquationsWithoutASingleSolutionEndTheRun) {
+  struct Case { const char* what; Influence inf; };
   const Case cases[] = {
-      // s2 = −s1 each sweep, s1 = 1 − s2: a drift that never settles.
-      {"drift", table2(1.0f, 1.0f), 0.01f, "did not converge in 999 sweeps"},
-      {"blow-up", table2(16.0f, 16.0f), 0.01f, "not finite numbers"},
-      {"not a number", table2(NAN, 0.0f), 0.01f, "not finite numbers"},
+      // s1 + s2 = 1, s1 + s2 = 0: the sweeps drift, the equations are singular.
+      {"singular", table2(1.0f, 1.0f)},
+      {"not a number", table2(NAN, 0.0f)},
   };
   for (const Case& c : cases) {
     ModeColumns BC{};
     for (auto& col : BC) col[0] = 1.0f;
     ConsoleCapture con;
-    EXPECT_THROW(ITERATE(c.inf, BC, c.eps, 0), qv::NothingComputed) << c.what;
-    EXPECT_NE(con.text().find(c.message), std::string::npos) << c.what << ": " << con.text();
+    EXPECT_THROW(ITERATE(c.inf, BC, 0.01f, 0), qv::NothingComputed) << c.what;
+    EXPECT_NE(con.text().find("equations are singular"), std::string::npos) << c.what << ": " << con.text();
   }
 }
 
-// A prolate spheroid 10 m long, 2 m in diameter, as a double body of 798
-// triangles, against Lamb's closed form. The table holds half the whole
-// body's added masses (the real hull below the waterline). The point-source
-// panels with their near radius reach Lamb's values to a few per cent
-// sideways, in heave, pitch and yaw, and to about 12 % in surge, where the
-// slender ends are coarsely panelled.
-TEST(SolverSpheroid, FinePanelsAgreeWithLambWithinTheMethodsAccuracy) {
+// A prolate spheroid 10 m long, 2 m in diameter, as a double body of 1720
+// triangles over 45 stations, against Lamb's closed form. The table holds
+// half the whole body's added masses (the real hull below the waterline).
+// The panels converge at first order: a few per cent here, the fans at the
+// pointed ends costing surge most.
+TEST(SolverSpheroid, FinePanelsAgreeWithLamb) {
   const double a = 5.0, b = 1.0, c = 1.0, rho = 1025.0;
-  auto st = testing::ellipsoid_table(a, b, c, 21, 41);
-  float rnear = 0;
-  auto pan = testing::panels_of(*st, 1600, rnear);
-  ASSERT_EQ(pan->F, 798);
+  auto st = testing::ellipsoid_table(a, b, c, 45, 41);
+  auto pan = testing::panels_of(*st, 3600);
+  ASSERT_EQ(pan->F, 1720);
   ConsoleCapture con;
-  auto s = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1025.0f);
+  auto s = testing::solve(*pan, 0.01f, 1000.0f, 1025.0f);
   const testing::Lamb L(a, b, c);
   const double m = rho * 4.0 / 3.0 * M_PI * a * b * c / 2.0;
-  struct Row { int mode; double lamb, tol; };
-  const Row rows[] = {
-      {1, m * L.k11(), 0.13}, {2, m * L.k22(), 0.03}, {3, m * L.k33(), 0.04},
-      {5, L.l55(m), 0.05},    {6, L.l66(m), 0.03},
-  };
-  for (const Row& r : rows) {
-    const double v = s->lam[r.mode - 1][r.mode - 1];
-    std::printf("mode %d: panels %.1f, Lamb %.1f, %+.2f %%\n", r.mode, v, r.lamb, 100.0 * (v / r.lamb - 1.0));
-    EXPECT_NEAR(v / r.lamb, 1.0, r.tol) << "mode " << r.mode;
+  const double lamb[6] = {m * L.k11(), m * L.k22(), m * L.k33(), 0.0, L.l55(m), L.l66(m)};
+  for (int mode : {1, 2, 3, 5, 6}) {
+    const double v = s->lam[mode - 1][mode - 1], want = lamb[mode - 1];
+    std::printf("mode %d: panels %.1f, Lamb %.1f, %+.2f %%\n", mode, v, want, 100.0 * (v / want - 1.0));
+    EXPECT_NEAR(v / want, 1.0, 0.035) << "mode " << mode;
   }
+  EXPECT_NEAR(s->lam[1][1] / s->lam[2][2], 1.0, 1e-5) << "sway and heave of a body of revolution";
   EXPECT_LT(std::fabs(s->lam[3][3]), 1e-4 * L.l55(m)) << "roll of a body of revolution";
+}
+
+// The Wigley double body 10 × 1 × 0.625 m in deep water, 41 stations of 25
+// offsets, against the converged added masses of an independent panel code
+// (addedmass/tools/wigley_reference.cpp: quadrilaterals on the analytic
+// surface, quadrature, direct solution, extrapolated to panels of no size):
+// as the panels are refined the error of every added mass falls, at first
+// order, to a few per cent at 3200 panels.
+TEST(SolverWigley, ConvergesToTheReference) {
+  const double ref[6] = {61.268, 5016.083, 1866.185, 136.099, 6048.208, 37526.154};
+  double last[6] = {1e9, 1e9, 1e9, 1e9, 1e9, 1e9};
+  for (int npan : {960, 1600, 3200}) {
+    StationTable st = testing::wigley(41, 25, 10.0f, 1.0f, 0.625f);
+    auto pan = testing::panels_of(st, npan);
+    ASSERT_EQ(2 * pan->F, npan);
+    ConsoleCapture con;
+    auto s = testing::solve(*pan, 0.01f, 1000.0f, 1025.0f);
+    std::printf("%5d panels:", npan);
+    for (int k = 0; k < 6; ++k) {
+      const double err = s->lam[k][k] / ref[k] - 1.0;
+      std::printf(" %+6.2f %%", 100.0 * err);
+      EXPECT_LT(std::fabs(err), last[k]) << npan << " panels, mode " << k + 1;
+      last[k] = std::fabs(err);
+    }
+    std::printf("\n");
+  }
+  // At 3200 panels: within 1, 4, 2, 6, 2 and 5 per cent.
+  const double within[6] = {0.01, 0.04, 0.02, 0.06, 0.02, 0.05};
+  for (int k = 0; k < 6; ++k) EXPECT_LT(last[k], within[k]) << "mode " << k + 1;
 }
 
 TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
   auto st = testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21);
-  float rnear = 0;
-  auto pan = testing::panels_of(*st, 200, rnear);
+  auto pan = testing::panels_of(*st, 200);
   ConsoleCapture con;
-  auto s1000 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1000.0f);
-  auto s1025 = testing::solve(*pan, rnear, 0.1f, 1000.0f, 1025.0f);
-  auto s1500 = testing::solve(*pan, rnear, 0.1f, 1500.0f, 1000.0f);
-  auto s999 = testing::solve(*pan, rnear, 0.1f, 999.0f, 1000.0f);
-  auto shallow = testing::solve(*pan, rnear, 0.1f, 1.5f, 1000.0f);
+  auto s1000 = testing::solve(*pan, 0.1f, 1000.0f, 1000.0f);
+  auto s1025 = testing::solve(*pan, 0.1f, 1000.0f, 1025.0f);
+  auto s1500 = testing::solve(*pan, 0.1f, 1500.0f, 1000.0f);
+  auto s999 = testing::solve(*pan, 0.1f, 999.0f, 1000.0f);
+  auto shallow = testing::solve(*pan, 0.1f, 1.5f, 1000.0f);
   for (int i = 0; i < 6; ++i) {
     EXPECT_NEAR(s1025->lam[i][i] / s1000->lam[i][i], 1.025, 1e-6) << i;
     // Bottom images 3000 m away change the strengths only slightly.
     EXPECT_NEAR(s1500->lam[i][i] / s1000->lam[i][i], 1.0, 1e-4) << i;
     EXPECT_NEAR(s999->lam[i][i] / s1000->lam[i][i], 1.0, 1e-4) << i;
   }
-  // A bottom 0.9 m under the keel raises heave markedly.
-  EXPECT_GT(shallow->lam[2][2], 1.2 * s1000->lam[2][2]);
+  // A bottom 0.9 m under the keel raises heave by a tenth, surge, sway
+  // and pitch less.
+  EXPECT_GT(shallow->lam[2][2], 1.1 * s1000->lam[2][2]);
+  for (int i : {0, 1, 4}) EXPECT_GT(shallow->lam[i][i], 1.04 * s1000->lam[i][i]) << i;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The vector forms of the influence factors, the Gauss-Seidel sweep and the
 // potentials against their plain scalar forms: the same bits, entry for
-// entry, with every instruction set the processor runs, on hulls that reach
-// the near rule, the guarded distance, the bottom images and panel counts
-// that fill no vector evenly.
+// entry, with every instruction set the processor runs, on hulls whose
+// panels and images come near each other (panel integrals), with the
+// guarded distance, the bottom images and panel counts that fill no vector
+// evenly.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -36,28 +37,21 @@ template <class T>
 struct Hull {
   std::string name;
   std::unique_ptr<PanelSet> pan;
-  float rnear;  // scaled near radius, as the solver uses it
   float depth;
   float slope = 0.0f;
 };
 
 // Panels of a station table as the driver makes them (triangles or
-// trapezoids), the near radius scaled by `near` times two thirds.
-Hull from_table(std::string name, StationTable st, int npan, float ptype, float depth, float near,
-                float slope = 0.0f) {
-  Hull h{std::move(name), std::make_unique<PanelSet>(), 0.0f, depth, slope};
-  const float span = std::fabs(st.xst(st.NS) - st.xst(1));
-  std::int32_t Q = 0;
-  RESPAC(st, npan, Q, ptype, 800);
-  PANGAP(st, Q, ptype, span, *h.pan);
-  h.rnear = span / static_cast<float>(st.NS - 1) * near * 0.6666667f;
+// trapezoids).
+Hull from_table(std::string name, StationTable st, int npan, float ptype, float depth, float slope = 0.0f) {
+  Hull h{std::move(name), testing::panels_of(st, npan, ptype), depth, slope};
   return h;
 }
 
 // A few panels by hand: two sharing a centroid, one centred on the centre
 // plane (its image on itself), and one facing its image.
 Hull by_hand(int F, float depth) {
-  Hull h{"by hand, " + std::to_string(F) + " panels", std::make_unique<PanelSet>(), 0.5f, depth};
+  Hull h{"by hand, " + std::to_string(F) + " panels", std::make_unique<PanelSet>(), depth};
   PanelSet& p = *h.pan;
   add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, 0.5f);
   if (F > 1) add_panel(p, 0.0f, 1.0f, -2.0f, 0.0f, 0.6f, -0.8f, 0.25f);
@@ -71,13 +65,12 @@ Hull by_hand(int F, float depth) {
 std::vector<Hull> hulls() {
   std::vector<Hull> h;
   h.push_back(from_table("spheroid 10 m, deep", *testing::ellipsoid_table(5.0, 1.0, 1.0, 21, 41), 1600, 1.0f,
-                         1000.0f, 1.0f));
+                         1000.0f));
   h.push_back(from_table("flat spheroid, sloping bottom", *testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21), 200,
-                         1.0f, 1.5f, 1.0f, 3.0f));
-  h.push_back(from_table("box of trapezoids, every image near", testing::box(7, 20.0f, 2.0f, 1.5f), 150, 2.0f,
-                         1000.0f, 4.0f));
-  h.push_back(from_table("box of triangles, level bottom, near images", testing::box(9, 30.0f, 3.0f, 2.0f), 170,
-                         1.0f, 2.5f, 3.0f));
+                         1.0f, 1.5f, 3.0f));
+  h.push_back(from_table("box of trapezoids", testing::box(7, 20.0f, 2.0f, 1.5f), 150, 2.0f, 1000.0f));
+  h.push_back(from_table("box of triangles, level bottom near the keel", testing::box(9, 30.0f, 3.0f, 2.0f), 170,
+                         1.0f, 2.5f));
   for (int F : {1, 2, 3, 7}) h.push_back(by_hand(F, 1000.0f));
   h.push_back(by_hand(5, 6.0f));  // the twins only at deep water: unguarded here
   h.back().pan->PCX[1] = 0.3f;
@@ -107,8 +100,8 @@ void check_hull(Hull& h) {
   const bool deep = h.depth == 1000.0f;
 
   Influence inf, inf0;
-  INFLU(p, deep, h.rnear, bot, inf);
-  scalar::INFLU(p, deep, h.rnear, bot, inf0);
+  INFLU(p, deep, bot, inf);
+  scalar::INFLU(p, deep, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
   ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
 
@@ -130,11 +123,11 @@ void check_hull(Hull& h) {
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*SIG)[m];
   auto PHI = std::make_unique<PhiTable>(), PHI0 = std::make_unique<PhiTable>();
   if (h.depth < 1000.0f) {
-    POTFD(p, *sigma, h.rnear, bot, *PHI);
-    scalar::POTFD(p, *sigma, h.rnear, bot, *PHI0);
+    POTFD(p, *sigma, bot, *PHI);
+    scalar::POTFD(p, *sigma, bot, *PHI0);
   } else {
-    POTDW(p, *sigma, h.rnear, *PHI);
-    scalar::POTDW(p, *sigma, h.rnear, *PHI0);
+    POTDW(p, *sigma, *PHI);
+    scalar::POTDW(p, *sigma, *PHI0);
   }
   for (std::size_t m = 0; m < 6; ++m)
     EXPECT_TRUE(same_bits((*PHI)[m].data(), (*PHI0)[m].data(), F, "potential of mode " + std::to_string(m + 1)));

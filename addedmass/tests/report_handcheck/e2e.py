@@ -1,12 +1,59 @@
 # Independent single-precision computation of a whole added-mass task for a
 # three-station hull of two points a station (p = 1, four triangles), from
-# the rules of the method as written: panels, normals, solver, potentials,
-# added masses, result table and ellipsoid records.
+# the rules of the method: panels, normals, the normal velocity along the
+# receiving panel's normal with the panel integrals of every source and
+# image within three of its diameters, sweeps, potentials, added masses,
+# result table and ellipsoid records.
 import math, os, sys
 # The single-precision helpers of the suite's hand checks.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
 from qvsingle import f32, F, I, G
 import ell
+
+def dot(a,b): return a[0]*b[0]+a[1]*b[1]+a[2]*b[2]
+def sub3(a,b): return (a[0]-b[0],a[1]-b[1],a[2]-b[2])
+def cross3(a,b): return (a[1]*b[2]-a[2]*b[1], a[2]*b[0]-a[0]*b[2], a[0]*b[1]-a[1]*b[0])
+
+def flat_panel(corners):
+    """The flat panel of the corners (double precision): Newell's unit
+    normal, the edges' lengths and in-plane outward normals, the diameter."""
+    v=[tuple(float(x) for x in c) for c in corners]; n=len(v)
+    N=[0.0,0.0,0.0]
+    for k in range(n):
+        c=cross3(v[k],v[(k+1)%n])
+        for q in range(3): N[q]+=c[q]
+    ln=math.sqrt(dot(N,N)); nrm=tuple(x/ln for x in N)
+    s=[]; m=[]; diam=0.0
+    for k in range(n):
+        a,b=v[k],v[(k+1)%n]; e=sub3(b,a); s.append(math.sqrt(dot(e,e)))
+        mk=cross3(e,nrm); ml=math.sqrt(dot(mk,mk)); m.append(tuple(x/ml for x in mk))
+        for l in range(k+1,n):
+            d=sub3(v[l],a); diam=max(diam,math.sqrt(dot(d,d)))
+    return dict(v=v,n=n,nrm=nrm,s=s,m=m,diam=diam)
+
+def flat_field(f,P,own):
+    """Integral of 1/r over the flat panel and its gradient at P, in closed
+    form (Newman 1986): sum over the edges of the log terms, less the solid
+    angle (Van Oosterom and Strackee) times the height."""
+    n=f['n']; a=[sub3(f['v'][k],P) for k in range(n)]; r=[math.sqrt(dot(x,x)) for x in a]
+    h=-dot(a[0],f['nrm'])
+    if own or abs(h)<=1e-6*f['diam']: h=0.0
+    phi=0.0; grad=[0.0,0.0,0.0]
+    for k in range(n):
+        if not f['s'][k]>0: continue
+        k1=(k+1)%n; sm=r[k]+r[k1]
+        L=math.log((sm+f['s'][k])/(sm-f['s'][k]))
+        phi+=dot(a[k],f['m'][k])*L
+        for q in range(3): grad[q]-=f['m'][k][q]*L
+    if h==0.0: return phi,grad
+    W=0.0
+    for t in range(1,n-1):
+        bc=cross3(a[t],a[t+1]); num=dot(a[0],bc)
+        den=r[0]*r[t]*r[t+1]+dot(a[0],a[t])*r[t+1]+dot(a[0],a[t+1])*r[t]+dot(a[t],a[t+1])*r[0]
+        W-=2.0*math.atan2(num,den)
+    phi-=h*W
+    for q in range(3): grad[q]-=W*f['nrm'][q]
+    return phi,grad
 
 def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
     L,T,NS,M=4.0,1.0,3,2
@@ -25,7 +72,8 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
         cx=f32(f32(f32(c[0][0]+c[1][0])+c[2][0])*THIRD)
         cy=f32(f32(f32(c[0][1]+c[1][1])+c[2][1])*THIRD)
         cz=f32(f32(f32(c[0][2]+c[1][2])+c[2][2])*THIRD)
-        P.append(dict(c=(cx,cy,cz), V=N, n=tuple(f32(N[i]/ln) for i in range(3)), A=f32(ln/2)))
+        if c[0][1]==0 and c[1][1]==0 and c[2][1]==0: return   # wholly in the centre plane
+        P.append(dict(c=(cx,cy,cz), V=N, n=tuple(f32(N[i]/ln) for i in range(3)), A=f32(ln/2), corners=c))
     for G_ in range(1,NS):
         xa,xb=XST[G_-1],XST[G_]
         P1=(xa,)+pts[G_-1][0]; P2=(xa,)+pts[G_-1][1]; P3=(xb,)+pts[G_][0]; P4=(xb,)+pts[G_][1]
@@ -42,44 +90,65 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
         p['g']=[g1,g2,g3,f32(y*g3-z*g2),f32(z*g1-x*g3),f32(x*g2-y*g1)]
     BC=[[f32(2*f32(p['g'][k])) for p in P] for k in range(6)]
     # set-up
-    RNEAR=f32(f32(abs(XST[-1]-XST[0]))/(NS-1))
-    RNEAR=f32(RNEAR*f32(0.6666667))
     al=f32(SLOPE/180.0*f32(3.14159)); a2=f32(al+al)
     SINA,COSA,SIN2A,COS2A=f32(math.sin(al)),f32(math.cos(al)),f32(math.sin(a2)),f32(math.cos(a2))
     H2S,H2C=f32(2.0*DEPTH*SINA),f32(2.0*DEPTH*COSA)
     deep = f32(DEPTH)==1000.0
-    C=f32(0.15923566)
+    C=f32(0.15923566); E0=f32(-0.07961783)
+    flat=[flat_panel(p['corners']) for p in P]
+    rn=[f32(3.0*fp['diam']) for fp in flat]
+    xb=[f32(COS2A*p['c'][0]+SIN2A*p['c'][2]+H2S) for p in P]
+    zb=[f32(SIN2A*p['c'][0]-COS2A*p['c'][2]-H2C) for p in P]
+    def images(i,j,bottom):
+        xi,yi,zi=P[i]['c']; nx,ny,nz=P[i]['n']; xj,yj,zj=P[j]['c']
+        img=[((xi,yi,zi),(nx,ny,nz),(xj,yj,zj)),((xi,-yi,zi),(nx,-ny,nz),(xj,-yj,zj))]
+        if bottom:
+            bxi=COS2A*xi+SIN2A*zi+H2S; bzi=SIN2A*xi-COS2A*zi-H2C
+            bnx=COS2A*nx+SIN2A*nz; bnz=SIN2A*nx-COS2A*nz
+            img+=[((bxi,yi,bzi),(bnx,ny,bnz),(xb[j],yj,zb[j])),((bxi,-yi,bzi),(bnx,-ny,bnz),(xb[j],-yj,zb[j]))]
+        return img
+    def terms(i,j,bottom,potential):
+        """Each image of source j at centroid i: by the panel integral when
+        within three diameters of the source (or its own panel), else as a
+        point source."""
+        img=images(i,j,bottom); A=P[j]['A']; t=[0.0]*4
+        for k,(Pk,nk,ck) in enumerate(img):
+            own = k==0 and i==j
+            if own and not potential: continue
+            d=sub3(ck,img[0][0])
+            if own or math.sqrt(dot(d,d))<rn[j]:
+                phi,grad=flat_field(flat[j],Pk,own)
+                t[k]=phi if potential else -dot(nk,grad)
+            else:
+                r2=dot(d,d)
+                t[k]=A/math.sqrt(r2) if potential else -A*dot(d,img[0][1])/(r2*math.sqrt(r2))
+        return t
+    def guard(r2): return f32(0.01) if r2==0 else r2
+    def len2(a,b,c): return f32(a*a+b*b+c*c)
+    def root(x): return f32(math.sqrt(x))
     K=[[0.0]*Fn for _ in range(Fn)]; KP=[[0.0]*Fn for _ in range(Fn)]
     for i in range(Fn):
-        xi,yi,zi=P[i]['c']
+        xi,yi,zi=P[i]['c']; nx,ny,nz=P[i]['n']
         for j in range(Fn):
-            xj,yj,zj=P[j]['c']; Nx,Ny,Nz=P[j]['V']
-            nl=f32(math.sqrt(Nx*Nx+Ny*Ny+Nz*Nz))
+            xj,yj,zj=P[j]['c']
             ddx,ddy,ddz,dyi=f32(xj-xi),f32(yj-yi),f32(zj-zi),f32(-yj-yi)
-            ri2=f32(ddx*ddx+dyi*dyi+ddz*ddz)
-            if ri2==0: ri2=f32(0.01)
-            ri=f32(math.sqrt(ri2))
-            ti=0.0
-            if not ri<RNEAR:
-                ci=f32((ddx*Nx-dyi*Ny+ddz*Nz)/(ri*nl)); ti=ci/ri2
-            td=0.0
-            if i!=j:
-                rd2=f32(ddx*ddx+ddy*ddy+ddz*ddz)
-                if deep and rd2==0: rd2=f32(0.01)
-                rd=f32(math.sqrt(rd2))
-                if not rd<RNEAR:
-                    cd=f32((ddx*Nx+ddy*Ny+ddz*Nz)/(rd*nl)); td=cd/rd2
-            Cj=f32(P[j]['A']*C)
+            rd2,ri2=guard(len2(ddx,ddy,ddz)),guard(len2(ddx,dyi,ddz))
+            rd,ri=root(rd2),root(ri2)
+            td=-(ddx*nx+ddy*ny+ddz*nz)/(rd*rd2); ti=-(ddx*nx+dyi*ny+ddz*nz)/(ri*ri2)
+            near = i==j or rd<rn[j] or ri<rn[j]
+            c=f32(P[j]['A']*C)
             if deep:
-                K[i][j]=f32(Cj*(td+ti)); KP[i][j]=f32(Cj*(td-ti))
+                K[i][j]=f32(c*(td+ti)); KP[i][j]=f32(c*(td-ti))
             else:
-                xb=f32(COS2A*xj+SIN2A*zj+H2S); zb=f32(SIN2A*xj-COS2A*zj-H2C)
-                bx,bz=f32(xb-xi),f32(zb-zi)
-                rb2=f32(bx*bx+ddy*ddy+bz*bz); rbi2=f32(bx*bx+dyi*dyi+bz*bz)
-                rb,rbi=f32(math.sqrt(rb2)),f32(math.sqrt(rbi2))
-                cb=f32((bx*Nx+ddy*Ny-bz*Nz)/(rb*nl)); cbi=f32((bx*Nx-dyi*Ny-bz*Nz)/(rbi*nl))
-                S=f32(cb/rb2+cbi/rbi2); D=f32(cb/rb2-cbi/rbi2)
-                K[i][j]=f32(Cj*(td+ti+S)); KP[i][j]=f32(Cj*(td-ti+D))
+                bx,bz=f32(xb[j]-xi),f32(zb[j]-zi)
+                rb2,rbi2=guard(len2(bx,ddy,bz)),guard(len2(bx,dyi,bz))
+                rb,rbi=root(rb2),root(rbi2)
+                tb=-(bx*nx+ddy*ny+bz*nz)/(rb*rb2); tbi=-(bx*nx+dyi*ny+bz*nz)/(rbi*rbi2)
+                near = near or rb<rn[j] or rbi<rn[j]
+                K[i][j]=f32(c*((td+ti)+(tb+tbi))); KP[i][j]=f32(c*((td-ti)+(tb-tbi)))
+            if near:
+                t=terms(i,j,not deep,False)
+                K[i][j]=f32(C*((t[0]+t[1])+(t[2]+t[3]))); KP[i][j]=f32(C*((t[0]-t[1])+(t[2]-t[3])))
     SIG=[list(col) for col in BC]
     sweep=0
     while True:
@@ -98,9 +167,9 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
         if trace: print('sweep',sweep,R,file=sys.stderr)
         if R<=f32(EPS): break
     # potentials
-    E0=f32(-0.07961783)
     def dist(a,b,c):
         r=f32(math.sqrt(a*a+b*b+c*c)); return f32(0.01) if r==0 else r
+    fd = DEPTH<1000.0   # bottom images in the potentials
     PHI=[[0.0]*Fn for _ in range(6)]
     for i in range(Fn):
         xi,yi,zi=P[i]['c']; phi=[0.0]*6
@@ -108,23 +177,18 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
             xj,yj,zj=P[j]['c']
             ddx,ddy,ddz,dyi=f32(xj-xi),f32(yj-yi),f32(zj-zi),f32(-yj-yi)
             Ej=f32(P[j]['A']*E0)
-            ri=dist(ddx,dyi,ddz)
-            if DEPTH>=1000.0:
-                if i==j:
-                    Gv=0.0 if ri<RNEAR else f32(Ej/ri); Sf,Df=Gv,-Gv
-                else:
-                    rd=dist(ddx,ddy,ddz); Sf=f32((rd+ri)*Ej/(rd*ri)); Df=f32((ri-rd)*Ej/(rd*ri))
+            ri,rd=dist(ddx,dyi,ddz),dist(ddx,ddy,ddz)
+            near = i==j or rd<rn[j] or ri<rn[j]
+            if not fd:
+                Sf=f32((rd+ri)*Ej/(rd*ri)); Df=f32((ri-rd)*Ej/(rd*ri))
             else:
-                xb=f32(COS2A*xj+SIN2A*zj+H2S); zb=f32(SIN2A*xj-COS2A*zj-H2C)
-                bx,bz=f32(xb-xi),f32(zb-zi)
+                bx,bz=f32(xb[j]-xi),f32(zb[j]-zi)
                 rb,rbi=dist(bx,ddy,bz),dist(bx,dyi,bz)
-                if i==j and ri<RNEAR:
-                    Sf=f32((rb+rbi)*Ej/(rb*rbi)); Df=f32((rbi-rb)*Ej/(rb*rbi))
-                elif i==j:
-                    Sf=f32(Ej*(1/rb+(1/rbi+1/ri))); Df=f32(Ej*(1/rb-(1/rbi+1/ri)))
-                else:
-                    rd=dist(ddx,ddy,ddz)
-                    Sf=f32(Ej*((1/rb+1/rd)+(1/rbi+1/ri))); Df=f32(Ej*((1/rb+1/rd)-(1/rbi+1/ri)))
+                near = near or rb<rn[j] or rbi<rn[j]
+                Sf=f32(Ej*((1/rb+1/rd)+(1/rbi+1/ri))); Df=f32(Ej*((1/rb+1/rd)-(1/rbi+1/ri)))
+            if near:
+                t=terms(i,j,fd,True)
+                Sf=f32(E0*((t[0]+t[1])+(t[2]+t[3]))); Df=f32(E0*((t[0]+t[2])-(t[1]+t[3])))
             for m in range(6):
                 phi[m]+=SIG[m][j]*(Sf if m%2==0 else Df)
         for m in range(6): PHI[m][i]=phi[m]
@@ -139,7 +203,7 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
             LAM[l][k]=f32(FRC[l]/2) if (l%2==k%2) else 0.0
     if trace:
         for r in LAM: print(r,file=sys.stderr)
-        print('F',Fn,'sweeps',sweep,'RNEAR',RNEAR,file=sys.stderr)
+        print('F',Fn,'sweeps',sweep,file=sys.stderr)
     return outa_records('HULL OF THREE STATIONS', LAM, Fn, ell.ell(L/2, ys[NS//2-1][M-1], T), DEPTH, SLOPE)
 
 def outa_records(title, LAM, Fn, ellipsoid, DEPTH, SLOPE):
