@@ -26,10 +26,9 @@
 // still give a total resistance coefficient or a sea-margin coefficient that
 // is not above 0 (a negative resistance), or values too wide for the fields
 // of the result files. CHKREZ refuses them by name, at the speed where they
-// occur, so that "resist.dat" holds only what the stopping program reads in
-// its "(5f10.2)" fields with a blank before each value, and "ostres.tmp"
-// only values parted by blanks in its F15.3 fields.
-#include <array>
+// occur, so that "resist.dat" holds only numbers the stopping program reads
+// in its "(5f10.2)" fields, and "ostres.tmp" only numbers parted by blanks
+// in its F15.3 fields.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -49,14 +48,6 @@ using qv::Bound;
 constexpr auto kRussian = qv::Language::Russian;
 
 float C(int i) { return SHIPDAT(i); }
-template <int I>
-float c() {
-  return SHIPDAT(I);
-}
-template <int J>
-float d() {
-  return SEADAT(J);
-}
 float ratio(float a, float b) { return static_cast<float>(static_cast<double>(a) / b); }
 
 // The task: its series (a whole number 0..19 once the driver has let it
@@ -101,8 +92,7 @@ bool series4_bow_shape() { return variant() >= 2 && variant() <= 5; }
 bool families_1_and_2() { return variant() <= 2; }
 bool family_3() { return variant() == 3; }
 
-// The switches: the series that take them and their values.
-constexpr int kEverySeries = -1;
+// The switches and their values.
 constexpr float kOneTwo[] = {1, 2};
 constexpr float kOneToThree[] = {1, 2, 3};
 constexpr float kOneToFour[] = {1, 2, 3, 4};
@@ -113,113 +103,112 @@ constexpr float kTwoFour[] = {2, 4};
 constexpr float kOneTwoFour[] = {1, 2, 4};
 constexpr float kTwoToFive[] = {2, 3, 4, 5};
 
-struct TaskSwitch {
-  int series;           // kEverySeries: any series
-  float (*value)();
-  const char* name;
-  bool (*applies)();    // a further condition within the series
-  std::span<const float> allowed;
-};
+constexpr TaskRecord c(int i) { return {'C', i}; }
+constexpr TaskRecord d(int j) { return {'D', j}; }
 
 // clang-format off
 constexpr TaskSwitch kSwitches[] = {
-//  series value   name     applies             values        what the values select
-  { 1, c<25>, "C(25)", always,            kTwoFour},     // the tables of variant 2 or 4
-  { 3, c<25>, "C(25)", always,            kOneTwoFour},  // variants 1, 2; 4 reduces Cr by its factor
-  { 4, c<25>, "C(25)", series4_bow_shape, kTwoToFive},   // bow shape; others: the series' own line
-  { 4, c<26>, "C(26)", series4_bow_shape, kOneToThree},  // the block-coefficient correction
-  { 5, c<25>, "C(25)", always,            kOneTwo},      // the ten- or the nine-node set
-  { 6, c<25>, "C(25)", always,            kOneToFour},   // one of four curves
-  {14, c<28>, "C(28)", always,            kOneTwo},      // one or two hulls
-  {15, c<27>, "C(27)", always,            kOneToThree},  // one, two or three hulls
-  {16, c<25>, "C(25)", always,            kOneToThree},  // the family
-  {16, c<26>, "C(26)", families_1_and_2,  kOneToSeven},  // the prototype
-  {16, c<26>, "C(26)", family_3,          kOneToFive},
-  {17, c<25>, "C(25)", always,            kOneTwo},      // the variant
-  {18, c<25>, "C(25)", always,            kOneTwo},      // the method
-  {19, c<28>, "C(28)", always,            kOneTwo},      // one or two hulls
-  {kEverySeries, d<7>, "D(7)", sea_margin, kOneToEleven},  // ship type of the wind tables
+// series        switch  applies             values          what the values select
+  { 1,           c(25),  always,             kTwoFour},      // the tables of variant 2 or 4
+  { 3,           c(25),  always,             kOneTwoFour},   // variants 1 and 2; 4 reduces Cr by its factor
+  { 4,           c(25),  series4_bow_shape,  kTwoToFive},    // the bow shape; any other: the series' own line
+  { 4,           c(26),  series4_bow_shape,  kOneToThree},   // the block-coefficient correction
+  { 5,           c(25),  always,             kOneTwo},       // the ten- or the nine-node curve
+  { 6,           c(25),  always,             kOneToFour},    // one of four curves
+  {14,           c(28),  always,             kOneTwo},       // one or two hulls
+  {15,           c(27),  always,             kOneToThree},   // one, two or three hulls
+  {16,           c(25),  always,             kOneToThree},   // the family
+  {16,           c(26),  families_1_and_2,   kOneToSeven},   // the prototype
+  {16,           c(26),  family_3,           kOneToFive},
+  {17,           c(25),  always,             kOneTwo},       // the variant
+  {18,           c(25),  always,             kOneTwo},       // the method
+  {19,           c(28),  always,             kOneTwo},       // one or two hulls
+  {kEverySeries, d(7),   sea_margin,         kOneToEleven},  // the ship type of the wind tables
 };
 // clang-format on
 
-// A value shown in "ostres.tmp" but not switched on by the task's series.
+// A value shown in "ostres.tmp" that the task's series does not switch on.
 template <int I>
 bool shown_only() {
   for (const TaskSwitch& s : kSwitches)
-    if (s.series == series() && s.value == &c<I>) return false;
+    if (s.series == series() && s.record.file == 'C' && s.record.index == I) return false;
   return true;
 }
 
-// The derived ratios a series forms: x_c lies within the hull, Cb/Cp (the
-// midship coefficient of series 17) is at most 1.
-float centre_of_buoyancy_ratio() { return ratio(C(7), C(4)); }
-float midship_coefficient() { return ratio(C(10), C(11)); }
-
-struct TaskValue {
-  float (*value)();
-  bool (*used)();
-  Bound bound;
-};
+// Names and units in the console's code page.
+constexpr const char* ru(std::string_view text) { return text.data(); }
 
 // clang-format off
 constexpr TaskValue kRanges[] = {
-// value   used by                  name                                          symbol    unit            lo       hi        real-world spread
-  {c<3>,  always,                 {"ДЛИНА СУДНА"_866.data(),                     "L",      "М"_866.data(),  0.1f,    5000}},   // tank models from 1 m, ships to 460 m
-  {c<4>,  second_length,          {"ВТОРАЯ ДЛИНА СУДНА"_866.data(),              "L2",     "М"_866.data(),  0.1f,    5000}},   // as L
-  {c<5>,  breadth,                {"ШИРИНА СУДНА"_866.data(),                    "B",      "М"_866.data(),  0.01f,   1000}},   // models from 0.1 m, ships to 70 m
-  {c<6>,  draught,                {"ОСАДКА СУДНА"_866.data(),                    "T",      "М"_866.data(),  0.001f,  300}},    // models from 0.02 m, ships to 30 m
-  {c<7>,  centre_of_buoyancy,     {"АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866.data(),        "XC",     "М"_866.data(), -2500,    2500}},   // within half the longest hull
-  {c<8>,  always,                 {"СМОЧЕННАЯ ПОВЕРХНОСТЬ"_866.data(),           "S",      "М2"_866.data(), 0.01f,   300000}}, // models from 0.2 m2, ships to 30 000 m2
-  {c<9>,  volume,                 {"ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ"_866.data(),          "V",      "М3"_866.data(), 0.0001f, 1e7f}},   // models from 0.005 m3, ships to 600 000 m3
-  {c<10>, block_coefficient,      {"КОЭФФИЦИЕНТ ОБЩЕЙ ПОЛНОТЫ"_866.data(),       "CB",     "",              0.1f,    1}},      // 0.3 to 0.9
-  {c<11>, prismatic_coefficient,  {"КОЭФФИЦИЕНТ ПРОДОЛЬНОЙ ПОЛНОТЫ"_866.data(),  "CP",     "",              0.1f,    1}},      // 0.5 to 0.9
-  {c<12>, always,                 {"ПЛОТНОСТЬ ВОДЫ"_866.data(),                  "RO",     "КГ/М3"_866.data(), 900,  1100}},   // 998 fresh to 1030 sea water
-  {c<13>, always,                 {"ВЯЗКОСТЬ ВОДЫ"_866.data(),                   "NU",     "10^-6 М2/С"_866.data(), 0.3f, 3}},   // 0.8 to 1.8 from 30 to 0 degrees C
-  {c<14>, always,                 {"ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866.data(),     "C(14)",  "",             -2,       5}},      // allowances -0.2 to 0.6
-  {c<15>, always,                 {"ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866.data(),     "C(15)",  "",             -2,       5}},
-  {c<16>, always,                 {"ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866.data(),     "C(16)",  "",             -2,       5}},
-  {c<17>, always,                 {"КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА"_866.data(),     "KE",     "",              0,       10}},     // 0 to 0.1: computed; a Ke of 1 to 2
-  {c<18>, always,                 {"СКОРОСТЬ 1"_866.data(),                      "C(18)",  "УЗ"_866.data(), 0.1f,    200}},    // tank models from 1 kn, ships to 50 kn
-  {c<21>, always,                 {"СКОРОСТЬ 8"_866.data(),                      "C(21)",  "УЗ"_866.data(), 0.1f,    200}},
-  {c<22>, always,                 {"СКОРОСТЬ 10"_866.data(),                     "C(22)",  "УЗ"_866.data(), 0.1f,    200}},
-  {c<25>, shown_only<25>,         {"ПЕРЕКЛЮЧАТЕЛЬ"_866.data(),                   "C(25)",  "",             -1000,    1000}},   // a switch the series does not use
-  {c<26>, shown_only<26>,         {"ПЕРЕКЛЮЧАТЕЛЬ"_866.data(),                   "C(26)",  "",             -1000,    1000}},
-  {c<27>, shown_only<27>,         {"ПЕРЕКЛЮЧАТЕЛЬ"_866.data(),                   "C(27)",  "",             -1000,    1000}},
-  {c<29>, hull_spacing,           {"РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ"_866.data(),      "C(29)",  "М"_866.data(),  0.01f,   5000}},   // as L
-  {c<29>, series16_length,        {"ДЛИНА СЕРИИ 16"_866.data(),                  "C(29)",  "М"_866.data(),  0.01f,   5000}},   // about 0.8 L
-  {c<30>, three_hulls,            {"АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866.data(),   "C(30)",  "",              0,       5}},      // curves at 0, 0.42, 0.5
-  {d<1>,  sea_margin,             {"ВРЕМЯ ОБРАСТАНИЯ"_866.data(),                "D(1)",   "",              0,       30}},     // a few years out of dock
-  {d<2>,  sea_margin,             {"ШЕРОХОВАТОСТЬ КОРПУСА"_866.data(),           "D(2)",   "МКМ"_866.data(), 0,      10000}},  // 100 to 1000 um
-  {d<3>,  sea_margin,             {"ПАРАМЕТР ВОЛНЕНИЯ"_866.data(),               "D(3)",   "",              0,       20}},     // tabulated 0.5 to 2
-  {d<4>,  sea_margin,             {"КУРСОВОЙ УГОЛ ВОЛНЕНИЯ"_866.data(),          "D(4)",   "ГРАД"_866.data(), -180,  180}},    // either side, 0 head seas
-  {d<5>,  sea_margin,             {"СКОРОСТЬ ВЕТРА"_866.data(),                  "D(5)",   "УЗ"_866.data(), 0,       200}},    // to 70 kn in a storm
-  {d<6>,  sea_margin,             {"КУРСОВОЙ УГОЛ ВЕТРА"_866.data(),             "D(6)",   "ГРАД"_866.data(), 0,     180}},    // the angles of the wind tables
-  {d<8>,  sea_margin,             {"АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866.data(),          "D(8)",   "",              0,       300}},    // tabulated 0 to 26
-  {d<9>,  sea_margin,             {"ПЛОТНОСТЬ ВОЗДУХА"_866.data(),               "D(9)",   "КГ/М3"_866.data(), 0,    15}},     // 1.2 to 1.4; 0 leaves out the wind
-  {d<10>, sea_margin,             {"АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866.data(),          "D(10)",  "",              0,       300}},
-  {d<11>, sea_margin,             {"ГЛУБИНА ВОДЫ"_866.data(),                    "H",      "М"_866.data(),  0.05f,   100000}}, // tanks from 0.5 m, oceans to 11 000 m
-  {d<12>, sea_margin,             {"ПЛОЩАДЬ МИДЕЛЯ"_866.data(),                  "D(12)",  "М2"_866.data(), 0,       20000}},  // to 2000 m2
-  {c<39>, users_curve,            {"ЧИСЛО ФРУДА КРИВОЙ"_866.data(),              "C(39)",  "",              0.01f,   5}},      // 0.05 to 1 by length
-  {c<40>, users_curve,            {"ЧИСЛО ФРУДА КРИВОЙ"_866.data(),              "C(40)",  "",              0.01f,   5}},
-  {c<41>, users_curve,            {"ЧИСЛО ФРУДА КРИВОЙ"_866.data(),              "C(41)",  "",              0.01f,   5}},
-  {c<42>, users_curve,            {"ЧИСЛО ФРУДА КРИВОЙ"_866.data(),              "C(42)",  "",              0.01f,   5}},
-  {c<43>, users_curve,            {"ЧИСЛО ФРУДА КРИВОЙ"_866.data(),              "C(43)",  "",              0.01f,   5}},
-  {c<34>, users_curve,            {"CR*1000 КРИВОЙ"_866.data(),                  "C(34)",  "",              0,       100}},    // 0.1 to 10
-  {c<35>, users_curve,            {"CR*1000 КРИВОЙ"_866.data(),                  "C(35)",  "",              0,       100}},
-  {c<36>, users_curve,            {"CR*1000 КРИВОЙ"_866.data(),                  "C(36)",  "",              0,       100}},
-  {c<37>, users_curve,            {"CR*1000 КРИВОЙ"_866.data(),                  "C(37)",  "",              0,       100}},
-  {c<38>, users_curve,            {"CR*1000 КРИВОЙ"_866.data(),                  "C(38)",  "",              0,       100}},
+// value   used by                 name                                              symbol   unit               lo       hi       real-world spread
+  {c(3),   always,                {ru("ДЛИНА СУДНА"_866),                           "L",     ru("М"_866),        0.1f,    5000}},   // tank models from 1 m, ships to 460 m
+  {c(4),   second_length,         {ru("ВТОРАЯ ДЛИНА СУДНА"_866),                    "L2",    ru("М"_866),        0.1f,    5000}},   // as L
+  {c(5),   breadth,               {ru("ШИРИНА СУДНА"_866),                          "B",     ru("М"_866),        0.01f,   1000}},   // models from 0.1 m, ships to 70 m
+  {c(6),   draught,               {ru("ОСАДКА СУДНА"_866),                          "T",     ru("М"_866),        0.001f,  300}},    // models from 0.02 m, ships to 30 m
+  {c(7),   centre_of_buoyancy,    {ru("АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866),              "XC",    ru("М"_866),       -2500,    2500}},   // within half the longest hull
+  {c(8),   always,                {ru("СМОЧЕННАЯ ПОВЕРХНОСТЬ"_866),                 "S",     ru("М2"_866),       0.01f,   300000}}, // models from 0.2 m2, ships to 30 000 m2
+  {c(9),   volume,                {ru("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ"_866),                "V",     ru("М3"_866),       0.0001f, 1e7f}},   // models from 0.005 m3, ships to 600 000 m3
+  {c(10),  block_coefficient,     {ru("КОЭФФИЦИЕНТ ОБЩЕЙ ПОЛНОТЫ"_866),             "CB",    "",                 0.1f,    1}},      // 0.3 to 0.9
+  {c(11),  prismatic_coefficient, {ru("КОЭФФИЦИЕНТ ПРОДОЛЬНОЙ ПОЛНОТЫ"_866),        "CP",    "",                 0.1f,    1}},      // 0.5 to 0.9
+  {c(12),  always,                {ru("ПЛОТНОСТЬ ВОДЫ"_866),                        "RO",    ru("КГ/М3"_866),    900,     1100}},   // 998 fresh to 1030 sea water
+  {c(13),  always,                {ru("ВЯЗКОСТЬ ВОДЫ"_866),                         "NU",    ru("10^-6 М2/С"_866), 0.3f,  3}},      // 0.8 to 1.8 from 30 to 0 degrees C
+  {c(14),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(14)", "",                -2,       5}},      // allowances -0.2 to 0.6
+  {c(15),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(15)", "",                -2,       5}},
+  {c(16),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(16)", "",                -2,       5}},
+  {c(17),  always,                {ru("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА"_866),           "KE",    "",                 0,       10}},     // 0 to 0.1: computed; else a Ke of 1 to 2
+  {c(18),  always,                {ru("СКОРОСТЬ 1"_866),                            "C(18)", ru("УЗ"_866),       0.1f,    200}},    // tank models from 1 kn, ships to 50 kn
+  {c(21),  always,                {ru("СКОРОСТЬ 8"_866),                            "C(21)", ru("УЗ"_866),       0.1f,    200}},
+  {c(22),  always,                {ru("СКОРОСТЬ 10"_866),                           "C(22)", ru("УЗ"_866),       0.1f,    200}},
+  {c(25),  shown_only<25>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(25)", "",                -1000,    1000}},   // a switch of other series: 0 to 7
+  {c(26),  shown_only<26>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(26)", "",                -1000,    1000}},
+  {c(27),  shown_only<27>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(27)", "",                -1000,    1000}},
+  {c(29),  hull_spacing,          {ru("РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ"_866),            "C(29)", ru("М"_866),        0.01f,   5000}},   // 0.1 L to 0.5 L
+  {c(29),  series16_length,       {ru("ДЛИНА СЕРИИ 16"_866),                        "C(29)", ru("М"_866),        0.01f,   5000}},   // about 0.8 L
+  {c(30),  three_hulls,           {ru("АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866),         "C(30)", "",                 0,       5}},      // curves at 0, 0.42 and 0.5
+  {d(1),   sea_margin,            {ru("ВРЕМЯ ОБРАСТАНИЯ"_866),                      "D(1)",  "",                 0,       30}},     // a few years out of dock
+  {d(2),   sea_margin,            {ru("ШЕРОХОВАТОСТЬ КОРПУСА"_866),                 "D(2)",  ru("МКМ"_866),      0,       10000}},  // 100 to 1000 um
+  {d(3),   sea_margin,            {ru("ПАРАМЕТР ВОЛНЕНИЯ"_866),                     "D(3)",  "",                 0,       20}},     // tabulated 0.5 to 2
+  {d(4),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВОЛНЕНИЯ"_866),                "D(4)",  ru("ГРАД"_866),    -180,     180}},    // either side, 0 head seas
+  {d(5),   sea_margin,            {ru("СКОРОСТЬ ВЕТРА"_866),                        "D(5)",  ru("УЗ"_866),       0,       200}},    // to 70 kn in a storm
+  {d(6),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВЕТРА"_866),                   "D(6)",  ru("ГРАД"_866),     0,       180}},    // the angles of the wind tables
+  {d(8),   sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(8)",  "",                 0,       300}},    // tabulated 0 to 26
+  {d(9),   sea_margin,            {ru("ПЛОТНОСТЬ ВОЗДУХА"_866),                     "D(9)",  ru("КГ/М3"_866),    0,       15}},     // 1.2 to 1.4; 0 leaves out the wind
+  {d(10),  sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(10)", "",                 0,       300}},
+  {d(11),  sea_margin,            {ru("ГЛУБИНА ВОДЫ"_866),                          "H",     ru("М"_866),        0.05f,   100000}}, // tanks from 0.5 m, oceans to 11 000 m
+  {d(12),  sea_margin,            {ru("ПЛОЩАДЬ МИДЕЛЯ"_866),                        "D(12)", ru("М2"_866),       0,       20000}},  // to 2000 m2
+  {c(39),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(39)", "",                 0.01f,   5}},      // 0.05 to 1 by length
+  {c(40),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(40)", "",                 0.01f,   5}},
+  {c(41),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(41)", "",                 0.01f,   5}},
+  {c(42),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(42)", "",                 0.01f,   5}},
+  {c(43),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(43)", "",                 0.01f,   5}},
+  {c(34),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(34)", "",                 0,       100}},    // 0.1 to 10
+  {c(35),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(35)", "",                 0,       100}},
+  {c(36),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(36)", "",                 0,       100}},
+  {c(37),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(37)", "",                 0,       100}},
+  {c(38),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(38)", "",                 0,       100}},
   // Ratios of the values above.
-  {centre_of_buoyancy_ratio, centre_of_buoyancy, {"ОТНОСИТЕЛЬНАЯ АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866.data(), "XC/L2", "", -0.5f, 0.5f}},
-  {midship_coefficient,      series17,           {"КОЭФФИЦИЕНТ ПОЛНОТЫ МИДЕЛЯ"_866.data(),             "CB/CP", "",  0.1f, 1}},
+  {{'R', 1}, centre_of_buoyancy,  {ru("ОТНОСИТЕЛЬНАЯ АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866), "XC/L2", "",                -0.5f,    0.5f}},   // -0.05 to 0.05
+  {{'R', 2}, series17,            {ru("КОЭФФИЦИЕНТ ПОЛНОТЫ МИДЕЛЯ"_866),            "CB/CP", "",                 0.1f,    1}},      // 0.6 to 1
 };
 // clang-format on
+
+// The value of a record of the task, or of a ratio the task check forms:
+// x_c / L2 lies within the hull, Cb / Cp (the midship coefficient of series
+// 17) is at most 1.
+float value_of(TaskRecord r) {
+  switch (r.file) {
+    case 'C': return C(r.index);
+    case 'D': return SEADAT(r.index);
+    default: return r.index == 1 ? ratio(C(7), C(4)) : ratio(C(10), C(11));
+  }
+}
 
 std::optional<qv::Refusal> switch_refusal() {
   for (const TaskSwitch& s : kSwitches) {
     if (s.series != kEverySeries && s.series != series()) continue;
     if (!s.applies()) continue;
-    if (auto refused = qv::not_one_of(s.value(), s.name, s.allowed, kRussian)) return refused;
+    const std::string name = std::string(1, s.record.file) + "(" + std::to_string(s.record.index) + ")";
+    if (auto refused = qv::not_one_of(value_of(s.record), name.c_str(), s.allowed, kRussian)) return refused;
   }
   return std::nullopt;
 }
@@ -227,7 +216,7 @@ std::optional<qv::Refusal> switch_refusal() {
 std::optional<qv::Refusal> range_refusal() {
   for (const TaskValue& v : kRanges)
     if (v.used())
-      if (auto refused = qv::out_of_bound(v.value(), v.bound, kRussian)) return refused;
+      if (auto refused = qv::out_of_bound(value_of(v.record), v.bound, kRussian)) return refused;
   return std::nullopt;
 }
 
@@ -254,8 +243,8 @@ constexpr float kOstresLo = -999999900.0f;
 constexpr float kOstresHi = 9999999000.0f;
 constexpr float kResistDatHi = 9999999.0f;
 
-constexpr Bound kResidual{"КОЭФФИЦИЕНТ ОСТАТОЧНОГО СОПРОТИВЛЕНИЯ"_866.data(), "CR*1000", "", kOstresLo, kOstresHi};
-constexpr Bound kTotal{"КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ"_866.data(), "CT*1000", "", kOstresLo, kOstresHi};
+constexpr Bound kResidual{ru("КОЭФФИЦИЕНТ ОСТАТОЧНОГО СОПРОТИВЛЕНИЯ"_866), "CR*1000", "", kOstresLo, kOstresHi};
+constexpr Bound kTotal{ru("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ"_866), "CT*1000", "", kOstresLo, kOstresHi};
 // Resistance and power with and without the sea margin, rows 15+q, 19+q,
 // 17+q and 21+q, the fields of "resist.dat". Within them the rows in kgf and
 // hp fit "ostres.tmp" as well.
@@ -264,10 +253,10 @@ struct ResultRow {
   Bound bound;
 };
 constexpr ResultRow kResistDat[] = {
-    {15, {"СОПРОТИВЛЕНИЕ"_866.data(), "R", "КН"_866.data(), 0, kResistDatHi}},
-    {19, {"СОПРОТИВЛЕНИЕ С МОРСКИМ ЗАПАСОМ"_866.data(), "RKE", "КН"_866.data(), 0, kResistDatHi}},
-    {17, {"БУКСИРОВОЧНАЯ МОЩНОСТЬ"_866.data(), "PE", "КВТ"_866.data(), 0, kResistDatHi}},
-    {21, {"БУКСИРОВОЧНАЯ МОЩНОСТЬ С МОРСКИМ ЗАПАСОМ"_866.data(), "PEKE", "КВТ"_866.data(), 0, kResistDatHi}},
+    {15, {ru("СОПРОТИВЛЕНИЕ"_866), "R", ru("КН"_866), 0, kResistDatHi}},
+    {19, {ru("СОПРОТИВЛЕНИЕ С МОРСКИМ ЗАПАСОМ"_866), "RKE", ru("КН"_866), 0, kResistDatHi}},
+    {17, {ru("БУКСИРОВОЧНАЯ МОЩНОСТЬ"_866), "PE", ru("КВТ"_866), 0, kResistDatHi}},
+    {21, {ru("БУКСИРОВОЧНАЯ МОЩНОСТЬ С МОРСКИМ ЗАПАСОМ"_866), "PEKE", ru("КВТ"_866), 0, kResistDatHi}},
 };
 
 // The first result of speed i that no result file can carry, or that is no
@@ -280,7 +269,7 @@ std::optional<qv::Refusal> result_refusal(int i, float ke) {
   // The rows of the method: its factors (named by their row) and Cr x1000.
   for (int r = 5; r < 8 + q; ++r) {
     const std::string row = std::string("СТРОКА "_866) + std::to_string(r);
-    const Bound factor{"МНОЖИТЕЛЬ СЕРИИ"_866.data(), row.c_str(), "", kOstresLo, kOstresHi};
+    const Bound factor{ru("МНОЖИТЕЛЬ СЕРИИ"_866), row.c_str(), "", kOstresLo, kOstresHi};
     if (auto refused = qv::out_of_bound(T(r, i), factor, kRussian)) return refused;
   }
   if (auto refused = qv::out_of_bound(T(8 + q, i), kResidual, kRussian)) return refused;
@@ -300,6 +289,9 @@ std::optional<qv::Refusal> result_refusal(int i, float ke) {
 }
 
 }  // namespace
+
+std::span<const TaskSwitch> task_switches() { return kSwitches; }
+std::span<const TaskValue> task_ranges() { return kRanges; }
 
 std::optional<qv::Refusal> CHKTSK() {
   if (auto refused = switch_refusal()) return refused;

@@ -83,6 +83,31 @@ void RESMAIN();
 void MPCRPS(std::string_view fname);
 void PRWODD(std::int32_t& IER, std::string_view fname);
 void CALPRD();
+// A record of the task file: C(i) ('C'), D(j) ('D'), or a ratio the task
+// check forms of them ('R': 1 x_c / L2, 2 Cb / Cp).
+struct TaskRecord {
+  char file;
+  int index;
+};
+// A value the task uses, where it uses it, and its physical range.
+struct TaskValue {
+  TaskRecord record;
+  bool (*used)();  // whether the task read into the records uses it
+  qv::Bound bound;
+};
+// A switch of a series (kEverySeries: of every task) and its values.
+inline constexpr int kEverySeries = -1;
+struct TaskSwitch {
+  int series;
+  TaskRecord record;
+  bool (*applies)();  // a further condition within the series
+  std::span<const float> allowed;
+};
+// The tables of the task check, in the order it checks them (switches
+// first, as they say what the task uses).
+std::span<const TaskSwitch> task_switches();
+std::span<const TaskValue> task_ranges();
+
 // The task check, before anything is computed, deleted or written: the
 // first switch of the task's series that is none of its values, or the
 // first value the task uses outside its physical range (with the derived
