@@ -26,9 +26,8 @@
 // still give a total resistance coefficient or a sea-margin coefficient that
 // is not above 0 (a negative resistance), or values too wide for the fields
 // of the result files. CHKREZ refuses them by name, at the speed where they
-// occur, so that "resist.dat" holds only numbers the stopping program reads
-// in its "(5f10.2)" fields, and "ostres.tmp" only numbers parted by blanks
-// in its F15.3 fields.
+// occur, so that "resist.dat" and "ostres.tmp" hold only numbers parted by
+// blanks, as the stopping program and the front-end read them.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -235,13 +234,12 @@ std::optional<qv::Refusal> curve_refusal() {
 // ---------------------------------------------------------------------------
 // The results.
 
-// The widest values of the result files: F15.3 fields of "ostres.tmp" with
-// a blank before each value, which the front-end reads as free-format
-// numbers; F10.2 fields of "resist.dat", which the stopping program reads
-// field by field.
+// The widest values of the result files that keep a blank before each
+// value, as the free-format reads of the front-end ("ostres.tmp", F15.3
+// fields) and of the stopping program ("resist.dat", F10.2 fields) need.
 constexpr float kOstresLo = -999999900.0f;
 constexpr float kOstresHi = 9999999000.0f;
-constexpr float kResistDatHi = 9999999.0f;
+constexpr float kResistDatHi = 999999.9f;
 
 constexpr Bound kResidual{ru("КОЭФФИЦИЕНТ ОСТАТОЧНОГО СОПРОТИВЛЕНИЯ"_866), "CR*1000", "", kOstresLo, kOstresHi};
 constexpr Bound kTotal{ru("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ"_866), "CT*1000", "", kOstresLo, kOstresHi};

@@ -6,7 +6,8 @@
 // with its results, every field of "resist.dat" and "ostres.tmp" a number
 // the stopping program and the front-end read, or with a refusal of a
 // result or of a ratio of values, named on the console: never with a
-// failure (status 2 or 3), Infinity, NaN or asterisks.
+// failure (status 2 or 3), Infinity, NaN or asterisks. The stopping program
+// reads every "resist.dat" so written.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -158,7 +159,7 @@ void expect_fields(const std::string& record, std::size_t first, std::size_t cou
 void expect_readable_results(const qv::testing::TempDir& dir) {
   const std::vector<std::string> resist = qv::testing::records(dir.read("resist.dat"));
   ASSERT_EQ(resist.size(), 5u);
-  for (const std::string& r : resist) expect_fields(r, 0, 5, 10, false, "resist.dat");
+  for (const std::string& r : resist) expect_fields(r, 0, 5, 10, true, "resist.dat");
   const std::vector<std::string> ostres = qv::testing::records(dir.read("ostres.tmp"));
   ASSERT_GE(ostres.size(), 9u + 22u);
   ASSERT_LE(ostres.size(), 9u + 24u);
@@ -175,6 +176,10 @@ bool refusal_of_a_corner(const std::string& line) {
     if (line.find(mark) != std::string::npos) return true;
   return false;
 }
+
+// The stopping program's example task: a reversing manoeuvre.
+const std::string kStoppingTask =
+    qv::testing::read_file(std::string(QV_TEST_DATA) + "/../../../examples/stopping/rvrsdata.dat");
 
 class Corners : public ::testing::TestWithParam<int> {};
 
@@ -198,6 +203,11 @@ TEST_P(Corners, EndWithReadableResultsOrANamedRefusal) {
       if (r.status == 0) {
         ++computed;
         expect_readable_results(dir);
+        // The stopping program reads the five records (its own checks of
+        // the ship and the speeds may refuse them, the file layer never).
+        dir.write("rvrsdata.dat", kStoppingTask);
+        const auto stopping = qv::testing::run_program("Quelvarion_RVRS", dir);
+        EXPECT_NE(stopping.status, 2) << stopping.err;
         continue;
       }
       ASSERT_EQ(r.status, 1) << r.err << out;

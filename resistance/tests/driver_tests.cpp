@@ -236,7 +236,7 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
        line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -511531.88      ПРИ V=  0.10000000    "_866)},
       {"30 000 m2 of wetted surface at 30 to 60 kn",
        with_record(with_record(with_record(with_record(ex, 8, "30000"), 18, "30"), 21, "50"), 22, "60"),
-       line("БУКСИРОВОЧНАЯ МОЩНОСТЬ PE ВНЕ ДИАПАЗОНА 0 ... 9.999999E+06 КВТ!!! PE=   10041416.      ПРИ V=   55.000000    "_866)},
+       line("БУКСИРОВОЧНАЯ МОЩНОСТЬ PE ВНЕ ДИАПАЗОНА 0 ... 999999.9 КВТ!!! PE=   1060525.9      ПРИ V=   32.500000    "_866)},
       {"series 5, 1e7 m3 on 0.01 m2 at 1 to 3 kn",
        with_record(with_record(with_record(with_record(with_record(task_records("crps5_series5_variant1.ostdat.tmp"), 9,
                                                                    "1e7"), 8, "0.01"), 18, "1"), 21, "2"), 22, "3"),
