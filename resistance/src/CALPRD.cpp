@@ -4,9 +4,9 @@
 // OST 5.0181-75 series and of the published series and regressions the
 // program carries (one row a series, as each was derived).
 //
-// Departure from the original routine: a series number that is not a whole
-// number 0..19 (negative, or with a fraction) is treated like one above 19:
-// all-zero table, no rows, and the console line.
+// A series number that is not a whole number 0..19 (negative, or with a
+// fraction) is treated like one above 19: all-zero table, no rows, and the
+// console line.
 #include "qv/cp866.hpp"
 #include "qv/console.hpp"
 #include "qv/interp.hpp"

@@ -1,54 +1,309 @@
-// CHKTSK: the values of a task that no formula of the program can take. The
-// speed grid, friction, totals and the sea margin divide by the length, the
-// wetted surface, the density, the viscosity, the displacement volume and
-// the water depth, and take logarithms of Reynolds numbers that a negative
-// speed makes negative; the range table divides by the second length, the
-// breadth, the draught, the volume and the prismatic coefficient. Such a task
-// is refused before any result file is opened, with one console line for
-// each value at fault naming it, so that no result holds Infinity or NaN.
-#include <cmath>
-#include <string_view>
+// CHKTSK: the check of a task before anything is computed, deleted or
+// written; CHKREZ: the check of the results before "resist.dat" and
+// "ostres.tmp" are written.
+//
+// Every value of "ostdat.tmp" that the task uses has a physical range
+// (kRanges): generous bounds that no real ship and no model in a towing tank
+// falls outside (about ten times beyond the largest and below the smallest
+// real value), so that what they catch is a wrong sign, a zero, a typing
+// slip, a value in the wrong unit (a density of 1.025 typed in t/m3, a
+// viscosity of 1.188e-6 typed in m2/s) or an absurd magnitude. A value is
+// checked only in the tasks that use it: by series and variant, and the sea
+// state only when the sea margin is computed from it (C(17) not above 0.1).
+// C(25) to C(27) are shown in "ostres.tmp" by every series, so a series that
+// does not switch on them still takes them within a range the file can
+// show. Values read and not used (C(1), C(2), C(19), C(20), C(23), C(28) to
+// C(30) where the series has no use for them, D(13) to D(15)) are not
+// checked. A switch of a series is exactly one of its values (kSwitches).
+//
+// Refusals of the series themselves keep their lines and are not made here:
+// a series number that is not a whole number 0 to 19 (the driver), a bow
+// shape of series 4 whose nearest whole number lies outside 2 to 5 (CRPS4),
+// a database table in error.
+//
+// The results: within these ranges every quantity stays finite, but the
+// series' extrapolations and the sea margin at the ends of the ranges can
+// still give a total resistance coefficient or a sea-margin coefficient that
+// is not above 0 (a negative resistance), or values too wide for the fields
+// of the result files. CHKREZ refuses them by name, at the speed where they
+// occur, so that "resist.dat" and "ostres.tmp" hold only numbers parted by
+// blanks, as the stopping program and the front-end read them.
+#include <initializer_list>
+#include <span>
+#include <string>
 
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
+#include "qv/shell.hpp"
 #include "resistance.hpp"
 
 namespace qv::resistance {
+namespace {
 
 using namespace qv::literals;
+using qv::Bound;
 
-bool CHKTSK() {
-  const auto& C = SHIPDAT;
-  const auto& D = SEADAT;
-  bool refused = false;
-  auto refuse = [&refused](std::string_view text, float value) {
-    qv::con().write_free({text, value});
-    refused = true;
-  };
+constexpr auto kRussian = qv::Language::Russian;
 
-  if (!(C(3) > 0.0f)) refuse("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L="_866, C(3));
-  if (!(C(8) > 0.0f)) refuse("СМОЧЕННАЯ ПОВЕРХНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, S="_866, C(8));
-  if (!(C(12) > 0.0f)) refuse("ПЛОТНОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, RO="_866, C(12));
-  if (!(C(13) > 0.0f)) refuse("ВЯЗКОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, NU="_866, C(13));
-  for (int i : {18, 21, 22})
-    if (C(i) < 0.0f) refuse("СКОРОСТЬ НЕ МОЖЕТ БЫТЬ ОТРИЦАТЕЛЬНОЙ, VS="_866, C(i));
-  // Every built-in series takes the displacement volume.
-  if (NSI >= 5 && !(C(9) > 0.0f)) refuse("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ, V="_866, C(9));
-  // The shallow-water term of the sea margin divides by the depth.
-  if (C(17) <= 0.1f && !(D(11) > 0.0f)) refuse("ГЛУБИНА ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, H="_866, D(11));
+float C(int i) { return SHIPDAT(i); }
+float ratio(float a, float b) { return static_cast<float>(static_cast<double>(a) / b); }
 
-  // The ship's ratios in the range table, each named by its divisor.
-  const auto& R = RANGETAB;
-  if (!std::isfinite(R(2, 3))) refuse("ОТНОШЕНИЕ XC/L НЕ ОПРЕДЕЛЕНО, L="_866, C(4));
-  if (!std::isfinite(R(3, 3))) refuse("ОТНОШЕНИЕ L/B НЕ ОПРЕДЕЛЕНО, B="_866, C(5));
-  if (!std::isfinite(R(4, 3))) refuse("ОТНОШЕНИЕ B/T НЕ ОПРЕДЕЛЕНО, T="_866, C(6));
-  if (!std::isfinite(R(5, 3))) {
-    if (NSI == 17)
-      refuse("ОТНОШЕНИЕ CB/CP НЕ ОПРЕДЕЛЕНО, CP="_866, C(11));
-    else if (NSI < 5)  // for the built-in series the volume is named above
-      refuse("ОТНОШЕНИЕ L/V^(1/3) НЕ ОПРЕДЕЛЕНО, V="_866, C(9));
+// The task: its series (a whole number 0..19 once the driver has let it
+// pass) and its variant (a whole number once the switches have passed).
+int series() { return series_ns(); }
+int variant() { return whole_part(static_cast<double>(C(25)) + 0.5); }
+bool series_in(std::initializer_list<int> list) {
+  for (int s : list)
+    if (series() == s) return true;
+  return false;
+}
+
+// Which tasks use a value.
+bool always() { return true; }
+// The sea state and the sea-margin terms: only when Ke is computed.
+bool sea_margin() { return C(17) <= 0.1f; }
+// The centre of buoyancy, x_c / L2 in the range table and the database series.
+bool centre_of_buoyancy() { return series_in({2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19}); }
+// The second length: x_c / L2, and L2 / B in series 17 and series 18 variant 2.
+bool second_length() { return centre_of_buoyancy() || (series() == 18 && variant() == 2); }
+// The breadth: L/B or B/T of a series, and the wind term of the sea margin.
+bool breadth() { return !series_in({0, 8}) || sea_margin(); }
+bool draught() { return !series_in({0, 8}); }
+// The displacement volume: the volumetric Froude number, L/V^(1/3), the
+// displacement weight, the volume factor of series 16.
+bool volume() {
+  return series_in({3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19}) || (series() == 18 && variant() == 1);
+}
+// Cb is shown in "ostres.tmp" except where Cp stands in its place (series 6,
+// series 18 variant 1), which do not compute with it; the wave term takes it.
+bool block_coefficient() { return !(series() == 6 || (series() == 18 && variant() == 1)) || sea_margin(); }
+bool prismatic_coefficient() { return series_in({6, 17}) || (series() == 18 && variant() == 1); }
+bool series17() { return series() == 17; }
+// The hull spacing: two hulls of series 14 and 15, every task of series 19.
+bool hull_spacing() {
+  return (series() == 14 && C(28) == 2.0f) || (series() == 15 && C(27) == 2.0f) || series() == 19;
+}
+bool series16_length() { return series() == 16 && variant() == 1; }
+bool three_hulls() { return series() == 15 && C(27) == 3.0f; }
+bool users_curve() { return series() == 0; }
+bool series4_bow_shape() { return variant() >= 2 && variant() <= 5; }
+bool families_1_and_2() { return variant() <= 2; }
+bool family_3() { return variant() == 3; }
+
+// The switches and their values.
+constexpr float kOneTwo[] = {1, 2};
+constexpr float kOneToThree[] = {1, 2, 3};
+constexpr float kOneToFour[] = {1, 2, 3, 4};
+constexpr float kOneToFive[] = {1, 2, 3, 4, 5};
+constexpr float kOneToSeven[] = {1, 2, 3, 4, 5, 6, 7};
+constexpr float kOneToEleven[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr float kTwoFour[] = {2, 4};
+constexpr float kOneTwoFour[] = {1, 2, 4};
+constexpr float kTwoToFive[] = {2, 3, 4, 5};
+
+constexpr TaskRecord c(int i) { return {'C', i}; }
+constexpr TaskRecord d(int j) { return {'D', j}; }
+
+// clang-format off
+constexpr TaskSwitch kSwitches[] = {
+// series        switch  applies             values          what the values select
+  { 1,           c(25),  always,             kTwoFour},      // the tables of variant 2 or 4
+  { 3,           c(25),  always,             kOneTwoFour},   // variants 1 and 2; 4 reduces Cr by its factor
+  { 4,           c(25),  series4_bow_shape,  kTwoToFive},    // the bow shape; any other: the series' own line
+  { 4,           c(26),  series4_bow_shape,  kOneToThree},   // the block-coefficient correction
+  { 5,           c(25),  always,             kOneTwo},       // the ten- or the nine-node curve
+  { 6,           c(25),  always,             kOneToFour},    // one of four curves
+  {14,           c(28),  always,             kOneTwo},       // one or two hulls
+  {15,           c(27),  always,             kOneToThree},   // one, two or three hulls
+  {16,           c(25),  always,             kOneToThree},   // the family
+  {16,           c(26),  families_1_and_2,   kOneToSeven},   // the prototype
+  {16,           c(26),  family_3,           kOneToFive},
+  {17,           c(25),  always,             kOneTwo},       // the variant
+  {18,           c(25),  always,             kOneTwo},       // the method
+  {19,           c(28),  always,             kOneTwo},       // one or two hulls
+  {kEverySeries, d(7),   sea_margin,         kOneToEleven},  // the ship type of the wind tables
+};
+// clang-format on
+
+// A value shown in "ostres.tmp" that the task's series does not switch on.
+template <int I>
+bool shown_only() {
+  for (const TaskSwitch& s : kSwitches)
+    if (s.series == series() && s.record.file == 'C' && s.record.index == I) return false;
+  return true;
+}
+
+// Names and units in the console's code page.
+constexpr const char* ru(std::string_view text) { return text.data(); }
+
+// clang-format off
+constexpr TaskValue kRanges[] = {
+// value   used by                 name                                              symbol   unit               lo       hi       real-world spread
+  {c(3),   always,                {ru("ДЛИНА СУДНА"_866),                           "L",     ru("М"_866),        0.1f,    5000}},   // tank models from 1 m, ships to 460 m
+  {c(4),   second_length,         {ru("ВТОРАЯ ДЛИНА СУДНА"_866),                    "L2",    ru("М"_866),        0.1f,    5000}},   // as L
+  {c(5),   breadth,               {ru("ШИРИНА СУДНА"_866),                          "B",     ru("М"_866),        0.01f,   1000}},   // models from 0.1 m, ships to 70 m
+  {c(6),   draught,               {ru("ОСАДКА СУДНА"_866),                          "T",     ru("М"_866),        0.001f,  300}},    // models from 0.02 m, ships to 30 m
+  {c(7),   centre_of_buoyancy,    {ru("АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866),              "XC",    ru("М"_866),       -2500,    2500}},   // within half the longest hull
+  {c(8),   always,                {ru("СМОЧЕННАЯ ПОВЕРХНОСТЬ"_866),                 "S",     ru("М2"_866),       0.01f,   300000}}, // models from 0.2 m2, ships to 30 000 m2
+  {c(9),   volume,                {ru("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ"_866),                "V",     ru("М3"_866),       0.0001f, 1e7f}},   // models from 0.005 m3, ships to 600 000 m3
+  {c(10),  block_coefficient,     {ru("КОЭФФИЦИЕНТ ОБЩЕЙ ПОЛНОТЫ"_866),             "CB",    "",                 0.1f,    1}},      // 0.3 to 0.9
+  {c(11),  prismatic_coefficient, {ru("КОЭФФИЦИЕНТ ПРОДОЛЬНОЙ ПОЛНОТЫ"_866),        "CP",    "",                 0.1f,    1}},      // 0.5 to 0.9
+  {c(12),  always,                {ru("ПЛОТНОСТЬ ВОДЫ"_866),                        "RO",    ru("КГ/М3"_866),    900,     1100}},   // 998 fresh to 1030 sea water
+  {c(13),  always,                {ru("ВЯЗКОСТЬ ВОДЫ"_866),                         "NU",    ru("10^-6 М2/С"_866), 0.3f,  3}},      // 0.8 to 1.8 from 30 to 0 degrees C
+  {c(14),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(14)", "",                -2,       5}},      // allowances -0.2 to 0.6
+  {c(15),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(15)", "",                -2,       5}},
+  {c(16),  always,                {ru("ДОБАВОЧНЫЙ КОЭФФИЦИЕНТ*1000"_866),           "C(16)", "",                -2,       5}},
+  {c(17),  always,                {ru("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА"_866),           "KE",    "",                 0,       10}},     // 0 to 0.1: computed; else a Ke of 1 to 2
+  {c(18),  always,                {ru("СКОРОСТЬ 1"_866),                            "C(18)", ru("УЗ"_866),       0.1f,    200}},    // tank models from 1 kn, ships to 50 kn
+  {c(21),  always,                {ru("СКОРОСТЬ 8"_866),                            "C(21)", ru("УЗ"_866),       0.1f,    200}},
+  {c(22),  always,                {ru("СКОРОСТЬ 10"_866),                           "C(22)", ru("УЗ"_866),       0.1f,    200}},
+  {c(25),  shown_only<25>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(25)", "",                -1000,    1000}},   // a switch of other series: 0 to 7
+  {c(26),  shown_only<26>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(26)", "",                -1000,    1000}},
+  {c(27),  shown_only<27>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(27)", "",                -1000,    1000}},
+  {c(29),  hull_spacing,          {ru("РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ"_866),            "C(29)", ru("М"_866),        0.01f,   5000}},   // 0.1 L to 0.5 L
+  {c(29),  series16_length,       {ru("ДЛИНА СЕРИИ 16"_866),                        "C(29)", ru("М"_866),        0.01f,   5000}},   // about 0.8 L
+  {c(30),  three_hulls,           {ru("АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866),         "C(30)", "",                 0,       5}},      // curves at 0, 0.42 and 0.5
+  {d(1),   sea_margin,            {ru("ВРЕМЯ ОБРАСТАНИЯ"_866),                      "D(1)",  "",                 0,       30}},     // a few years out of dock
+  {d(2),   sea_margin,            {ru("ШЕРОХОВАТОСТЬ КОРПУСА"_866),                 "D(2)",  ru("МКМ"_866),      0,       10000}},  // 100 to 1000 um
+  {d(3),   sea_margin,            {ru("ПАРАМЕТР ВОЛНЕНИЯ"_866),                     "D(3)",  "",                 0,       20}},     // tabulated 0.5 to 2
+  {d(4),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВОЛНЕНИЯ"_866),                "D(4)",  ru("ГРАД"_866),    -180,     180}},    // either side, 0 head seas
+  {d(5),   sea_margin,            {ru("СКОРОСТЬ ВЕТРА"_866),                        "D(5)",  ru("УЗ"_866),       0,       200}},    // to 70 kn in a storm
+  {d(6),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВЕТРА"_866),                   "D(6)",  ru("ГРАД"_866),     0,       180}},    // the angles of the wind tables
+  {d(8),   sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(8)",  "",                 0,       300}},    // tabulated 0 to 26
+  {d(9),   sea_margin,            {ru("ПЛОТНОСТЬ ВОЗДУХА"_866),                     "D(9)",  ru("КГ/М3"_866),    0,       15}},     // 1.2 to 1.4; 0 leaves out the wind
+  {d(10),  sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(10)", "",                 0,       300}},
+  {d(11),  sea_margin,            {ru("ГЛУБИНА ВОДЫ"_866),                          "H",     ru("М"_866),        0.05f,   100000}}, // tanks from 0.5 m, oceans to 11 000 m
+  {d(12),  sea_margin,            {ru("ПЛОЩАДЬ МИДЕЛЯ"_866),                        "D(12)", ru("М2"_866),       0,       20000}},  // to 2000 m2
+  {c(39),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(39)", "",                 0.01f,   5}},      // 0.05 to 1 by length
+  {c(40),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(40)", "",                 0.01f,   5}},
+  {c(41),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(41)", "",                 0.01f,   5}},
+  {c(42),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(42)", "",                 0.01f,   5}},
+  {c(43),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(43)", "",                 0.01f,   5}},
+  {c(34),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(34)", "",                 0,       100}},    // 0.1 to 10
+  {c(35),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(35)", "",                 0,       100}},
+  {c(36),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(36)", "",                 0,       100}},
+  {c(37),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(37)", "",                 0,       100}},
+  {c(38),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(38)", "",                 0,       100}},
+  // Ratios of the values above.
+  {{'R', 1}, centre_of_buoyancy,  {ru("ОТНОСИТЕЛЬНАЯ АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866), "XC/L2", "",                -0.5f,    0.5f}},   // -0.05 to 0.05
+  {{'R', 2}, series17,            {ru("КОЭФФИЦИЕНТ ПОЛНОТЫ МИДЕЛЯ"_866),            "CB/CP", "",                 0.1f,    1}},      // 0.6 to 1
+};
+// clang-format on
+
+// The value of a record of the task, or of a ratio the task check forms:
+// x_c / L2 lies within the hull, Cb / Cp (the midship coefficient of series
+// 17) is at most 1.
+float value_of(TaskRecord r) {
+  switch (r.file) {
+    case 'C': return C(r.index);
+    case 'D': return SEADAT(r.index);
+    default: return r.index == 1 ? ratio(C(7), C(4)) : ratio(C(10), C(11));
   }
-  return refused;
+}
+
+std::optional<qv::Refusal> switch_refusal() {
+  for (const TaskSwitch& s : kSwitches) {
+    if (s.series != kEverySeries && s.series != series()) continue;
+    if (!s.applies()) continue;
+    const std::string name = std::string(1, s.record.file) + "(" + std::to_string(s.record.index) + ")";
+    if (auto refused = qv::not_one_of(value_of(s.record), name.c_str(), s.allowed, kRussian)) return refused;
+  }
+  return std::nullopt;
+}
+
+std::optional<qv::Refusal> range_refusal() {
+  for (const TaskValue& v : kRanges)
+    if (v.used())
+      if (auto refused = qv::out_of_bound(value_of(v.record), v.bound, kRussian)) return refused;
+  return std::nullopt;
+}
+
+// The Froude numbers of the user's curve ascend, as the interpolation over
+// them needs.
+std::optional<qv::Refusal> curve_refusal() {
+  if (!users_curve()) return std::nullopt;
+  for (int i = 40; i <= 43; ++i)
+    if (!(C(i) > C(i - 1)))
+      return qv::Refusal{std::string("ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ ВОЗРАСТАТЬ!!! C(39..43)="_866),
+                         {C(39), C(40), C(41), C(42), C(43)},
+                         std::nullopt};
+  return std::nullopt;
+}
+
+// ---------------------------------------------------------------------------
+// The results.
+
+// The widest values of the result files that keep a blank before each
+// value, as the free-format reads of the front-end ("ostres.tmp", F15.3
+// fields) and of the stopping program ("resist.dat", F10.2 fields) need.
+constexpr float kOstresLo = -999999900.0f;
+constexpr float kOstresHi = 9999999000.0f;
+constexpr float kResistDatHi = 999999.9f;
+
+constexpr Bound kResidual{ru("КОЭФФИЦИЕНТ ОСТАТОЧНОГО СОПРОТИВЛЕНИЯ"_866), "CR*1000", "", kOstresLo, kOstresHi};
+constexpr Bound kTotal{ru("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ"_866), "CT*1000", "", kOstresLo, kOstresHi};
+// Resistance and power with and without the sea margin, rows 15+q, 19+q,
+// 17+q and 21+q, the fields of "resist.dat". Within them the rows in kgf and
+// hp fit "ostres.tmp" as well.
+struct ResultRow {
+  int row;  // without the offset q
+  Bound bound;
+};
+constexpr ResultRow kResistDat[] = {
+    {15, {ru("СОПРОТИВЛЕНИЕ"_866), "R", ru("КН"_866), 0, kResistDatHi}},
+    {19, {ru("СОПРОТИВЛЕНИЕ С МОРСКИМ ЗАПАСОМ"_866), "RKE", ru("КН"_866), 0, kResistDatHi}},
+    {17, {ru("БУКСИРОВОЧНАЯ МОЩНОСТЬ"_866), "PE", ru("КВТ"_866), 0, kResistDatHi}},
+    {21, {ru("БУКСИРОВОЧНАЯ МОЩНОСТЬ С МОРСКИМ ЗАПАСОМ"_866), "PEKE", ru("КВТ"_866), 0, kResistDatHi}},
+};
+
+// The first result of speed i that no result file can carry, or that is no
+// physical resistance. The rows not tested here stay within their fields
+// for every task within the ranges: the speeds, Froude and Reynolds numbers,
+// the frictional coefficient and the allowances, and the range table.
+std::optional<qv::Refusal> result_refusal(int i, float ke) {
+  const auto& T = RESTAB;
+  const int q = row_offset();
+  // The rows of the method: its factors (named by their row) and Cr x1000.
+  for (int r = 5; r < 8 + q; ++r) {
+    const std::string row = std::string("СТРОКА "_866) + std::to_string(r);
+    const Bound factor{ru("МНОЖИТЕЛЬ СЕРИИ"_866), row.c_str(), "", kOstresLo, kOstresHi};
+    if (auto refused = qv::out_of_bound(T(r, i), factor, kRussian)) return refused;
+  }
+  if (auto refused = qv::out_of_bound(T(8 + q, i), kResidual, kRussian)) return refused;
+  const float ct = T(14 + q, i);
+  if (!(ct > 0.0f))
+    return qv::Refusal{std::string("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ CT*1000 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! CT*1000="_866),
+                       {ct},
+                       std::nullopt};
+  if (auto refused = qv::out_of_bound(ct, kTotal, kRussian)) return refused;
+  if (!(ke > 0.0f))
+    return qv::Refusal{std::string("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE="_866),
+                       {ke},
+                       std::nullopt};
+  for (const ResultRow& r : kResistDat)
+    if (auto refused = qv::out_of_bound(T(r.row + q, i), r.bound, kRussian)) return refused;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::span<const TaskSwitch> task_switches() { return kSwitches; }
+std::span<const TaskValue> task_ranges() { return kRanges; }
+
+std::optional<qv::Refusal> CHKTSK() {
+  if (auto refused = switch_refusal()) return refused;
+  if (auto refused = range_refusal()) return refused;
+  return curve_refusal();
+}
+
+void CHKREZ(std::span<const float, 10> ke) {
+  for (int i = 1; i <= 10; ++i) {
+    if (auto refused = result_refusal(i, ke[static_cast<std::size_t>(i - 1)])) {
+      qv::con().write_free({refused->text, std::span<const float>(refused->values), " ПРИ V="_866, RESTAB(1, i)});
+      qv::refuse_task();
+    }
+  }
 }
 
 }  // namespace qv::resistance

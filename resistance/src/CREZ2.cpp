@@ -4,9 +4,13 @@
 // coefficients, total coefficient, resistance, effective power and the same
 // with the sea-margin coefficient; and "resist.dat" for the stopping program.
 //
-// Departures: none here. At a grid speed of 0 the sea-margin routine gives
-// Ke = 1 (its wave, wind and shallow-water terms would divide by the speed),
-// and the roughness allowance enters Ke in the x1000 scale of C.
+// Departures: none in the formulas. At a grid speed of 0 the sea-margin
+// routine gives Ke = 1 (its wave, wind and shallow-water terms would divide
+// by the speed), and the roughness allowance enters Ke in the x1000 scale of
+// C. All ten speeds are computed before "resist.dat" is opened: results
+// that are no physical resistance or too wide for the fields of the result
+// files are refused first (CHKREZ).
+#include <array>
 #include <cmath>
 
 #include "qv/interp.hpp"
@@ -27,14 +31,12 @@ constexpr float kS3V4F[9] = {0.87f, 0.82f, 0.775f, 0.74f, 0.715f, 0.707f, 0.72f,
 void CREZ2(std::int32_t& IER) {
   const auto& C = SHIPDAT;
   auto& T = RESTAB;
-  qv::Unit out(2);
-  out.open_or_create("resist.dat");
   IER = 1;
-  static const qv::Format kRecord("(5f10.2)");
 
   const float a = static_cast<float>(static_cast<double>(C(3)) / C(13));
   const float b = static_cast<float>(static_cast<double>(C(12)) * 0.5 * C(8));
   const int q = row_offset();
+  std::array<float, 10> ke_of_speed{};
 
   for (int i = 1; i <= 10; ++i) {
     T(9 + q, i) = static_cast<float>(static_cast<double>(T(2, i)) * a / 100.0);
@@ -68,9 +70,17 @@ void CREZ2(std::int32_t& IER) {
     // (1 at a speed of 0, where the terms have no meaning).
     const float ke = (C(17) > 0.1f) ? C(17) : qv::SEAMARG(T(1, i), T(14 + q, i), SHIPDAT, SEADAT);
     for (int r = 15; r <= 18; ++r) T(r + 4 + q, i) = static_cast<float>(static_cast<double>(T(r + q, i)) * ke);
-    if (i == 1 || i == 3 || i == 6 || i == 8 || i == 10)
-      out.write(kRecord, {T(1, i), T(15 + q, i), T(19 + q, i), T(17 + q, i), T(21 + q, i)});
+    ke_of_speed[static_cast<std::size_t>(i - 1)] = ke;
   }
+
+  // Nothing is written of results that are no physical resistance or too
+  // wide for the fields of the result files.
+  CHKREZ(ke_of_speed);
+  qv::Unit out(2);
+  out.open_or_create("resist.dat");
+  static const qv::Format kRecord("(5f10.2)");
+  for (int i : {1, 3, 6, 8, 10})
+    out.write(kRecord, {T(1, i), T(15 + q, i), T(19 + q, i), T(17 + q, i), T(21 + q, i)});
   out.close();
 }
 

@@ -7,13 +7,10 @@
 // What the driver refuses, and when the task file goes:
 //  * A series number that is not a whole number 0..19 is refused with the
 //    console lines of a series above 19 and no result file.
-//  * The user's curve with Froude numbers that are not positive and strictly
-//    ascending is refused with a console line and no result file.
-//  * A ship type of the wind term outside 1..11 is refused with a console
-//    line before any result file is opened, when the sea margin is to be
-//    computed (the user's coefficient C(17) <= 0.1).
-//  * Values no formula can take (a length of 0, a negative speed, ...) are
-//    refused the same way by CHKTSK, each named on a console line.
+//  * A switch that is none of its values, a value outside its physical
+//    range, the user's curve with Froude numbers that do not ascend: the
+//    task check CHKTSK, before any result file is opened, one console line
+//    naming the value.
 //  * The task file is deleted at the end of a run that writes its results; a
 //    run that is refused (status 1) or ended by a failure of the file layer
 //    leaves it in place, and a refused run leaves "ostres.tmp" and
@@ -22,7 +19,6 @@
 #include "qv/console.hpp"
 #include "qv/interp.hpp"
 #include "qv/records.hpp"
-#include "qv/seamargin.hpp"
 #include "database.hpp"
 #include "resistance.hpp"
 
@@ -40,14 +36,6 @@ void read_database_directory() {
   cnf.open_existing("resist.cnf");
   cnf.read_text(kDir, {qv::TextVar(std::span<char>(DBDIR))});
   cnf.close();
-}
-
-bool curve_froude_numbers_valid() {
-  const auto& C = SHIPDAT;
-  if (!(C(39) > 0.0f)) return false;
-  for (int i = 40; i <= 43; ++i)
-    if (!(C(i) > C(i - 1))) return false;
-  return true;
 }
 
 // Series 0: the user's curve of Cr x1000 at five Froude numbers, continued
@@ -84,15 +72,7 @@ void run_task(std::int32_t& IER) {
     return;
   }
   const int ns = series_ns();
-  if (SHIPDAT(17) <= 0.1f && !qv::wind_ship_type_valid(SEADAT)) {
-    refuse("ТИП СУДНА ДЛЯ ВЕТРОВОЙ НАГРУЗКИ ДОЛЖЕН БЫТЬ ОТ 1 ДО 11"_866);
-    return;
-  }
-  if (ns == 0 && !curve_froude_numbers_valid()) {
-    refuse("ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ БЫТЬ ПОЛОЖИТЕЛЬНЫ И ВОЗРАСТАТЬ"_866);
-    return;
-  }
-  if (CHKTSK()) return;
+  if (auto refused = CHKTSK()) qv::refuse(*refused);
   if (ns >= 1 && ns <= 4) read_database_directory();
 
   if (ns == 0) {

@@ -9,8 +9,7 @@
 // "12-" as -0, "+4" as 4, "5." as 5 and a lone point as 0; these loose forms
 // are kept, as files written for the program may hold them.
 //
-// Departures from the original reader, each where it would lose or corrupt
-// data:
+// Where a table would otherwise be lost or corrupted, the reader refuses it:
 //  * A table of more than 1000 rows is a data error at its 1001st row,
 //    instead of rows written past the table arrays.
 //  * A number with more than nine digits before or after the point is a data

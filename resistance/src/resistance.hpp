@@ -15,8 +15,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
@@ -80,10 +83,43 @@ void RESMAIN();
 void MPCRPS(std::string_view fname);
 void PRWODD(std::int32_t& IER, std::string_view fname);
 void CALPRD();
-// Refuses a task whose values no formula can take (a length, wetted surface,
-// density or viscosity that is not positive, a negative speed, ...): one
-// console line for each value at fault; true when the task is refused.
-bool CHKTSK();
+// A record of the task file: C(i) ('C'), D(j) ('D'), or a ratio the task
+// check forms of them ('R': 1 x_c / L2, 2 Cb / Cp).
+struct TaskRecord {
+  char file;
+  int index;
+};
+// A value the task uses, where it uses it, and its physical range.
+struct TaskValue {
+  TaskRecord record;
+  bool (*used)();  // whether the task read into the records uses it
+  qv::Bound bound;
+};
+// A switch of a series (kEverySeries: of every task) and its values.
+inline constexpr int kEverySeries = -1;
+struct TaskSwitch {
+  int series;
+  TaskRecord record;
+  bool (*applies)();  // a further condition within the series
+  std::span<const float> allowed;
+};
+// The tables of the task check, in the order it checks them (switches
+// first, as they say what the task uses).
+std::span<const TaskSwitch> task_switches();
+std::span<const TaskValue> task_ranges();
+
+// The task check, before anything is computed, deleted or written: the
+// first switch of the task's series that is none of its values, or the
+// first value the task uses outside its physical range (with the derived
+// ratios x_c/L2 and Cb/Cp), or Froude numbers of the user's curve that do
+// not ascend; none when the task can be computed.
+std::optional<qv::Refusal> CHKTSK();
+// The check of the results of the ten speeds (ke: the sea-margin coefficient
+// of each), before "resist.dat" is written: a total resistance coefficient
+// or a sea-margin coefficient not above 0, or a result too wide for its
+// field of "resist.dat" or "ostres.tmp", is refused with its console line
+// naming it and the speed (the run ends with status 1).
+void CHKREZ(std::span<const float, 10> ke);
 
 // Speed grid, totals, result files.
 void SPEEDS();

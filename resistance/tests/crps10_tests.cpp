@@ -96,8 +96,9 @@ TEST_F(Series18, MethodChoiceAndTrace) {
 }
 
 // A variant other than 1 or 2 is refused: a console line naming C(25), the
-// row left alone; run as a task, the results of an earlier run left without
-// records, exit status 1, and the task file kept.
+// row left alone; run as a task, the task check refuses it first (the
+// results of an earlier run left without records, exit status 1, and the
+// task file kept).
 TEST_F(Series18, OtherVariantIsRefused) {
   struct Case {
     float c25;
@@ -117,7 +118,7 @@ TEST_F(Series18, OtherVariantIsRefused) {
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }
   TaskRun r(task_of(2), {{25, "3"}});
-  r.expect_refused(" СЕРИЯ 18: ВАРИАНТ   3.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866);
+  r.expect_refused(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ 1 ИЛИ 2!!! C(25)=   3.0000000    \r\n"_866);
 }
 
 // One task a method: "ostres.tmp" and the console (code page 866) equal the

@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "qv/cp866.hpp"
 #include "series16_18.hpp"
 #include "series16_18_fixture.hpp"
 #include "series16_tables.hpp"
 
 namespace qv::resistance {
 namespace {
+
+using namespace qv::literals;
 
 const char* task_of(int variant) {
   static const char* names[] = {"crps8_series16_variant1", "crps8_series16_variant2", "crps8_series16_variant3"};
@@ -120,8 +123,10 @@ TEST_F(Series16, ResidualRowByHand) {
   }
 }
 
-// A variant other than 1 to 3 computes nothing: row 10 stays zero, no
-// console line, and the task still ends with its results.
+// A variant other than 1 to 3 computes nothing: row 10 stays zero and no
+// console line. As a task it would give results with no residual
+// resistance: the task check refuses it, and the prototype of a family that
+// has none of that number.
 TEST_F(Series16, OtherVariantLeavesTheRowAtZero) {
   for (float c25 : {0.4f, 3.5f, -1.0f, 1e30f}) {
     load(task_of(1), {{25, c25}});
@@ -129,13 +134,12 @@ TEST_F(Series16, OtherVariantLeavesTheRowAtZero) {
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f)) << "C(25) = " << c25;
     EXPECT_EQ(console(), "") << "C(25) = " << c25;
   }
-  TaskRun r(task_of(1), {{25, "4.0"}});
-  EXPECT_EQ(r.run.status, 0) << r.run.err;
-  const std::string res = r.dir.read("ostres.tmp");
-  std::string row10_line = " ";
-  for (int i = 0; i < 10; ++i) row10_line += "          0.000";
-  EXPECT_NE(res.find("\r\n" + row10_line + "\r\n"), std::string::npos);
-  EXPECT_FALSE(r.dir.exists("ostdat.tmp"));
+  TaskRun(task_of(1), {{25, "4.0"}})
+      .expect_refused(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ 1, 2 ИЛИ 3!!! C(25)=   4.0000000    \r\n"_866);
+  TaskRun(task_of(1), {{26, "6.6"}})
+      .expect_refused(" ПЕРЕКЛЮЧАТЕЛЬ C(26) ДОЛЖЕН БЫТЬ 1, 2, 3, 4, 5, 6 ИЛИ 7!!! C(26)=   6.5999999    \r\n"_866);
+  TaskRun(task_of(3), {{26, "6"}})
+      .expect_refused(" ПЕРЕКЛЮЧАТЕЛЬ C(26) ДОЛЖЕН БЫТЬ 1, 2, 3, 4 ИЛИ 5!!! C(26)=   6.0000000    \r\n"_866);
 }
 
 // One task a family: "ostres.tmp" and the console equal the golden files.

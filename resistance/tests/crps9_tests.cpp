@@ -100,7 +100,7 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
 // As tasks: refused either way (exit status 1, the task file kept, the
 // results of an earlier run left without records): the coefficients are
 // missing while this build lacks them, and a variant other than 1 or 2 is
-// refused.
+// refused by the task check.
 TEST(Series17Run, RefusedTasks) {
   if (!series17_complete()) {
     TaskRun r(task_of(2));
@@ -108,7 +108,7 @@ TEST(Series17Run, RefusedTasks) {
   }
   {
     TaskRun r(task_of(1), {{25, "-1"}});
-    r.expect_refused(" СЕРИЯ 17: ВАРИАНТ  -1.000000     НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2\r\n"_866);
+    r.expect_refused(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ 1 ИЛИ 2!!! C(25)=  -1.0000000    \r\n"_866);
   }
 }
 

@@ -35,8 +35,11 @@ using r::SHIPDAT;
 float f32(double v) { return static_cast<float>(v); }
 
 // A 100 m ship: C(1..30). C(7) = -2.5 m with C(4) = 100 m gives x_c/L =
-// -0.025; the speeds 10 to 16 kn give Froude numbers 0.16 to 0.26.
-const float kShip[30] = {0, 0, 100, 100, 16, 6.5f, -2.5f, 2225, 7280, 0.6f, 0.62f, 1025, 1.188f, 0.4f, 0.1f,
+// -0.025; the speeds 10 to 16 kn give Froude numbers 0.16 to 0.26. The
+// invented tables give a Cr x1000 about a thousand times a real ship's; a
+// wetted surface of 2.225 m2 (a thousandth of the ship's) keeps resistance
+// and power within the fields of the result files.
+const float kShip[30] = {0, 0, 100, 100, 16, 6.5f, -2.5f, 2.225f, 7280, 0.6f, 0.62f, 1025, 1.188f, 0.4f, 0.1f,
                          0.04f, 0, 10, 0, 0, 14, 16, 0, 1, 2, 1, 1, 0, 0, 0};
 
 const std::string kFirstLine(" ОШИБКА В ДАННЫХ\r\n"_866);
@@ -358,7 +361,8 @@ TEST(DatabaseSeriesRun, TemplateConfigurationNamesTheWorkingDirectory) {
 // records.
 TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
   const std::string bow(" ФОРМА НОСОВОЙ ОКОНЕЧНОСТИ НЕ СООТВЕТСТВУЕТ СЕРИИ\r\n"_866);
-  const std::string second_switch(" ВТОРОЙ ПЕРЕКЛЮЧАТЕЛЬ СЕРИИ 4 ДОЛЖЕН БЫТЬ ОТ 1 ДО 3:"_866);
+  const std::string second_switch(" ПЕРЕКЛЮЧАТЕЛЬ C(26) ДОЛЖЕН БЫТЬ 1, 2 ИЛИ 3!!! C(26)="_866);
+  const std::string variant(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ "_866);
   struct Case {
     const char* what;
     std::string task;
@@ -367,6 +371,13 @@ TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
   } cases[] = {
       {"series 4, bow shape 1.4", task(4, 1.4f, 1), false, bow},
       {"series 4, bow shape 5.6", task(4, 5.6f, 1), false, bow},
+      // A bow shape outside 2 to 5 is the series' own refusal, whatever the
+      // second switch; within, the switches are exactly one of their values.
+      {"series 4, bow shape 0 and second switch 0", task(4, 0, 0), false, bow},
+      {"series 4, bow shape 4.4", task(4, 4.4f, 1), false,
+       variant + std::string("2, 3, 4 ИЛИ 5!!! C(25)=   4.4000001    \r\n"_866)},
+      {"series 1, variant 3", task(1, 3, 2), false, variant + std::string("2 ИЛИ 4!!! C(25)=   3.0000000    \r\n"_866)},
+      {"series 3, variant 0", task(3, 0, 2), false, variant + std::string("1, 2 ИЛИ 4!!! C(25)=   0.0000000    \r\n"_866)},
       {"series 4, second switch 0.4", task(4, 2, 0.4f), false, second_switch + "  0.40000001    \r\n"},
       {"series 4, second switch 3.6", task(4, 3, 3.6f), false, second_switch},
       {"series 1, malformed table", task(1, 2, 2), true, kFirstLine},

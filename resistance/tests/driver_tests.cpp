@@ -20,9 +20,9 @@ using qv::resistance::testing_console::after_banner;
 
 const std::string kData = QV_TEST_DATA;
 
-// A 100 m cargo ship with the user's curve (series 0), 10 to 16 kn.
-std::vector<std::string> example_records() {
-  const std::string text = read_file(kData + "/series0_ostdat.tmp");
+// The records of a task file of tests/data.
+std::vector<std::string> task_records(const std::string& name) {
+  const std::string text = read_file(kData + "/" + name);
   std::vector<std::string> records;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -35,6 +35,9 @@ std::vector<std::string> example_records() {
   }
   return records;
 }
+
+// A 100 m cargo ship with the user's curve (series 0), 10 to 16 kn.
+std::vector<std::string> example_records() { return task_records("series0_ostdat.tmp"); }
 
 // The example with record k (1-based) replaced.
 std::vector<std::string> with_record(std::vector<std::string> r, std::size_t k, std::string v) {
@@ -103,7 +106,7 @@ TEST(ResistanceRun, MissingTaskFileWaitsForEnterAndTouchesNothing) {
 // as it was, the result files of an earlier run untouched.
 TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
   auto ex = example_records();
-  auto series1 = with_record(ex, 24, "1.0");
+  auto series1 = with_record(with_record(ex, 24, "1.0"), 25, "2.0");
   series1.resize(45);
   struct Case {
     const char* what;
@@ -140,15 +143,26 @@ std::string line(std::string_view text) {
   return l;
 }
 
-// Tasks the program cannot serve: console lines, exit status 1, the task
-// kept, the results of an earlier run left without records.
-TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
+// Tasks the program cannot serve: exit status 1, the task kept, the results
+// of an earlier run left without records, one console line naming the value
+// (two for a series number the program has not). In order: the series
+// number; switches that are none of their values; values outside their
+// physical range, with its unit; ratios of them; the user's curve; results
+// that are no physical resistance or too wide for the result files, named
+// with the speed.
+TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
   const std::string series_lines = std::string("  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866) + std::string(" НОМЕР СЕРИИ БОЛЕЕ 19\r\n"_866);
-  const std::string curve_line = std::string(" ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ БЫТЬ ПОЛОЖИТЕЛЬНЫ И ВОЗРАСТАТЬ\r\n"_866);
-  const std::string type_line = std::string(" ТИП СУДНА ДЛЯ ВЕТРОВОЙ НАГРУЗКИ ДОЛЖЕН БЫТЬ ОТ 1 ДО 11\r\n"_866);
+  const std::string ship_type(" ПЕРЕКЛЮЧАТЕЛЬ D(7) ДОЛЖЕН БЫТЬ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ИЛИ 11!!! D(7)="_866);
+  const std::string variant(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ "_866);
+  const std::string length(" ДЛИНА СУДНА L ВНЕ ДИАПАЗОНА 0.1 ... 5000 М!!! L="_866);
+  const std::string surface(" СМОЧЕННАЯ ПОВЕРХНОСТЬ S ВНЕ ДИАПАЗОНА 0.01 ... 300000 М2!!! S="_866);
+  const std::string speed(" ВНЕ ДИАПАЗОНА 0.1 ... 200 УЗ!!! "_866);
+  const std::string curve(" ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ ВОЗРАСТАТЬ!!! C(39..43)=  0.15000001      0.18000001      "_866);
+  const std::string at_speed_1(" ПРИ V=   10.000000    \r\n"_866);
   const auto ex = example_records();
   auto ex45 = ex;
   ex45.resize(45);
+  const auto series5 = with_record(with_record(ex45, 24, "5.0"), 25, "1.0");
   struct Case {
     const char* what;
     std::vector<std::string> task;
@@ -162,30 +176,72 @@ TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
       {"series 2.7 (not taken as 3)", with_record(ex45, 24, "2.7"), series_lines},
       {"series 0.4 (not taken as the curve)", with_record(ex45, 24, "0.4"), series_lines},
       {"series 19.5", with_record(ex45, 24, "19.5"), series_lines},
-      {"curve Froude numbers not ascending", with_record(ex, 48, "0.18"), curve_line},
-      {"curve Froude numbers falling", with_record(ex, 50, "0.20"), curve_line},
-      {"curve starting at Froude number 0", with_record(ex, 46, "0.0"), curve_line},
-      {"ship type 0", with_record(ex, 37, "0.4"), type_line},
-      {"ship type 12", with_record(ex, 37, "11.5"), type_line},
-      // Values no formula can take, each named.
-      {"length 0", with_record(ex, 3, "0.0"), line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=   0.0000000    "_866)},
-      {"length negative", with_record(ex, 3, "-100.0"),
-       line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=  -100.00000    "_866)},
-      {"negative speed", with_record(ex, 18, "-10.0"),
-       line("СКОРОСТЬ НЕ МОЖЕТ БЫТЬ ОТРИЦАТЕЛЬНОЙ, VS=  -10.000000    "_866)},
-      {"wetted surface 0", with_record(ex, 8, "0"),
-       line("СМОЧЕННАЯ ПОВЕРХНОСТЬ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, S=   0.0000000    "_866)},
-      {"depth 0", with_record(ex, 41, "0"), line("ГЛУБИНА ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, H=   0.0000000    "_866)},
-      {"viscosity 0", with_record(ex, 13, "0"), line("ВЯЗКОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, NU=   0.0000000    "_866)},
-      {"density and length 0", with_record(with_record(ex, 12, "0"), 3, "0"),
-       line("ДЛИНА СУДНА ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, L=   0.0000000    "_866) +
-           line("ПЛОТНОСТЬ ВОДЫ ДОЛЖНА БЫТЬ БОЛЬШЕ НУЛЯ, RO=   0.0000000    "_866)},
-      {"series 5 with breadth 0", with_record(with_record(with_record(ex45, 24, "5.0"), 25, "1.0"), 5, "0.0"),
-       line("ОТНОШЕНИЕ L/B НЕ ОПРЕДЕЛЕНО, B=   0.0000000    "_866)},
+      // Switches.
+      {"ship type 0.4", with_record(ex, 37, "0.4"), ship_type + "  0.40000001    \r\n"},
+      {"ship type 11.5", with_record(ex, 37, "11.5"), ship_type + "   11.500000    \r\n"},
+      {"series 5, variant 1.5", with_record(series5, 25, "1.5"), variant + std::string("1 ИЛИ 2!!! C(25)=   1.5000000    \r\n"_866)},
+      {"series 6, variant 0", with_record(with_record(ex45, 24, "6"), 25, "0"),
+       variant + std::string("1, 2, 3 ИЛИ 4!!! C(25)=   0.0000000    \r\n"_866)},
+      {"a switch the series does not use, shown in ostres.tmp", with_record(ex, 26, "1e30"),
+       line("ПЕРЕКЛЮЧАТЕЛЬ C(26) ВНЕ ДИАПАЗОНА -1000 ... 1000!!! C(26)=  1.00000002E+30"_866)},
+      // Values outside their range: absurd magnitudes, zeros, signs, units.
+      {"length 1e30", with_record(ex, 3, "1e30"), length + "  1.00000002E+30\r\n"},
+      {"length 1e38", with_record(ex, 3, "1e38"), length + "  9.99999968E+37\r\n"},
+      {"length 0", with_record(ex, 3, "0.0"), length + "   0.0000000    \r\n"},
+      {"length negative", with_record(ex, 3, "-100.0"), length + "  -100.00000    \r\n"},
+      {"wetted surface 1e30", with_record(ex, 8, "1e30"), surface + "  1.00000002E+30\r\n"},
+      {"wetted surface 1e11", with_record(ex, 8, "1e11"), surface + "  9.99999980E+10\r\n"},
+      {"wetted surface 0", with_record(ex, 8, "0"), surface + "   0.0000000    \r\n"},
+      {"density in t/m3", with_record(ex, 12, "1.025"),
+       line("ПЛОТНОСТЬ ВОДЫ RO ВНЕ ДИАПАЗОНА 900 ... 1100 КГ/М3!!! RO=   1.0250000    "_866)},
+      {"viscosity in m2/s", with_record(ex, 13, "1.188e-6"),
+       line("ВЯЗКОСТЬ ВОДЫ NU ВНЕ ДИАПАЗОНА 0.3 ... 3 10^-6 М2/С!!! NU=  1.18800006E-06"_866)},
+      {"viscosity 0", with_record(ex, 13, "0"),
+       line("ВЯЗКОСТЬ ВОДЫ NU ВНЕ ДИАПАЗОНА 0.3 ... 3 10^-6 М2/С!!! NU=   0.0000000    "_866)},
+      {"speed 1 of 0 kn", with_record(ex, 18, "0"), " " + std::string("СКОРОСТЬ 1 C(18)"_866) + speed + "C(18)=   0.0000000    \r\n"},
+      {"negative speed", with_record(ex, 18, "-10.0"), " " + std::string("СКОРОСТЬ 1 C(18)"_866) + speed + "C(18)=  -10.000000    \r\n"},
+      {"speed 10 of 1e30 kn", with_record(ex, 22, "1e30"),
+       " " + std::string("СКОРОСТЬ 10 C(22)"_866) + speed + "C(22)=  1.00000002E+30\r\n"},
+      {"sea margin of your own below 0", with_record(ex, 17, "-1"),
+       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ВНЕ ДИАПАЗОНА 0 ... 10!!! KE=  -1.0000000    "_866)},
+      {"depth 0", with_record(ex, 41, "0"), line("ГЛУБИНА ВОДЫ H ВНЕ ДИАПАЗОНА 0.05 ... 100000 М!!! H=   0.0000000    "_866)},
+      {"wave heading 270 degrees", with_record(ex, 34, "270"),
+       line("КУРСОВОЙ УГОЛ ВОЛНЕНИЯ D(4) ВНЕ ДИАПАЗОНА -180 ... 180 ГРАД!!! D(4)=   270.00000    "_866)},
+      {"series 5 with breadth 0", with_record(series5, 5, "0.0"),
+       line("ШИРИНА СУДНА B ВНЕ ДИАПАЗОНА 0.01 ... 1000 М!!! B=   0.0000000    "_866)},
       {"series 7 with draught 0", with_record(with_record(ex45, 24, "7.0"), 6, "0.0"),
-       line("ОТНОШЕНИЕ B/T НЕ ОПРЕДЕЛЕНО, T=   0.0000000    "_866)},
+       line("ОСАДКА СУДНА T ВНЕ ДИАПАЗОНА 0.001 ... 300 М!!! T=   0.0000000    "_866)},
       {"series 8 with volume 0", with_record(with_record(ex45, 24, "8.0"), 9, "0.0"),
-       line("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ ДОЛЖНО БЫТЬ БОЛЬШЕ НУЛЯ, V=   0.0000000    "_866)},
+       line("ОБЪЕМНОЕ ВОДОИЗМЕЩЕНИЕ V ВНЕ ДИАПАЗОНА 0.0001 ... 1E+07 М3!!! V=   0.0000000    "_866)},
+      // A ratio of values within their ranges: the centre of buoyancy
+      // outside the hull.
+      {"series 5, x_c of 50 m on 98 m", with_record(series5, 7, "50"),
+       line("ОТНОСИТЕЛЬНАЯ АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ XC/L2 ВНЕ ДИАПАЗОНА -0.5 ... 0.5!!! XC/L2=  0.51020408    "_866)},
+      // The user's curve.
+      {"curve Cr of -1", with_record(ex, 51, "-1"),
+       line("CR*1000 КРИВОЙ C(34) ВНЕ ДИАПАЗОНА 0 ... 100!!! C(34)=  -1.0000000    "_866)},
+      {"curve starting at Froude number 0", with_record(ex, 46, "0.0"),
+       line("ЧИСЛО ФРУДА КРИВОЙ C(39) ВНЕ ДИАПАЗОНА 0.01 ... 5!!! C(39)=   0.0000000    "_866)},
+      {"curve Froude numbers not ascending", with_record(ex, 48, "0.18"),
+       curve + "0.18000001      0.23999999      0.27000001    \r\n"},
+      {"curve Froude numbers falling", with_record(ex, 50, "0.20"),
+       curve + "0.20999999      0.23999999      0.20000000    \r\n"},
+      // Results: a negative resistance, a sea margin that turns the
+      // resistance negative, a power too wide for "resist.dat".
+      {"allowances of -2 each", with_record(with_record(with_record(ex, 14, "-2"), 15, "-2"), 16, "-2"),
+       " " + std::string("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ CT*1000 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! CT*1000=  -3.6389623     "_866) +
+           at_speed_1},
+      {"a following wind of 200 kn on a ship at 0.1 kn",
+       with_record(with_record(with_record(with_record(ex, 18, "0.1"), 35, "200"), 36, "180"), 39, "15"),
+       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -511531.88      ПРИ V=  0.10000000    "_866)},
+      {"30 000 m2 of wetted surface at 30 to 60 kn",
+       with_record(with_record(with_record(with_record(ex, 8, "30000"), 18, "30"), 21, "50"), 22, "60"),
+       line("БУКСИРОВОЧНАЯ МОЩНОСТЬ PE ВНЕ ДИАПАЗОНА 0 ... 999999.9 КВТ!!! PE=   1060525.9      ПРИ V=   32.500000    "_866)},
+      {"series 5, 1e7 m3 on 0.01 m2 at 1 to 3 kn",
+       with_record(with_record(with_record(with_record(with_record(task_records("crps5_series5_variant1.ostdat.tmp"), 9,
+                                                                   "1e7"), 8, "0.01"), 18, "1"), 21, "2"), 22, "3"),
+       line("КОЭФФИЦИЕНТ ОСТАТОЧНОГО СОПРОТИВЛЕНИЯ CR*1000 ВНЕ ДИАПАЗОНА -9.999999E+08 ... 9.999999E+09!!! "
+            "CR*1000=  2.19295219E+15  ПРИ V=   1.0000000    "_866)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -200,22 +256,14 @@ TEST(ResistanceRun, RefusedTasksWriteTheirLinesAndNoResults) {
   }
 }
 
-// A result that no refusal foresaw and that is no finite number (here a
-// length far beyond any ship) ends the run as a failure: status 3, the task
-// and the earlier results kept.
-TEST(ResistanceRun, ANonFiniteResultEndsTheRunAsAFailure) {
-  const std::string task = task_text(with_record(example_records(), 3, "1e38"));
-  TempDir dir;
-  prepare(dir, task);
-  const auto r = qv::testing::run_program("Quelvarion", dir);
-  EXPECT_EQ(r.status, 3);
-  EXPECT_NE(r.err.find("resist.dat, record 1"), std::string::npos) << r.err;
-  EXPECT_EQ(dir.read("ostdat.tmp"), task);
-  expect_earlier_results_kept(dir);
-}
-
-TEST(ResistanceRun, ShipTypeIsNotNeededWithTheUsersSeaMarginCoefficient) {
-  auto task = with_record(with_record(example_records(), 37, "0.0"), 17, "1.15");
+// Values the task does not use are not checked: records read and not used,
+// the sea state when the sea margin is the user's own, the switches and
+// series values of other series. With all of them absurd, the results are
+// those of the example.
+TEST(ResistanceRun, ValuesTheTaskDoesNotUseAreNotChecked) {
+  auto task = with_record(example_records(), 17, "1.15");
+  for (std::size_t k : {1, 2, 19, 20, 23, 28, 29, 30}) task = with_record(task, k, "-1e30");
+  for (std::size_t k = 31; k <= 45; ++k) task = with_record(task, k, "1e30");
   TempDir dir;
   dir.write("ostdat.tmp", task_text(task));
   const auto r = qv::testing::run_program("Quelvarion", dir);

@@ -203,16 +203,21 @@ TEST(BuiltInSeriesRun, RefusedTasksLeaveNoResults) {
     const char* value;
     std::string line;
   };
-  const std::string s19 = std::string(" СЕРИЯ 19 ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ s="_866);
-  const std::string s12 = std::string(" СЕРИЯ 12 ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: ШИРИНА СУДНА B="_866);
+  // The task check refuses them before the series: a value outside its
+  // range, a switch that is none of its values.
+  const std::string breadth = std::string(" ШИРИНА СУДНА B ВНЕ ДИАПАЗОНА 0.01 ... 1000 М!!! B="_866);
+  const std::string spacing =
+      std::string(" РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ C(29) ВНЕ ДИАПАЗОНА 0.01 ... 5000 М!!! C(29)="_866);
   const Case cases[] = {
-      // A breadth of 0 leaves L/B undefined: the task check refuses it first.
-      {"series12", 5, "0", std::string(" ОТНОШЕНИЕ L/B НЕ ОПРЕДЕЛЕНО, B="_866) + "   0.0000000    \r\n"},
-      {"series12", 5, "-1.0", s12 + "  -1.0000000    \r\n"},
+      {"series12", 5, "0", breadth + "   0.0000000    \r\n"},
+      {"series12", 5, "-1.0", breadth + "  -1.0000000    \r\n"},
       {"series15_three_hulls", 27, "2.5",
-       std::string(" СЕРИЯ 15: ЧИСЛО КОРПУСОВ=   2.5000000     НЕ ПРЕДУСМОТРЕНО (ОДИН, ДВА ИЛИ ТРИ)\r\n"_866)},
-      {"series19_two_hulls", 29, "0", s19 + "   0.0000000    \r\n"},
-      {"series19_one_hull", 29, "-1", s19 + "  -1.0000000    \r\n"},
+       std::string(" ПЕРЕКЛЮЧАТЕЛЬ C(27) ДОЛЖЕН БЫТЬ 1, 2 ИЛИ 3!!! C(27)=   2.5000000    \r\n"_866)},
+      {"series15_three_hulls", 30, "-0.1",
+       std::string(" АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ C(30) ВНЕ ДИАПАЗОНА 0 ... 5!!! C(30)= -0.10000000    \r\n"_866)},
+      {"series14_two_hulls", 28, "0", std::string(" ПЕРЕКЛЮЧАТЕЛЬ C(28) ДОЛЖЕН БЫТЬ 1 ИЛИ 2!!! C(28)=   0.0000000    \r\n"_866)},
+      {"series19_two_hulls", 29, "0", spacing + "   0.0000000    \r\n"},
+      {"series19_one_hull", 29, "-1", spacing + "  -1.0000000    \r\n"},
   };
   const std::string old_resist = qv::testing::crlf("old resist.dat\n");
   const std::string old_ostres = qv::testing::crlf("old ostres.tmp\n");

@@ -9,6 +9,7 @@
 
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
+#include "qv/interp.hpp"
 #include "qv/seamargin.hpp"
 #include "qv/shell.hpp"
 #include "qv_testing.hpp"
@@ -332,7 +333,8 @@ TEST_F(ResistanceRecords, BannerFromRow19ThenTheMissingTaskLine) {
 namespace {
 
 // The user's curve is continued to Froude number 0 along the line through
-// its first two points, and not below 0; speed 1 of 0 kn reads it there.
+// its first two points, and not below 0; speed 1 of 0.1 kn (the lowest speed
+// a task takes) reads the curve just above it.
 TEST_F(ResistanceRecords, UserCurveContinuedToFroudeNumberZero) {
   struct {
     float y1, y2;
@@ -343,14 +345,16 @@ TEST_F(ResistanceRecords, UserCurveContinuedToFroudeNumberZero) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.y1);
-    SHIPDAT(18) = 0, SHIPDAT(21) = 8, SHIPDAT(22) = 10;
-    const float fn[5] = {0.15f, 0.20f, 0.25f, 0.30f, 0.35f};
-    const float cr[5] = {c.y1, c.y2, 1.5f, 2.0f, 3.0f};
-    for (int k = 0; k < 5; ++k) SHIPDAT(39 + k) = fn[k], SHIPDAT(34 + k) = cr[k];
+    SHIPDAT(18) = 0.1f, SHIPDAT(21) = 8, SHIPDAT(22) = 10;
+    const float fn[6] = {0.0f, 0.15f, 0.20f, 0.25f, 0.30f, 0.35f};
+    const float cr[6] = {c.y0, c.y1, c.y2, 1.5f, 2.0f, 3.0f};
+    for (int k = 0; k < 5; ++k) SHIPDAT(39 + k) = fn[k + 1], SHIPDAT(34 + k) = cr[k + 1];
     write_task();
     r::MPCRPS("ostdat.tmp  ");
-    EXPECT_FLOAT_EQ(RESTAB(5, 1), c.y0);
-    EXPECT_FLOAT_EQ(RESTAB(8, 1), c.y0);
+    const float at_speed_1 = qv::SFINEX1(6, cr, fn, RESTAB(4, 1));
+    EXPECT_NEAR(RESTAB(4, 1), 0.0016, 1e-4);
+    EXPECT_FLOAT_EQ(RESTAB(5, 1), at_speed_1);
+    EXPECT_FLOAT_EQ(RESTAB(8, 1), at_speed_1);
     EXPECT_EQ(RESTAB(6, 1), 1.0f);
     EXPECT_EQ(RESTAB(7, 1), 1.0f);
     EXPECT_FALSE(std::filesystem::exists("ostdat.tmp"));

@@ -58,6 +58,11 @@ std::optional<Refusal> out_of_bound(float value, const Bound& b, Language langua
 
 std::optional<Refusal> not_one_of(float value, const char* name, std::initializer_list<float> allowed,
                                   Language language) {
+  return not_one_of(value, name, std::span<const float>(allowed.begin(), allowed.size()), language);
+}
+
+std::optional<Refusal> not_one_of(float value, const char* name, std::span<const float> allowed,
+                                  Language language) {
   for (float a : allowed)
     if (value == a) return std::nullopt;
   std::string list;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "qv/console.hpp"
@@ -369,6 +370,13 @@ TEST(Bounds, ValuesOutsideTheirRangeAreNamedWithUnitAndRange) {
   const auto screws = qv::not_one_of(0.5f, "Nscrew", {0.0f, 1.0f, 2.0f});
   ASSERT_TRUE(screws);
   EXPECT_EQ(screws->text, "Switch Nscrew must be 0, 1 or 2!!! Nscrew=");
+  // A list kept in a program's table, and the Russian line.
+  static constexpr float kVariants[] = {2.0f, 4.0f};
+  EXPECT_FALSE(qv::not_one_of(4.0f, "C(25)", std::span<const float>(kVariants)));
+  const auto variant = qv::not_one_of(3.0f, "C(25)", std::span<const float>(kVariants), qv::Language::Russian);
+  ASSERT_TRUE(variant);
+  EXPECT_EQ(variant->text, std::string("ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ 2 ИЛИ 4!!! C(25)="_866));
+  EXPECT_EQ(variant->values, std::vector<float>{3.0f});
 }
 
 }  // namespace

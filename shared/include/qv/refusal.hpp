@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,9 @@ std::string bound_text(float x);
 // A switch that selects one of a few values and nothing else: the refusal
 // "Switch SW must be 0 or 1!!! SW=" when `value` is none of `allowed`.
 std::optional<Refusal> not_one_of(float value, const char* name, std::initializer_list<float> allowed,
+                                  Language language = Language::English);
+// The same over a list kept in a program's table of switches.
+std::optional<Refusal> not_one_of(float value, const char* name, std::span<const float> allowed,
                                   Language language = Language::English);
 
 // A value computed at each speed, and its test: a finite number, or, for a
