@@ -16,15 +16,17 @@
 //    ratio A^2/h^4 of section area to depth, as a resistance increase by the
 //    cube of the speed ratio.
 //
-// Departures from the routines as carried over from earlier builds:
-//  * the resistance program's C is the coefficient x1000; the roughness term
-//    was added unscaled there (about 0.0003 against C near 2.5). It is now
-//    multiplied by the scale of C (SeaMarginBuild::coef_scale) where Ke adds it.
+// Departures from the method's formulas, each where they would give a wrong
+// Ke:
+//  * the resistance program's C is the coefficient x1000, so the roughness
+//    term (about 0.0003 against C near 2.5) is multiplied by the scale of C
+//    (SeaMarginBuild::coef_scale) where Ke adds it; unscaled it would be
+//    lost.
 //  * at a speed of 0 the wave, wind and shallow-water terms divide by zero;
 //    Ke is taken as 1 there, so no NaN reaches a result.
-//  * a ship type outside 1..11 read outside the type lists: the wind term is
-//    then NaN without reading them, and wind_ship_type_valid lets the host
-//    refuse such a task before it writes anything.
+//  * a ship type outside 1..11 has no entry in the type lists: the wind term
+//    is then NaN without reading them, and wind_ship_type_valid lets the
+//    host refuse such a task before it writes anything.
 //  * Isherwood's A3 at 60 degrees is -0.104 (isherwood.hpp).
 #include "qv/seamargin.hpp"
 

@@ -11,9 +11,8 @@
 // projected wind area, S perimeter of the lateral projection, C distance of
 // its centroid from the bow).
 //
-// Departure from the table as carried over from earlier builds: A3 at 60
-// degrees is -0.104, the value of the published regression (it stood as
-// -0.107).
+// A3 at 60 degrees is -0.104, the value of Isherwood's published
+// regression.
 //
 // Each table is written row by row as it is printed; the column lists that
 // the interpolation reads are derived from it.
