@@ -371,4 +371,25 @@ TEST(Bounds, ValuesOutsideTheirRangeAreNamedWithUnitAndRange) {
   EXPECT_EQ(screws->text, "Switch Nscrew must be 0, 1 or 2!!! Nscrew=");
 }
 
+// A table of ranges names the first value outside its range, in the order of
+// the table; a row whose value the input does not use (here the engine power
+// of a run without engine) is passed over.
+TEST(Bounds, TableNamesTheFirstUsedValueOutsideItsRange) {
+  struct Run {
+    float mode, power, length;
+  };
+  static constexpr qv::Range<Run> kTable[] = {
+      {&Run::power, {"Engine power", "P", "kW", 0.01f, 1e6f}, [](const Run& r) { return r.mode != 2.0f; }},
+      {&Run::length, {"Length", "L", "m", 0.5f, 3000.0f}},
+  };
+  EXPECT_FALSE(qv::first_out_of_range(Run{1.0f, 4000.0f, 100.0f}, kTable));
+  const auto engine = qv::first_out_of_range(Run{1.0f, 0.0f, 0.0f}, kTable);
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(engine->text, "Engine power P must be 0.01 to 1E+06 kW!!! P=");
+  const auto length = qv::first_out_of_range(Run{2.0f, 0.0f, 0.0f}, kTable);
+  ASSERT_TRUE(length);
+  EXPECT_EQ(length->text, "Length L must be 0.5 to 3000 m!!! L=");
+  EXPECT_FALSE(qv::first_out_of_range(Run{2.0f, -1.0f, 100.0f}, kTable));
+}
+
 }  // namespace

@@ -56,19 +56,25 @@ enum class Language { English, Russian };
 // value lies within it.
 std::optional<Refusal> out_of_bound(float value, const Bound& bound, Language language = Language::English);
 
-// A program's table of ranges over the members of its input record.
+// A program's table of ranges over the members of its input record. A value
+// that the program uses only in some of its modes (a manoeuvre, a screw
+// arrangement) is checked only where `used` says so; without it, always.
 template <class Input>
 struct Range {
   float Input::*value;
   Bound bound;
+  bool (*used)(const Input&) = nullptr;
 };
 
-// The first value of `in` outside its range, in the order of the table.
+// The first value of `in` outside its range, in the order of the table;
+// rows whose value this input does not use are passed over.
 template <class Input, std::size_t N>
 std::optional<Refusal> first_out_of_range(const Input& in, const Range<Input> (&table)[N],
                                           Language language = Language::English) {
-  for (const Range<Input>& r : table)
+  for (const Range<Input>& r : table) {
+    if (r.used && !r.used(in)) continue;
     if (auto refused = out_of_bound(in.*r.value, r.bound, language)) return refused;
+  }
   return std::nullopt;
 }
 
