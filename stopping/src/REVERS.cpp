@@ -17,10 +17,17 @@
 //    range before anything is computed or written (kRanges below; values
 //    read and shown only are not checked), and so are the speeds and
 //    resistances of "resist.dat", each named with its record; the speeds
-//    there must ascend strictly. One value the ranges cannot exclude is
-//    refused too: a mass with added mass that is not positive (a draught
-//    many times the breadth makes the surge added-mass coefficient below
-//    -1).
+//    there must ascend strictly. What the ranges of single values cannot
+//    exclude is refused too: a block coefficient vd/(Lpp b Tm) outside 0.1
+//    to 1 (values that belong to no one hull), and a mass with added mass
+//    that is not positive (a draught many times the breadth makes the surge
+//    added-mass coefficient below -1).
+//  * The explicit steps are stable only while the step is short against the
+//    time the screw takes to follow the water (for a small, light screw a
+//    few hundredths of a second): a run whose speed or revolutions leave ten
+//    times those of its input (or any finite number) has run away, and is
+//    refused naming the time, the speed and the revolutions; a smaller step
+//    serves.
 //  * Modes 2 and 3 with approach revolutions 0 start from the revolutions at
 //    advance ratio 1.0 by its closed form (the scaling by the approach
 //    revolutions gave 0 * infinity).
@@ -30,7 +37,9 @@
 //    run's.
 //  * "resist.dat" is opened as an existing file, so a missing one is a file
 //    failure and is not created.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -113,6 +122,10 @@ constexpr qv::Range<RvrsInput> kRanges[] = {
     // about 10^6 lengths of the shortest ship.
     {&RvrsInput::nk, {"Distance limit", "nk", "ship lengths", 0.0f, 1e6f}, from_rest},
 };
+
+// The hull's values must belong together: its block coefficient, 0.35 to
+// 0.9 in ships and boats.
+constexpr qv::Bound kBlockCoefficient{"Block coefficient vd/(Lpp b Tm)", "Cb", "", 0.1f, 1.0f};
 
 // A point of the resistance curve: a record of "resist.dat".
 struct ResistancePoint {
@@ -204,10 +217,12 @@ void write_record(qv::Unit& out, float time, float s, float V, float rpm, float 
 float rpm_of(float n) { return static_cast<float>(60.0 * n); }
 
 // Refuses what the manoeuvre cannot take, in this order: a mode outside 1
-// to 3, a time step that is not positive or too small, a value outside its
-// range, a point of "resist.dat" outside its range or not above the one
-// before, a mass with added mass that is not positive. Ends the run
-// (status 1) at the first; returns when there is none. DAN holds the ship.
+// to 3, a time step that is not positive, a value outside its range, a time
+// step too small for the run to the time limit, a block coefficient
+// outside its range, a point of "resist.dat" outside its range or not above
+// the one before, a mass with added mass that is not positive. Ends the
+// run (status 1) at the first; returns when there is none. DAN holds the
+// ship.
 void refuse_unusable(const RvrsInput& in, const std::array<ResistancePoint, 5>& points) {
   auto& con = qv::con();
   if (in.nn != 1.0f && in.nn != 2.0f && in.nn != 3.0f) {
@@ -219,6 +234,7 @@ void refuse_unusable(const RvrsInput& in, const std::array<ResistancePoint, 5>& 
     con.write_free({"Error: the time step dt must be a positive number"});
     qv::refuse_task();
   }
+  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
   const double h = in.dt > kLargestStep ? kLargestStep : in.dt;
   const double start = double(in.t0) + in.t_d;
   if ((kTimeLimit - start) / h > kMostSteps) {
@@ -226,7 +242,8 @@ void refuse_unusable(const RvrsInput& in, const std::array<ResistancePoint, 5>& 
                     "t0+t_d=", static_cast<float>(start)});
     qv::refuse_task();
   }
-  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
+  const float cb = static_cast<float>(double(in.vd) / (double(in.Lpp) * in.b * in.Tm));
+  if (auto refused = qv::out_of_bound(cb, kBlockCoefficient)) qv::refuse(*refused);
   float before = 0.0f;
   for (std::size_t i = 0; i < points.size(); ++i) {
     const std::string where = "resist.dat, record " + std::to_string(i + 1) + ": ";
@@ -294,12 +311,29 @@ void simulate(qv::Unit& out, Manoeuvre m) {
     if (mode == 3) torque_sign = -1;
   }
 
+  // The speeds and revolutions the input speaks of; ten times beyond them
+  // the explicit integration has run away (see `runaway`).
+  const double v_ref = std::max(double(m.Vx) * 0.51444f, double(DAN2(6)));
+  const double n_ref = std::max({mode == 1 ? 0.0 : std::fabs(double(Y[1])), n_start / 60.0,
+                                 mode == 2 ? 0.0 : double(DAN(9))});
+  auto runaway = [&](float V, float n) {
+    return !(std::fabs(V) <= 10.0 * v_ref) || !(std::fabs(n) <= 10.0 * n_ref) || !std::isfinite(RES(1)) ||
+           !std::isfinite(RES(2));
+  };
+  auto refuse_runaway = [&](float V, float n) {
+    qv::con().write_free({"Error: the motion runs away (a time step too large for this ship and screw, or values that "
+                          "belong to no one ship) at t=",
+                          time, "V=", V, "n=", rpm_of(n)});
+    qv::refuse_task();
+  };
+
   const float h = m.dt > kLargestStep ? kLargestStep : m.dt;
   const float Vstop = static_cast<float>(double(m.Vx) * 0.5144f * 0.05f);
   DAN(18) = static_cast<float>(0.375f * double(DAN(9)));
   DAN(19) = static_cast<float>(0.25f * double(DAN(9)));
   Y[0] = static_cast<float>(double(h) * DY[0] + double(m.Vx) * 0.51444f);
   Y[1] = static_cast<float>(double(h) * DY[1] + n_start / 60.0);
+  if (runaway(Y[0], Y[1])) refuse_runaway(Y[0], Y[1]);
   write_record(out, time, s, Y[0], rpm_of(Y[1]), RES(1), static_cast<float>(torque_sign * double(RES(2))));
 
   const float n_nom = DAN(9);
@@ -317,6 +351,7 @@ void simulate(qv::Unit& out, Manoeuvre m) {
       if (Y[1] < -n_nom) Y[1] = -n_nom;
       if (Y[1] > n_nom) Y[1] = n_nom;
     }
+    if (runaway(Y[0], Y[1])) refuse_runaway(Y[0], Y[1]);
     write_record(out, time, s, Y[0], rpm_of(Y[1]), RES(1), static_cast<float>(torque_sign * double(RES(2))));
     if ((mode == 1 && Y[1] < DAN(19)) || time >= kTimeLimit || Y[0] < Vstop || s >= distance_limit) break;
   }
