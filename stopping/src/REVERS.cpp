@@ -25,9 +25,9 @@
 //  * The explicit steps are stable only while the step is short against the
 //    time the screw takes to follow the water (for a small, light screw a
 //    few hundredths of a second): a run whose speed or revolutions leave ten
-//    times those of its input (or any finite number) has run away, and is
-//    refused naming the time, the speed and the revolutions; a smaller step
-//    serves.
+//    times those of its input (or cease to be finite numbers) has run away,
+//    and is refused naming the time, the speed and the revolutions; a
+//    smaller step serves.
 //  * Modes 2 and 3 with approach revolutions 0 start from the revolutions at
 //    advance ratio 1.0 by its closed form (the scaling by the approach
 //    revolutions gave 0 * infinity).
@@ -43,6 +43,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "RVRSCOM.hpp"
 #include "qv/console.hpp"
@@ -167,25 +168,19 @@ RvrsInput read_input(qv::Unit& in) {
   return r;
 }
 
+// The position in DAN of each ship, propeller and engine value.
+constexpr std::pair<float RvrsInput::*, int> kDanPositions[] = {
+    {&RvrsInput::Lpp, 1},    {&RvrsInput::b, 2},      {&RvrsInput::Tm, 3},     {&RvrsInput::vd, 4},
+    {&RvrsInput::Ro, 5},     {&RvrsInput::Dp, 6},     {&RvrsInput::w, 7},      {&RvrsInput::t, 8},
+    {&RvrsInput::n_nom, 9},  {&RvrsInput::Psn, 10},   {&RvrsInput::cv, 11},    {&RvrsInput::Eta_v, 12},
+    {&RvrsInput::Omega, 13}, {&RvrsInput::P_D, 14},   {&RvrsInput::Ae_Ao, 15}, {&RvrsInput::Zp, 16},
+    {&RvrsInput::yx, 17},
+};
+
 // The ship, propeller and engine values into DAN (n_nom in rev/s).
 void fill_ship(const RvrsInput& r) {
-  DAN(1) = r.Lpp;
-  DAN(2) = r.b;
-  DAN(3) = r.Tm;
-  DAN(4) = r.vd;
-  DAN(5) = r.Ro;
-  DAN(6) = r.Dp;
-  DAN(7) = r.w;
-  DAN(8) = r.t;
+  for (const auto& [value, position] : kDanPositions) DAN(position) = r.*value;
   DAN(9) = static_cast<float>(double(r.n_nom) / 60.0);  // rpm -> rev/s
-  DAN(10) = r.Psn;
-  DAN(11) = r.cv;
-  DAN(12) = r.Eta_v;
-  DAN(13) = r.Omega;
-  DAN(14) = r.P_D;
-  DAN(15) = r.Ae_Ao;
-  DAN(16) = r.Zp;
-  DAN(17) = r.yx;
 }
 
 // The five records of "resist.dat": speed (kn) and resistance (kN), the rest

@@ -15,9 +15,9 @@
 //    for any file;
 //  * a switch that is none of its values: Nscrew 0, 1 or 2 (0 is one
 //    screw), and where the ship uses them Nballast 0 or 1 (single screw)
-//    and Nbulb 0 or 1 (twin screws). The program has always taken any
-//    Nballast but 0 for the ballast sets while the ballast exponent applied
-//    to 1 alone, so that 2 mixed the two draughts;
+//    and Nbulb 0 or 1 (twin screws). The ballast draught takes its own
+//    sets and its own exponent together; a value that took the one without
+//    the other would mix the two draughts;
 //  * a value outside its physical range (kRanges), where the ship uses it;
 //    the user's own wetted surface Sw and values 10 and 11 are read and
 //    shown only;
@@ -319,7 +319,8 @@ void HOLLENBH() {
     const float pe = static_cast<float>(static_cast<double>(rt) * V);
     for (float x : {rf, rr, rt, pe, rr_min}) {
       if (std::isfinite(x)) continue;
-      con.write_free({"Resistance at Vk=", vk[i], "kn is no finite number: the regression gives none at this Froude number!!! Fn=", fn});
+      con.write_free({"Resistance at Vk=", vk[i],
+                      "kn is no finite number: the regression gives none at this Froude number!!! Fn=", fn});
       qv::refuse_task();
     }
 

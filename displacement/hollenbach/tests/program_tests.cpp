@@ -68,13 +68,19 @@ TEST(HollenbachProgram, ConsoleEchoAndRangeWarning) {
 }
 
 // Values 15 to 20 left null keep their presets 1, 0, 1, 1, 0, 0; Nscrew 0
-// is taken as one screw (the echo still shows 0).
-TEST(HollenbachProgram, PresetsAndNscrewZeroGiveTheWrittenOutResult) {
-  struct Case { const char* name; std::string record; const char* echo; };
+// is taken as one screw (the echo still shows 0). Values the ship does not
+// use are not checked: with one screw the bulb switch and the appendage
+// counts (Nthrust -3, Nbrac 1e30), with two the ballast switch. Each run
+// gives its set's golden result.
+TEST(HollenbachProgram, PresetsAndUnusedValuesGiveTheWrittenOutResult) {
+  struct Case { const char* name; std::string record; const char* echo; const char* golden = "single_design.res"; };
   const Case cases[] = {
       {"empty places", kDesignHull + ",,,,,,,1\n", "   1.0000000       0.0000000       1.0000000"},
       {"r* nulls", kDesignHull + "\n6* 1\n", "   1.0000000       0.0000000       1.0000000"},
       {"Nscrew 0", kDesignHull + "\n0 0 1 1 0 0 1\n", "   0.0000000       0.0000000       1.0000000"},
+      {"one screw", kDesignHull + "\n1 0 7 -1 1e30 -5 -3\n", "   1.0000000       0.0000000       7.0000000"},
+      {"two screws", "170.0 174.0 180.2 27.0 6.4 6.6 0.58 4700.0 4.8\n0 0\n21.0 1.025 1.188\n2 5 1 2 2 2 2\n",
+       "   2.0000000       5.0000000       1.0000000", "twin_bulb.res"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -82,7 +88,7 @@ TEST(HollenbachProgram, PresetsAndNscrewZeroGiveTheWrittenOutResult) {
     dir.write("holldata.dat", c.record);
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture("single_design.res"));
+    EXPECT_EQ(dir.read("hollenba.res"), fixture(c.golden));
     EXPECT_NE(run.out.find(" Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust=\r\n" + std::string(c.echo)),
               std::string::npos)
         << run.out;
@@ -135,7 +141,8 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
   auto hull = [](const std::string& first) { return first + "\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n"; };
   const Case cases[] = {
       // Switches.
-      {"Nscrew 3", kDesignHull + "\n3 0 1 1 0 0 1\n", " Switch Nscrew must be 0, 1 or 2!!! Nscrew=   3.0000000    \r\n"},
+      {"Nscrew 3", kDesignHull + "\n3 0 1 1 0 0 1\n",
+       " Switch Nscrew must be 0, 1 or 2!!! Nscrew=   3.0000000    \r\n"},
       {"Nscrew 1.5", kDesignHull + "\n1.5 0 1 1 0 0 1\n",
        " Switch Nscrew must be 0, 1 or 2!!! Nscrew=   1.5000000    \r\n"},
       {"single screw, Nballast 2", kDesignHull + "\n1 2 1 1 0 0 1\n",
@@ -197,25 +204,6 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
     EXPECT_EQ(dir.listing(), "holldata.dat hollenba.res");
     EXPECT_EQ(dir.read("holldata.dat"), c.record);
     EXPECT_EQ(dir.read("hollenba.res"), "");
-  }
-}
-
-// Values the ship does not use are not checked: with one screw the bulb
-// switch and the appendage counts (Nthrust -3, Nbrac 1e30), with two the
-// ballast switch. Each run gives its set's golden result.
-TEST(HollenbachProgram, ValuesTheShipDoesNotUseAreNotChecked) {
-  struct Case { std::string record; const char* golden; };
-  const Case cases[] = {
-      {kDesignHull + "\n1 0 7 -1 1e30 -5 -3\n", "single_design.res"},
-      {"170.0 174.0 180.2 27.0 6.4 6.6 0.58 4700.0 4.8\n0 0\n21.0 1.025 1.188\n2 5 1 2 2 2 2\n", "twin_bulb.res"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.golden);
-    TempDir dir;
-    dir.write("holldata.dat", c.record);
-    const auto run = qv::testing::run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture(c.golden));
   }
 }
 

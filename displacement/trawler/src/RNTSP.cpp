@@ -30,6 +30,8 @@
 //  * a task speed outside the series speeds at which the end chords of the
 //    series take a resistance below zero (far below the series, as 3 kn
 //    for a 100 ft trawler whose series begins at 7 kn).
+// In task mode, with no design speed in the record, the console line
+// "V_L,Fr=" shows R and nine zeros.
 #include "RNTSP.hpp"
 
 #include <cmath>
@@ -68,25 +70,6 @@ constexpr int kResultUnit = 11;
 constexpr int kDataValues = 7;
 constexpr int kTaskValues = 15;
 
-// Names of the input values, for the console line of one left unset;
-// nullptr for the front-end's values that this program does not use. The
-// task file gives the prismatic coefficient as Cb / Cm.
-constexpr const char* kDataNames[kDataValues] = {"L", "Cp", "D", "S", "rho", "nu", "Vs"};
-constexpr const char* kTaskNames[kTaskValues] = {nullptr, "L",  nullptr, nullptr, "Cb", "Cm", nullptr, nullptr,
-                                                 "D",     "S",  "rho",   "nu",    "V1", "V2", "V3"};
-
-// Names each value that the record left unset (a NaN: a number read from a
-// record never is one); true when there was one.
-bool report_unset(std::span<const float> values, const char* const* names) {
-  bool any = false;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (!std::isnan(values[k])) continue;
-    qv::write_missing_value(static_cast<int>(k + 1), names[k]);
-    any = true;
-  }
-  return any;
-}
-
 // The values the program takes from either file, each in its file's unit.
 struct TrawlerInput {
   bool task = false;
@@ -96,30 +79,45 @@ struct TrawlerInput {
   float V1, V2, V3;            // task file: the speeds of the result grid, kn
 };
 
+// The layouts of the two files: the value each place holds and its name,
+// for the console line of one left unset; none for the front-end's values
+// that this program does not use.
+struct Field {
+  float TrawlerInput::*value;
+  const char* name;
+};
+constexpr Field kDataFields[kDataValues] = {
+    {&TrawlerInput::L, "L"},     {&TrawlerInput::Cp, "Cp"}, {&TrawlerInput::D, "D"},  {&TrawlerInput::S, "S"},
+    {&TrawlerInput::rho, "rho"}, {&TrawlerInput::nu, "nu"}, {&TrawlerInput::Vs, "Vs"},
+};
+constexpr Field kTaskFields[kTaskValues] = {
+    {nullptr, nullptr},          {&TrawlerInput::L, "L"},   {nullptr, nullptr},        {nullptr, nullptr},
+    {&TrawlerInput::Cb, "Cb"},   {&TrawlerInput::Cm, "Cm"}, {nullptr, nullptr},        {nullptr, nullptr},
+    {&TrawlerInput::D, "D"},     {&TrawlerInput::S, "S"},   {&TrawlerInput::rho, "rho"}, {&TrawlerInput::nu, "nu"},
+    {&TrawlerInput::V1, "V1"},   {&TrawlerInput::V2, "V2"}, {&TrawlerInput::V3, "V3"},
+};
+
+// Names each value that the record left unset (a NaN: a number read from a
+// record never is one); true when there was one.
+bool report_unset(std::span<const float> values, const Field* fields) {
+  bool any = false;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (!std::isnan(values[k])) continue;
+    qv::write_missing_value(static_cast<int>(k + 1), fields[k].name);
+    any = true;
+  }
+  return any;
+}
+
+// The record in its file's layout; the task file's prismatic coefficient
+// is Cb / Cm.
 TrawlerInput input_record(std::span<const float> v, bool task) {
   TrawlerInput in{};
   in.task = task;
-  if (task) {
-    in.L = v[1];
-    in.Cb = v[4];
-    in.Cm = v[5];
-    in.Cp = sgl(static_cast<double>(v[4]) / v[5]);
-    in.D = v[8];
-    in.S = v[9];
-    in.rho = v[10];
-    in.nu = v[11];
-    in.V1 = v[12];
-    in.V2 = v[13];
-    in.V3 = v[14];
-  } else {
-    in.L = v[0];
-    in.Cp = v[1];
-    in.D = v[2];
-    in.S = v[3];
-    in.rho = v[4];
-    in.nu = v[5];
-    in.Vs = v[6];
-  }
+  const Field* fields = task ? kTaskFields : kDataFields;
+  for (std::size_t k = 0; k < v.size(); ++k)
+    if (fields[k].value) in.*fields[k].value = v[k];
+  if (task) in.Cp = sgl(static_cast<double>(in.Cb) / in.Cm);
   return in;
 }
 
@@ -314,7 +312,7 @@ void RNTSP() {
   v.fill(std::numeric_limits<float>::quiet_NaN());
   const std::span<float> values(v.data(), task ? kTaskValues : kDataValues);
   input.read({values});
-  if (report_unset(values, task ? kTaskNames : kDataNames)) qv::refuse_task();
+  if (report_unset(values, task ? kTaskFields : kDataFields)) qv::refuse_task();
 
   auto& con = qv::con();
   con.write_free({std::span<const float>(values)});
