@@ -31,6 +31,14 @@ void prepare(const TempDir& dir, const std::string& manoeuvre, const std::string
   dir.write(name, ship() + "  " + manoeuvre + "\n");
 }
 
+// The ship of ship.dat with one line of it replaced.
+std::string ship_with(int line, const std::string& text) {
+  std::istringstream in(ship());
+  std::string out, l;
+  for (int i = 1; std::getline(in, l); ++i) out += (i == line ? text : l) + "\n";
+  return out;
+}
+
 using Records = std::vector<std::vector<double>>;
 
 Records parse(const std::string& text) {
@@ -60,7 +68,7 @@ TEST(RvrsProgram, ResultFilesMatchCheckedGoldens) {
       {"3 7189.9 10 0.02 8 100", "mode3_reversal.res"},     // reverses in the first step
       // 900 steps of the engine ahead from a quarter of the nominal revolutions
       // and 500 of the screw running down with the engine stopped, to 7200 s.
-      {"1 7180 2 0.02 0 1e9", "mode1_accelerating_to_time_limit.res"},
+      {"1 7180 2 0.02 0 1e6", "mode1_accelerating_to_time_limit.res"},
       {"2 7180 10 0.02 15 120", "mode2_braking_to_time_limit.res"},
   };
   for (const Case& c : cases) {
@@ -112,7 +120,7 @@ TEST(RvrsProgram, EachStopConditionEndsTheRun) {
     dir.write("resist.dat", resist());
     std::string data = ship();
     data.replace(data.find("4000.0"), 6, "  10.0");
-    dir.write("rvrsdata.dat", data + "  1 0 2 0.02 0 1e9\n");
+    dir.write("rvrsdata.dat", data + "  1 0 2 0.02 0 1e6\n");
     run_program(kProgram, dir);
     const Records r = parse(dir.read("rvrsres.dat"));
     ASSERT_EQ(r.size(), 4u);
@@ -131,13 +139,11 @@ TEST(RvrsProgram, EachStopConditionEndsTheRun) {
     EXPECT_LT(r.back()[kDistance], 20000.0);
     EXPECT_LT(r.back()[kTime], 7200.0);
   }
-  // Free braking of a short ship: ends at 200 ship lengths (200 m).
+  // Free braking of a short ship (1 m, 90 m3): ends at 200 ship lengths (200 m).
   {
     TempDir dir;
     dir.write("resist.dat", resist());
-    std::string data = ship();
-    data.replace(data.find("100.0"), 5, "  1.0");
-    dir.write("rvrsdata.dat", data + "  2 0 10 0.05 15 120\n");
+    dir.write("rvrsdata.dat", ship_with(1, "  1.0  16.0  6.0  90.0  0.5") + "  2 0 10 0.05 15 120\n");
     run_program(kProgram, dir);
     const Records r = parse(dir.read("rvrsres.dat"));
     EXPECT_GE(r.back()[kDistance], 200.0);
@@ -149,7 +155,7 @@ TEST(RvrsProgram, TimeDoesNotDriftOverLongRuns) {
   // 5000 steps of 0.02 s from 7100 s: exactly 5000 step records to 7200 s
   // (a time summed in single precision reaches 7200 some steps early).
   TempDir dir;
-  prepare(dir, "1 7100 0 0.02 0 1e9");
+  prepare(dir, "1 7100 0 0.02 0 1e6");
   run_program(kProgram, dir);
   const Records r = parse(dir.read("rvrsres.dat"));
   EXPECT_EQ(r.size(), 3u + 5000u);
@@ -228,21 +234,26 @@ TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   EXPECT_NEAR(r[2][kRpm], 86.81, 1.5);
 }
 
-// The ship of ship.dat with one line of it replaced.
-std::string ship_with(int line, const std::string& text) {
-  std::istringstream in(ship());
+// "resist.dat" with one of its records replaced.
+std::string resist_with(int record, const std::string& text) {
+  std::istringstream in(resist());
   std::string out, l;
-  for (int i = 1; std::getline(in, l); ++i) out += (i == line ? text : l) + "\n";
+  for (int i = 1; std::getline(in, l); ++i) out += (i == record ? text : l) + "\n";
   return out;
 }
 
-// Input the program refuses: its console lines, the result file left without
-// records, the input kept, status 1.
+// Input the program refuses, one row a kind: the mode, the time step, each
+// range (a value outside it, named with its unit and range; a value of the
+// manoeuvre only where that manoeuvre uses it), the points of "resist.dat"
+// named with their record, the values that must belong together. The line
+// naming the value, the result file left without records, the input and
+// "resist.dat" kept, status 1.
 TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
   struct Case {
     const char* manoeuvre;
     const char* line;
     std::string ship = ship_with(0, "");  // as in ship.dat
+    std::string resist_dat = resist();
   } cases[] = {
       {"0 0 2 0.02 0 0",
        " Error\r\n Error: the manoeuvre must be 1 (acceleration), 2 (free braking) or 3 (reversing), mode=   "
@@ -258,29 +269,51 @@ TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
       // More than ten million steps to the time limit.
       {"1 0 2 1e-30 0 0",
        " Error: the run to 7200 s would take more than 10000000 time steps, dt=  1.00000000E-30 t0+t_d=   2.0000000    \r\n"},
-      {"2 0 2 1e-4 15 100",
-       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  9.99999975E-05 t0+t_d=   2.0000000    \r\n"},
-      {"2 -1e9 2 0.02 15 100",
-       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  1.99999996E-02 t0+t_d= -1.00000000E+09\r\n"},
-      // Values the motion model cannot take.
-      {"1 0 2 0.02 0 0", " Error: the displaced volume vd must be a positive number, vd=   0.0000000    \r\n",
-       ship_with(1, "  100.0  16.0  6.0  0  0.5")},
-      {"3 0 2 0.02 15 100",
-       " Error: the water density Ro must be a positive number, Ro=   0.0000000    \r\n"
-       " Error: the propeller diameter Dp must be a positive number, Dp=   0.0000000    \r\n",
-       ship_with(2, "  0  1.0  0  1.0  0.7")},
-      {"2 0 2 0.02 15 100", " Error: the length Lpp must be a positive number, Lpp=  -100.00000    \r\n",
+      {"2 -7200 2 1e-3 15 100",
+       " Error: the run to 7200 s would take more than 10000000 time steps, dt=  1.00000005E-03 t0+t_d=  -7198.0000    \r\n"},
+      // Ranges of the ship, screw and engine.
+      {"2 0 2 0.02 15 100", " Length between perpendiculars Lpp must be 0.5 to 3000 m!!! Lpp=  -100.00000    \r\n",
        ship_with(1, "  -100.0  16.0  6.0  6500.0  0.5")},
-      {"1 0 2 0.02 0 0", " Error: the nominal revolutions n_nom must be a positive number, n_nom=   0.0000000    \r\n",
+      {"1 0 2 0.02 0 0", " Displaced volume vd must be 0.0001 to 1E+07 m3!!! vd=   0.0000000    \r\n",
+       ship_with(1, "  100.0  16.0  6.0  0  0.5")},
+      {"3 0 2 0.02 15 100", " Water density Ro must be 0.9 to 1.1 t/m3!!! Ro=   1025.0000    \r\n",
+       ship_with(2, "  1025  1.0  4.0  1.0  0.7")},
+      {"3 0 2 0.02 15 100", " Pitch ratio P_D must be 0.2 to 3!!! P_D=   5.0000000    \r\n",
+       ship_with(2, "  1.025  1.0  4.0  5.0  0.7")},
+      {"1 0 2 0.02 0 0", " Nominal revolutions n_nom must be 5 to 50000 rpm!!! n_nom=   0.0000000    \r\n",
        ship_with(3, "  5  0.25  0.2  4000.0  0")},
+      {"3 0 2 0.02 15 100", " Engine power Psn must be 0.01 to 1E+06 kW!!! Psn=  -4000.0000    \r\n",
+       ship_with(3, "  5  0.25  0.2  -4000.0  150.0")},
       {"3 0 2 0.02 15 100",
-       " Error: the polar moment of inertia must be positive (check yx and Ae_Ao), J=  -1999996.9    \r\n",
+       " Polar moment of inertia of the shafting yx must be 0 to 1E+07 kg m2!!! yx= -2.00000000E+09\r\n",
        ship_with(4, "  0.98  -2e9")},
+      // Ranges of the manoeuvre.
+      {"2 -1e9 2 0.02 15 100", " Time of the first record t0 must be -7200 to 7200 s!!! t0= -1.00000000E+09\r\n"},
+      {"2 0 -10 0.02 15 100", " Delay t_d must be 0 to 7200 s!!! t_d=  -10.000000    \r\n"},
+      {"2 0 2 0.02 0 100", " Approach speed Vx must be 0.1 to 300 kn!!! Vx=   0.0000000    \r\n"},
+      {"3 0 2 0.02 15 -150", " Approach revolutions nk must be 0 to 50000 rpm!!! nk=  -150.00000    \r\n"},
+      {"1 0 2 0.02 0 1e9", " Distance limit nk must be 0 to 1E+06 ship lengths!!! nk=  1.00000000E+09\r\n"},
+      // "resist.dat".
+      {"2 0 2 0.02 15 100",
+       " resist.dat, record 3: Resistance R must be 0 to 100000 kN!!! R=  1.00000002E+30\r\n", ship_with(0, ""),
+       resist_with(3, "     12.00     1e30   1388.99     0.000     0.000")},
+      {"2 0 2 0.02 15 100", " resist.dat, record 1: Speed V must be 0.1 to 300 kn!!! V=  -8.0000000    \r\n",
+       ship_with(0, ""), resist_with(1, "     -8.00    100.00    411.55     0.000     0.000")},
+      {"2 0 2 0.02 15 100",
+       " resist.dat, record 3: Speed V must be above that of the record before!!! V=   10.000000    \r\n",
+       ship_with(0, ""), resist_with(3, "     10.00    225.00   1388.99     0.000     0.000")},
+      // Values that belong to no one hull.
+      {"2 0 2 0.02 15 100",
+       " Block coefficient vd/(Lpp b Tm) Cb must be 0.1 to 1!!! Cb=   1.3541666    \r\n",
+       ship_with(1, "  100.0  16.0  6.0  13000.0  0.5")},
+      {"3 0 2 0.02 15 100",
+       " Error: the mass with added mass must be positive (check Tm and b), m=  -540.17505    \r\n",
+       ship_with(1, "  100.0  0.5  20.0  500.0  0.5")},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.manoeuvre);
+    SCOPED_TRACE(c.line);
     TempDir dir;
-    dir.write("resist.dat", resist());
+    dir.write("resist.dat", c.resist_dat);
     dir.write("rvrsdata.dat", c.ship + "  " + c.manoeuvre + "\n");
     dir.write("rvrsres.dat", "stale trajectory of an earlier run\r\n");
     const auto run = run_program(kProgram, dir);
@@ -289,35 +322,120 @@ TEST(RvrsProgram, RefusedRunsLeaveAnEmptyResultFile) {
     EXPECT_TRUE(run.out.ends_with(std::string("  \r\n") + c.line)) << run.out;
     EXPECT_EQ(dir.listing(), "resist.dat rvrsdata.dat rvrsres.dat");
     EXPECT_EQ(dir.read("rvrsdata.dat"), c.ship + "  " + c.manoeuvre + "\n");
+    EXPECT_EQ(dir.read("resist.dat"), c.resist_dat);
   }
+}
+
+// Values a manoeuvre does not use are not checked: the blade count, Omega
+// and Eta_v (shown only), the engine in free braking, the approach speed in
+// acceleration from rest. Each run gives the golden result of its manoeuvre.
+TEST(RvrsProgram, ValuesAManoeuvreDoesNotUseAreNotChecked) {
+  struct Case {
+    std::string ship;
+    const char* manoeuvre;
+    const char* golden;
+  } cases[] = {
+      {"  100.0  16.0  6.0  6500.0  -1e30\n  1.025  1.0  4.0  1.0  0.7\n  -5  0.25  0.2  4000.0  150.0\n"
+       "  1e30  20000.0\n",
+       "1 0 2 0.05 -5 0", "mode1_nk0.res"},
+      {ship_with(3, "  5  0.25  0.2  0  0"), "2 7189.9 10 0.05 15 120", "mode2_time_limit.res"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.manoeuvre);
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    dir.write("rvrsdata.dat", c.ship + "  " + c.manoeuvre + "\n");
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(dir.read("rvrsres.dat"), read_file(kData + "/" + c.golden));
+  }
+}
+
+// A run whose motion runs away is refused, naming the time, the speed and the
+// revolutions: a 5 m boat with a 0.18 m screw and no shafting inertia in
+// free braking, whose screw follows the water within some hundredths of a
+// second: at a step of 0.05 s (taken as 0.02 s) and 0.01 s the revolutions
+// swing ever wider; at 0.005 s the run goes through.
+TEST(RvrsProgram, ARunawayMotionIsRefused) {
+  const std::string boat = "  4.793  0.8907  0.2304  0.58  0.5\n  1.025  1.0  0.1817  0.88  0.698\n"
+                           "  4  0.339  0.11  0.011  3522.3\n  1  0\n";
+  const std::string boat_resist = "      0.80      0.00\n      1.11      0.00\n      1.43      0.00\n"
+                                  "      1.59      0.01\n      1.75      0.01\n";
+  for (const char* dt : {"0.05", "0.01"}) {
+    SCOPED_TRACE(dt);
+    TempDir dir;
+    dir.write("resist.dat", boat_resist);
+    dir.write("rvrsdata.dat", boat + std::string("  2 0 10 ") + dt + " 1.5916 2930.8\n");
+    const auto run = run_program(kProgram, dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find(" Error: the motion runs away (a time step too large for this ship and screw, or values "
+                           "that belong to no one ship) at t="),
+              std::string::npos)
+        << run.out;
+    EXPECT_EQ(dir.read("rvrsres.dat"), "");
+    EXPECT_TRUE(dir.exists("rvrsdata.dat"));
+  }
+  TempDir dir;
+  dir.write("resist.dat", boat_resist);
+  dir.write("rvrsdata.dat", boat + "  2 0 10 0.005 1.5916 2930.8\n");
+  EXPECT_EQ(run_program(kProgram, dir).status, 0);
+}
+
+// At the corners of the ranges, for each manoeuvre, the run writes its
+// results or names what it refuses, never a file failure or an internal
+// fault, and a result file holds numbers only. The hulls: every value at its
+// lower bound; every value at its upper bound (no one hull: refused for its
+// block coefficient); a tiny slow boat (0.5 m, a 2 cm screw, 10 W at 3000
+// rpm); a huge fast ship (3000 m, 10^7 m3, a 20 m screw, 10^6 kW at 60 rpm).
+// Each with "resist.dat" at the lowest and at the highest speeds and
+// resistances. The clock values stay near the time limit, to keep the files
+// small.
+TEST(RvrsProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
+  const std::string hulls[] = {
+      "0.5 0.05 0.01 1e-4 0 0.9 0.1 0.01 0.2 0.1 4 -0.5 -0.5 0.01 5 0 0",
+      "3000 500 100 1e7 0 1.1 10 20 3 2 4 0.9 0.9 1e6 50000 0 1e7",
+      "0.5 0.1 0.03 7.5e-4 0 1.0 1 0.02 1 0.5 4 0.2 0.15 0.01 3000 0 0",
+      "3000 100 40 1e7 0 1.025 1 20 1.4 1 4 0.3 0.2 1e6 60 0 1e7",
+  };
+  const std::string curves[] = {
+      "0.10 0.00\n0.20 0.00\n0.30 0.00\n0.40 0.00\n0.50 0.00\n",
+      "296 1e5\n297 1e5\n298 1e5\n299 1e5\n300 1e5\n",
+  };
+  const char* manoeuvres[] = {"1 7100 0 0.02 0 0",     "1 7100 7200 0.02 0 1e6", "2 7100 0 0.02 0.1 0",
+                              "2 7100 0 0.02 300 50000", "3 7100 0 0.02 0.1 0",   "3 7100 0 0.02 300 50000"};
+  int written = 0;
+  for (const std::string& hull : hulls)
+    for (const std::string& curve : curves)
+      for (const char* manoeuvre : manoeuvres) {
+        SCOPED_TRACE(hull + " / " + manoeuvre + " / " + curve.substr(0, 8));
+        TempDir dir;
+        dir.write("resist.dat", curve);
+        dir.write("rvrsdata.dat", hull + "\n" + manoeuvre + "\n");
+        const auto run = run_program(kProgram, dir);
+        ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
+        if (run.status == 1) {  // the last line names the value
+          const std::string last = qv::testing::records(run.out).back();
+          EXPECT_TRUE(last.find("!!!") != std::string::npos || last.starts_with(" Error: ")) << last;
+          continue;
+        }
+        const std::string result = dir.read("rvrsres.dat");
+        EXPECT_GE(parse(result).size(), 4u);
+        for (const char* junk : {"Inf", "NaN", "*"}) EXPECT_EQ(result.find(junk), std::string::npos) << result;
+        ++written;
+      }
+  EXPECT_GE(written, 12);
 }
 
 TEST(RvrsProgram, ResistanceFile) {
   // Missing: the file-layer failure; nothing created, input kept, results untouched.
-  {
-    TempDir dir;
-    dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
-    dir.write("rvrsres.dat", "earlier\r\n");
-    const auto run = run_program(kProgram, dir);
-    EXPECT_NE(run.status, 0);
-    EXPECT_NE(run.err.find("resist.dat"), std::string::npos) << run.err;
-    EXPECT_EQ(dir.listing(), "rvrsdata.dat rvrsres.dat");
-    EXPECT_EQ(dir.read("rvrsres.dat"), "earlier\r\n");
-  }
-  // Speeds that do not ascend strictly: refused.
-  {
-    TempDir dir;
-    dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
-    std::string r = resist();
-    r.replace(r.find("12.00"), 5, "10.00");
-    dir.write("resist.dat", r);
-    dir.write("rvrsres.dat", "earlier\r\n");
-    const auto run = run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.out.ends_with(" Error: the speeds in resist.dat do not ascend\r\n")) << run.out;
-    EXPECT_EQ(dir.read("rvrsres.dat"), "");
-    EXPECT_EQ(dir.listing(), "resist.dat rvrsdata.dat rvrsres.dat");
-  }
+  TempDir dir;
+  dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
+  dir.write("rvrsres.dat", "earlier\r\n");
+  const auto run = run_program(kProgram, dir);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("resist.dat"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.listing(), "rvrsdata.dat rvrsres.dat");
+  EXPECT_EQ(dir.read("rvrsres.dat"), "earlier\r\n");
 }
 
 TEST(RvrsProgram, InputSelection) {
@@ -353,32 +471,15 @@ TEST(RvrsProgram, InputSelection) {
   }
 }
 
-// Failures after the input was read keep it: a disk that fills while the
-// trajectory is written (a file-size limit on the process), and a result no
-// refusal foresaw that is no finite number (water 1e38 times denser than
-// water gives an infinite thrust).
-TEST(RvrsProgram, FailuresKeepTheInput) {
-  {
-    TempDir dir;
-    prepare(dir, "2 0 10 0.02 15 120");
-    const auto run = qv::testing::run_program(kProgram, dir, "\n", {2000});
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find("rvrsres.dat: cannot write the file"), std::string::npos) << run.err;
-    EXPECT_TRUE(dir.exists("rvrsdata.dat"));
-  }
-  {
-    TempDir dir;
-    dir.write("resist.dat", resist());
-    const std::string input = ship_with(2, "  1e38  1.0  4.0  1.0  0.7") + "  1 0 2 0.02 0 100\n";
-    dir.write("rvrsdata.dat", input);
-    const auto run = run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 3);
-    EXPECT_NE(run.err.find("rvrsres.dat, record"), std::string::npos) << run.err;
-    EXPECT_EQ(dir.read("rvrsdata.dat"), input);
-    const std::string written = dir.read("rvrsres.dat");
-    EXPECT_EQ(written.find("Inf"), std::string::npos) << written;
-    EXPECT_EQ(written.find("NaN"), std::string::npos) << written;
-  }
+// A disk that fills while the trajectory is written (a file-size limit on the
+// process) is a file failure that keeps the input.
+TEST(RvrsProgram, AFullDiskKeepsTheInput) {
+  TempDir dir;
+  prepare(dir, "2 0 10 0.02 15 120");
+  const auto run = qv::testing::run_program(kProgram, dir, "\n", {2000});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("rvrsres.dat: cannot write the file"), std::string::npos) << run.err;
+  EXPECT_TRUE(dir.exists("rvrsdata.dat"));
 }
 
 }  // namespace

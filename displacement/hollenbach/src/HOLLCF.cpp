@@ -31,7 +31,7 @@ HollenbachSets HOLLCF_select(float nscrew, float nballast, float nbulb, float cb
     s.fn_min = cb > 0.6f ? static_cast<float>(0.16f + 0.24f * (0.6f - c)) : 0.16f;
     s.fn_max = static_cast<float>(0.5f + 0.66f * (0.5f - c));
   } else {
-    s.ballast = (nballast != 0.0f);
+    s.ballast = (nballast == 1.0f);
     ws_col = s.ballast ? kWsSingleBallast : kWsSingleDesign;
     mean_col = s.ballast ? kMeanSingleBallast : kMeanSingleDesign;
     min_col = kMinSingle;

@@ -120,14 +120,15 @@ struct HollenbachSets {
   float fn_max = 0.0f;
   bool twin = false;
   bool bulb = false;             // twin screw only
-  bool ballast = false;          // single screw only
+  bool ballast = false;          // single screw only: ballast sets and exponent
 };
 
 // Selects the sets for a ship with `nscrew` 1 or 2 screws (the caller has
 // turned 0 into 1 and refused any other count), the draught switch
-// `nballast` (0 design, any other value ballast; single screw only) and the
-// bulb switch `nbulb` (1 bulb, any other value none; twin screw only), and
-// computes the Froude range from Cb.
+// `nballast` (0 design, 1 ballast; single screw only) and the bulb switch
+// `nbulb` (1 bulb, 0 none; twin screw only), the caller having refused any
+// other value of a switch the ship uses, and computes the Froude range from
+// Cb.
 HollenbachSets HOLLCF_select(float nscrew, float nballast, float nbulb, float cb);
 
 }  // namespace hollenbach

@@ -6,26 +6,37 @@
 // the ITTC-1957 correlation line, at ten speeds up to 1.1 times the design
 // speed. Coefficients in HOLLCF.hpp.
 //
-// Departures: two kinds of record are refused instead of being computed
-// from values that do not exist:
-//  * A screw count other than 0, 1 or 2 selects no coefficient set: the
-//    program says so on the console and ends (status 1) with its result
-//    file left without records, keeping its input file.
-//  * A value without a preset (values 1 to 14 and Nthrust) that the record
-//    leaves null or cuts short with "/": the program names each such value
-//    on the console and ends the same way. A record that ends before all 21
-//    values are read is a read past the end of the file, as for any file.
-//  * A value the regression cannot take ends the run the same way, each
-//    named on the console: lengths, breadth, draughts, propeller diameter,
-//    design speed, density and viscosity that are not positive (the
-//    formulas divide by them, take their logarithms or raise them to
-//    negative powers; a propeller diameter of 0 would give a residuary
-//    resistance of 0 or infinity), and, for twin screws, negative counts of
-//    rudders, brackets, bossings or thrusters (raised to powers as 1 + N).
+// Departures: records the regression cannot compute meaningfully are
+// refused (a console line naming the value, status 1, the input kept,
+// "hollenba.res" left without records):
+//  * a value without a preset (values 1 to 14 and Nthrust) that the record
+//    leaves null or cuts short with "/", each named; a record that ends
+//    before all 21 values are read is a read past the end of the file, as
+//    for any file;
+//  * a switch that is none of its values: Nscrew 0, 1 or 2 (0 is one
+//    screw), and where the ship uses them Nballast 0 or 1 (single screw)
+//    and Nbulb 0 or 1 (twin screws). The ballast draught takes its own
+//    sets and its own exponent together; a value that took the one without
+//    the other would mix the two draughts;
+//  * a value outside its physical range (kRanges), where the ship uses it;
+//    the user's own wetted surface Sw and values 10 and 11 are read and
+//    shown only;
+//  * proportions beyond any hull, which the ranges of single values cannot
+//    exclude and which the regression raises to powers of up to 11: Lwl/L
+//    and Los/Lwl outside 0.5 to 2, a trim (Ta - Tf)/L beyond 0.5 either
+//    way, a design speed beyond Froude number 1 (a planing speed, where
+//    the regression's power (Fn/Fn_krit)^c1 runs beyond any number), and a
+//    wetted-surface coefficient k outside 0.2 to 2 (dimensions that belong
+//    to no one hull, for which the regression gives no wetted surface);
+//  * a speed of the grid at which a resistance is no finite number: Fn = 0
+//    (a lowest speed of 0 kn, for a small ship) in the ballast draught,
+//    whose exponent 10 Cb (Fn/Fn_krit - 1) has its pole there, or a Froude
+//    number far beyond the ballast draught's range.
 #include "HOLLENBH.hpp"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "qv/cp866.hpp"
@@ -96,35 +107,60 @@ bool report_unset(const HollenbachInput& r) {
   return any;
 }
 
-// Values the regression cannot take: positive quantities that are not, and
-// for twin screws appendage counts below 0. Names each on the console; true
-// when there was one.
-bool report_unusable(const HollenbachInput& r) {
-  struct Positive {
-    float HollenbachInput::*value;
-    const char* name;
-  };
-  static constexpr Positive kPositive[] = {
-      {&HollenbachInput::L, "L"},   {&HollenbachInput::Lwl, "Lwl"}, {&HollenbachInput::Los, "Los"},
-      {&HollenbachInput::B, "B"},   {&HollenbachInput::Tf, "Tf"},   {&HollenbachInput::Ta, "Ta"},
-      {&HollenbachInput::Dp, "Dp"}, {&HollenbachInput::Vs, "Vs"},   {&HollenbachInput::rho, "rho"},
-      {&HollenbachInput::nu, "nu"},
-  };
-  static constexpr Positive kCounts[] = {{&HollenbachInput::Nrud, "Nrud"},
-                                         {&HollenbachInput::Nbrac, "Nbrac"},
-                                         {&HollenbachInput::Nboss, "Nboss"},
-                                         {&HollenbachInput::Nthrust, "Nthrust"}};
-  bool any = false;
-  auto refuse = [&any](std::string text, float value) {
-    qv::con().write_free({text, value});
-    any = true;
-  };
-  for (const Positive& p : kPositive)
-    if (!(r.*p.value > 0.0f)) refuse(std::string(p.name) + " must be greater than 0!!! " + p.name + "=", r.*p.value);
-  if (r.Nscrew == 2.0f)
-    for (const Positive& p : kCounts)
-      if (r.*p.value < 0.0f) refuse(std::string(p.name) + " must not be negative!!! " + p.name + "=", r.*p.value);
-  return any;
+constexpr bool single_screw(const HollenbachInput& in) { return in.Nscrew != 2.0f; }
+constexpr bool twin_screw(const HollenbachInput& in) { return in.Nscrew == 2.0f; }
+
+// Physical ranges of the values the regression uses, from a model in a
+// towing tank (half a metre long, a screw of a centimetre) to beyond the
+// largest ship (458 m, 69 m beam, 25 m draught, a 11 m screw), about ten
+// times beyond each end where the values have a scale. The appendage counts
+// weigh only in the twin-screw sets.
+constexpr qv::Range<HollenbachInput> kRanges[] = {
+    {&HollenbachInput::L, {"Length between perpendiculars", "L", "m", 0.5f, 3000.0f}},
+    {&HollenbachInput::Lwl, {"Waterline length", "Lwl", "m", 0.5f, 3000.0f}},
+    {&HollenbachInput::Los, {"Length over the wetted surface", "Los", "m", 0.5f, 3000.0f}},
+    {&HollenbachInput::B, {"Breadth", "B", "m", 0.05f, 500.0f}},
+    {&HollenbachInput::Tf, {"Draught forward", "Tf", "m", 0.01f, 100.0f}},
+    {&HollenbachInput::Ta, {"Draught aft", "Ta", "m", 0.01f, 100.0f}},
+    // 0.35 (fast slender hulls) to 0.9 (full barges); above 1 no hull.
+    {&HollenbachInput::Cb, {"Block coefficient", "Cb", "", 0.1f, 1.0f}},
+    {&HollenbachInput::Dp, {"Propeller diameter", "Dp", "m", 0.01f, 20.0f}},
+    // A model's knot to beyond the fastest ship.
+    {&HollenbachInput::Vs, {"Design speed", "Vs", "kn", 0.1f, 300.0f}},
+    // Sea or fresh water: 0.9 to 1.1 t/m3 (a density in kg/m3 is refused),
+    // 0.3 to 3 (10^-6 m2/s) from hot to ice-cold water (a viscosity in m2/s
+    // is refused).
+    {&HollenbachInput::rho, {"Water density", "rho", "t/m3", 0.9f, 1.1f}},
+    {&HollenbachInput::nu, {"Kinematic viscosity", "nu", "x 10^-6 m2/s", 0.3f, 3.0f}},
+    // Twin screws: 0 to 4 of each in service.
+    {&HollenbachInput::Nrud, {"Number of rudders", "Nrud", "", 0.0f, 10.0f}, twin_screw},
+    {&HollenbachInput::Nbrac, {"Number of shaft brackets", "Nbrac", "", 0.0f, 10.0f}, twin_screw},
+    {&HollenbachInput::Nboss, {"Number of shaft bossings", "Nboss", "", 0.0f, 10.0f}, twin_screw},
+    {&HollenbachInput::Nthrust, {"Number of side thrusters", "Nthrust", "", 0.0f, 10.0f}, twin_screw},
+};
+
+// Proportions of the hull and its design speed, whose values must belong
+// to one hull: the lengths agree within some per cent in ships, the trim is
+// a few per cent of the length, and displacement ships run below Froude
+// number 0.5.
+struct Proportions {
+  float lwl_l, los_lwl, trim, fn;
+};
+constexpr qv::Range<Proportions> kProportionRanges[] = {
+    {&Proportions::lwl_l, {"Waterline length to length", "Lwl/L", "", 0.5f, 2.0f}},
+    {&Proportions::los_lwl, {"Wetted length to waterline length", "Los/Lwl", "", 0.5f, 2.0f}},
+    {&Proportions::trim, {"Trim to length", "(Ta-Tf)/L", "", -0.5f, 0.5f}},
+    {&Proportions::fn, {"Froude number of the design speed", "Fn", "", 0.0f, 1.0f}},
+};
+// The regression's wetted surface S = k L (B + 2T): k is 0.55 to 0.8 in
+// ships, about 1 for a box.
+constexpr qv::Bound kWettedCoefficient{"Wetted-surface coefficient S/(L (B+2T))", "k", "", 0.2f, 2.0f};
+
+// The first switch the ship uses that is none of its values.
+std::optional<qv::Refusal> switch_refused(const HollenbachInput& in) {
+  if (auto refused = qv::not_one_of(in.Nscrew, "Nscrew", {0.0f, 1.0f, 2.0f})) return refused;
+  if (single_screw(in)) return qv::not_one_of(in.Nballast, "Nballast", {0.0f, 1.0f});
+  return qv::not_one_of(in.Nbulb, "Nbulb", {0.0f, 1.0f});
 }
 
 // Standard residuary-resistance curve: (b11 + b12 Fn + b13 Fn^2)
@@ -202,11 +238,15 @@ void HOLLENBH() {
   con.write_free({"Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust="});
   con.write_free({in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
 
-  if (in.Nscrew != 0.0f && in.Nscrew != 1.0f && in.Nscrew != 2.0f) {
-    con.write_free({"Nscrew must be 0, 1 or 2!!! Nscrew=", in.Nscrew});
-    qv::refuse_task();
-  }
-  if (report_unusable(in)) qv::refuse_task();
+  if (auto refused = switch_refused(in)) qv::refuse(*refused);
+  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
+  const float lfn = froude_length(in.L, in.Los);
+  const Proportions proportions{
+      static_cast<float>(static_cast<double>(in.Lwl) / in.L),
+      static_cast<float>(static_cast<double>(in.Los) / in.Lwl),
+      static_cast<float>((static_cast<double>(in.Ta) - in.Tf) / in.L),
+      static_cast<float>(in.Vs * static_cast<double>(kKnotGrid) / std::sqrt(static_cast<double>(kG) * lfn))};
+  if (auto refused = qv::first_out_of_range(proportions, kProportionRanges)) qv::refuse(*refused);
 
   const float rho = in.rho * 1000.0f;   // kg/m3
   const float nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);  // m2/s
@@ -217,13 +257,13 @@ void HOLLENBH() {
   const HollenbachSets s = HOLLCF_select(in.Nscrew, in.Nballast, in.Nbulb, in.Cb);
   if (s.twin) con.write_free({s.bulb ? "with bulb" : "w/o bulb"});
 
-  const float lfn = froude_length(in.L, in.Los);
   const float vlo = lowest_speed(s.fn_min, g, lfn);
   const std::array<float, 10> vk = speed_grid(vlo, in.Vs);
   std::array<float, 10> v{};
   for (int i = 0; i < 10; ++i) v[i] = static_cast<float>(static_cast<double>(vk[i]) * kKnotGrid);
 
   const float k = wetted_k(s, in, T);
+  if (auto refused = qv::out_of_bound(k, kWettedCoefficient)) qv::refuse(*refused);
   const float s_total = static_cast<float>(k * static_cast<double>(in.L) * (static_cast<double>(in.B) + 2.0 * T));
   con.write_free({"k,Stotal,Sw", k, s_total, in.Sw});
 
@@ -231,7 +271,7 @@ void HOLLENBH() {
   const float kL = static_cast<float>(s.e[0] * static_cast<double>(power(in.L, s.e[1])));
   const double cb = in.Cb;
   const float fn_krit = static_cast<float>(s.d[0] + s.d[1] * cb + s.d[2] * cb * cb);
-  const bool ballast_exponent = (in.Nballast == 1.0f && in.Nscrew == 1.0f);
+  const bool ballast_exponent = s.ballast;
   // Area B T / 10 on which both residuary coefficients are based.
   const double area_rr = static_cast<double>(in.B) * T / 10.0;
   // Resistance in newtons from a coefficient on that area at speed V.
@@ -275,11 +315,17 @@ void HOLLENBH() {
     const float cr_min = static_cast<float>(hull_form_factors(cr_std_min, s.amin.data(), in, T));
     const float rr_min = rr_newton(cr_min, V);
 
-    con.write_free({cr_fnkrit, cr_std, cr});
-    con.write_free({fn_power, cr_std_min, cr_min});
-
     const float rt = static_cast<float>(static_cast<double>(rf) + rr);
     const float pe = static_cast<float>(static_cast<double>(rt) * V);
+    for (float x : {rf, rr, rt, pe, rr_min}) {
+      if (std::isfinite(x)) continue;
+      con.write_free({"Resistance at Vk=", vk[i],
+                      "kn is no finite number: the regression gives none at this Froude number!!! Fn=", fn});
+      qv::refuse_task();
+    }
+
+    con.write_free({cr_fnkrit, cr_std, cr});
+    con.write_free({fn_power, cr_std_min, cr_min});
     fn_row[i] = fn;
     re_row[i] = static_cast<float>(static_cast<double>(re) * 1.0e-8f);
     rf_row[i] = static_cast<float>(rf / 1000.0);

@@ -16,19 +16,16 @@ struct SelectionCase {
   bool twin, bulb;
 };
 
-// Nballast acts only with one screw, Nbulb only with two; any Nballast other
-// than 0 means ballast, any Nbulb other than 1 means no bulb.
+// Nballast acts only with one screw, Nbulb only with two (the program
+// refuses any other value of a switch the ship uses).
 TEST(HollenbachSets, SwitchesSelectTheirColumnsOfEveryGroup) {
   const SelectionCase cases[] = {
       {1, 0, 1, kWsSingleDesign, kMeanSingleDesign, kMinSingle, false, false},
       {1, 0, 0, kWsSingleDesign, kMeanSingleDesign, kMinSingle, false, false},
       {1, 1, 1, kWsSingleBallast, kMeanSingleBallast, kMinSingle, false, false},
-      {1, 2, 1, kWsSingleBallast, kMeanSingleBallast, kMinSingle, false, false},
-      {1, -1, 1, kWsSingleBallast, kMeanSingleBallast, kMinSingle, false, false},
       {2, 0, 1, kWsTwinBulb, kMeanTwin, kMinTwin, true, true},
       {2, 1, 1, kWsTwinBulb, kMeanTwin, kMinTwin, true, true},
       {2, 0, 0, kWsTwinNoBulb, kMeanTwin, kMinTwin, true, false},
-      {2, 0, 2, kWsTwinNoBulb, kMeanTwin, kMinTwin, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Nbulb " << c.nbulb);

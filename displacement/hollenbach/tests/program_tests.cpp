@@ -30,7 +30,6 @@ TEST(HollenbachProgram, EachCoefficientSetGivesItsGoldenFiles) {
   const char* cases[] = {
       "single_design",    // Los/L 1.043: middle Froude-length band; two speeds below Fn_min
       "single_ballast1",  // Los/L 0.95: Lfn = Los; exponent c1 = 10 Cb (Fn/Fn_krit - 1)
-      "single_ballast2",  // Nballast 2: ballast sets, c1 = Fn/Fn_krit; Nbulb 0 has no effect
       "twin_bulb",        // Los/L 1.06; "with bulb"
       "twin_nobulb",      // Los/L 1.1: Lfn = 1.0667 L; "w/o bulb"; Nballast 1 has no effect
   };
@@ -69,13 +68,19 @@ TEST(HollenbachProgram, ConsoleEchoAndRangeWarning) {
 }
 
 // Values 15 to 20 left null keep their presets 1, 0, 1, 1, 0, 0; Nscrew 0
-// is taken as one screw (the echo still shows 0).
-TEST(HollenbachProgram, PresetsAndNscrewZeroGiveTheWrittenOutResult) {
-  struct Case { const char* name; std::string record; const char* echo; };
+// is taken as one screw (the echo still shows 0). Values the ship does not
+// use are not checked: with one screw the bulb switch and the appendage
+// counts (Nthrust -3, Nbrac 1e30), with two the ballast switch. Each run
+// gives its set's golden result.
+TEST(HollenbachProgram, PresetsAndUnusedValuesGiveTheWrittenOutResult) {
+  struct Case { const char* name; std::string record; const char* echo; const char* golden = "single_design.res"; };
   const Case cases[] = {
       {"empty places", kDesignHull + ",,,,,,,1\n", "   1.0000000       0.0000000       1.0000000"},
       {"r* nulls", kDesignHull + "\n6* 1\n", "   1.0000000       0.0000000       1.0000000"},
       {"Nscrew 0", kDesignHull + "\n0 0 1 1 0 0 1\n", "   0.0000000       0.0000000       1.0000000"},
+      {"one screw", kDesignHull + "\n1 0 7 -1 1e30 -5 -3\n", "   1.0000000       0.0000000       7.0000000"},
+      {"two screws", "170.0 174.0 180.2 27.0 6.4 6.6 0.58 4700.0 4.8\n0 0\n21.0 1.025 1.188\n2 5 1 2 2 2 2\n",
+       "   2.0000000       5.0000000       1.0000000", "twin_bulb.res"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,7 +88,7 @@ TEST(HollenbachProgram, PresetsAndNscrewZeroGiveTheWrittenOutResult) {
     dir.write("holldata.dat", c.record);
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(dir.read("hollenba.res"), fixture("single_design.res"));
+    EXPECT_EQ(dir.read("hollenba.res"), fixture(c.golden));
     EXPECT_NE(run.out.find(" Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust=\r\n" + std::string(c.echo)),
               std::string::npos)
         << run.out;
@@ -122,15 +127,29 @@ TEST(HollenbachProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   }
 }
 
-// A screw count without a coefficient set, a value without preset left null
-// or cut off by "/", a value the formulas cannot take: a message naming it,
-// status 0, no result file, the input kept, nothing computed.
+// A record the regression cannot compute, one row a kind: a switch that is
+// none of its values (where the ship uses it), a value without preset left
+// null or cut off by "/", a value outside its range (named with its unit and
+// range), proportions that belong to no one hull, a speed of the grid at
+// which the regression gives no finite resistance. The line naming the
+// value, status 1, an earlier result file left without records, the input
+// kept, nothing computed.
 TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
   struct Case { const char* name; std::string record; std::string message; };
   const std::string hull_to_vs = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 ";
+  // The design-draught ship with its first line replaced.
+  auto hull = [](const std::string& first) { return first + "\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n"; };
   const Case cases[] = {
-      {"Nscrew 3", kDesignHull + "\n3 0 1 1 0 0 1\n", " Nscrew must be 0, 1 or 2!!! Nscrew=   3.0000000    \r\n"},
-      {"Nscrew 1.5", kDesignHull + "\n1.5 0 1 1 0 0 1\n", " Nscrew must be 0, 1 or 2!!! Nscrew=   1.5000000    \r\n"},
+      // Switches.
+      {"Nscrew 3", kDesignHull + "\n3 0 1 1 0 0 1\n",
+       " Switch Nscrew must be 0, 1 or 2!!! Nscrew=   3.0000000    \r\n"},
+      {"Nscrew 1.5", kDesignHull + "\n1.5 0 1 1 0 0 1\n",
+       " Switch Nscrew must be 0, 1 or 2!!! Nscrew=   1.5000000    \r\n"},
+      {"single screw, Nballast 2", kDesignHull + "\n1 2 1 1 0 0 1\n",
+       " Switch Nballast must be 0 or 1!!! Nballast=   2.0000000    \r\n"},
+      {"twin screws, Nbulb 2", kDesignHull + "\n2 0 2 1 0 0 1\n",
+       " Switch Nbulb must be 0 or 1!!! Nbulb=   2.0000000    \r\n"},
+      // Values left unset.
       {"Cb null", "140.0 143.0 146.0 22.8 8.2 8.6,,3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
        " Input value 7 (Cb) is missing!!!\r\n"},
       {"Nthrust cut off", kDesignHull + "\n1 0 1 1 0 0 /\n", " Input value 21 (Nthrust) is missing!!!\r\n"},
@@ -138,23 +157,41 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
        " Input value 14 (nu) is missing!!!\r\n Input value 21 (Nthrust) is missing!!!\r\n"},
       {"unused value null", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6,\n,0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
        " Input value 10 is missing!!!\r\n"},
-      // Values the formulas cannot take.
-      {"L 0", "0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
-       " L must be greater than 0!!! L=   0.0000000    \r\n"},
-      {"L negative", "-140 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
-       " L must be greater than 0!!! L=  -140.00000    \r\n"},
-      {"draughts 0", "140.0 143.0 146.0 22.8 0 0 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
-       " Tf must be greater than 0!!! Tf=   0.0000000    \r\n Ta must be greater than 0!!! Ta=   0.0000000    \r\n"},
-      {"twin screw, Dp 0", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 0\n0 0\n15.5 1.025 1.188\n2 0 1 2 2 0 1\n",
-       " Dp must be greater than 0!!! Dp=   0.0000000    \r\n"},
-      {"negative speed", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n-15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
-       " Vs must be greater than 0!!! Vs=  -15.500000    \r\n"},
-      {"viscosity 0", kDesignHull.substr(0, kDesignHull.size() - 5) + "0\n1 0 1 1 0 0 1\n",
-       " nu must be greater than 0!!! nu=   0.0000000    \r\n"},
-      {"density 0", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 0 1.188\n1 0 1 1 0 0 1\n",
-       " rho must be greater than 0!!! rho=   0.0000000    \r\n"},
-      {"twin screw, rudders -2", kDesignHull + "\n2 0 1 -2 0 0 1\n",
-       " Nrud must not be negative!!! Nrud=  -2.0000000    \r\n"},
+      // Ranges.
+      {"L 0", hull("0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6"),
+       " Length between perpendiculars L must be 0.5 to 3000 m!!! L=   0.0000000    \r\n"},
+      {"L negative", hull("-140 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6"),
+       " Length between perpendiculars L must be 0.5 to 3000 m!!! L=  -140.00000    \r\n"},
+      {"draughts 0", hull("140.0 143.0 146.0 22.8 0 0 0.70 3850.0 5.6"),
+       " Draught forward Tf must be 0.01 to 100 m!!! Tf=   0.0000000    \r\n"},
+      {"Cb negative", hull("140.0 143.0 146.0 22.8 8.2 8.6 -0.70 3850.0 5.6"),
+       " Block coefficient Cb must be 0.1 to 1!!! Cb= -0.69999999    \r\n"},
+      {"Cb 5 for 0.5", hull("140.0 143.0 146.0 22.8 8.2 8.6 5.0 3850.0 5.6"),
+       " Block coefficient Cb must be 0.1 to 1!!! Cb=   5.0000000    \r\n"},
+      {"twin screws, Dp 0", "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 0\n0 0\n15.5 1.025 1.188\n2 0 1 2 2 0 1\n",
+       " Propeller diameter Dp must be 0.01 to 20 m!!! Dp=   0.0000000    \r\n"},
+      {"negative speed", hull_to_vs.substr(0, hull_to_vs.size() - 5) + "-15.5 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " Design speed Vs must be 0.1 to 300 kn!!! Vs=  -15.500000    \r\n"},
+      {"density in kg/m3", hull_to_vs + "1025 1.188\n1 0 1 1 0 0 1\n",
+       " Water density rho must be 0.9 to 1.1 t/m3!!! rho=   1025.0000    \r\n"},
+      {"viscosity in m2/s", hull_to_vs + "1.025 1.188e-6\n1 0 1 1 0 0 1\n",
+       " Kinematic viscosity nu must be 0.3 to 3 x 10^-6 m2/s!!! nu=  1.18800006E-06\r\n"},
+      {"twin screws, rudders -2", kDesignHull + "\n2 0 1 -2 0 0 1\n",
+       " Number of rudders Nrud must be 0 to 10!!! Nrud=  -2.0000000    \r\n"},
+      // Proportions.
+      {"Lwl twice L", hull("140.0 300.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6"),
+       " Waterline length to length Lwl/L must be 0.5 to 2!!! Lwl/L=   2.1428571    \r\n"},
+      {"trim of 88 m", hull("140.0 143.0 146.0 22.8 2.0 90.0 0.70 3850.0 5.6"),
+       " Trim to length (Ta-Tf)/L must be -0.5 to 0.5!!! (Ta-Tf)/L=  0.62857145    \r\n"},
+      {"design speed at Fn 1.37", hull_to_vs.substr(0, hull_to_vs.size() - 5) + "100 1.025 1.188\n1 0 1 1 0 0 1\n",
+       " Froude number of the design speed Fn must be 0 to 1!!! Fn=   1.3687454    \r\n"},
+      {"draught 0.3 m: no wetted surface", hull("140.0 143.0 146.0 22.8 0.3 0.3 0.70 3850.0 5.6"),
+       " Wetted-surface coefficient S/(L (B+2T)) k must be 0.2 to 2!!! k= -0.10668286    \r\n"},
+      // A 1 m model in ballast: its lowest speed is 0 kn, where the ballast
+      // exponent 10 Cb (Fn/Fn_krit - 1) has its pole.
+      {"ballast at 0 kn", "1.0 1.0 1.0 0.2 0.05 0.05 0.6 0.2 0.04\n0 0\n2 1.025 1.188\n1 1 1 1 0 0 1\n",
+       " Resistance at Vk=   0.0000000     kn is no finite number: the regression gives none at this Froude "
+       "number!!! Fn=   0.0000000    \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -163,27 +200,44 @@ TEST(HollenbachProgram, RecordsThatCannotBeComputedAreRefused) {
     dir.write("hollenba.res", "earlier\r\n");
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
-    EXPECT_EQ(run.out.find("k,Stotal,Sw"), std::string::npos);
+    EXPECT_TRUE(run.out.ends_with(c.message)) << run.out;
     EXPECT_EQ(dir.listing(), "holldata.dat hollenba.res");
     EXPECT_EQ(dir.read("holldata.dat"), c.record);
     EXPECT_EQ(dir.read("hollenba.res"), "");
   }
 }
 
-// A result the regression cannot bring to a finite number (here a block
-// coefficient far beyond any hull) is a failure, never a result file with
-// Infinity in it: status 3, the input and an earlier result kept.
-TEST(HollenbachProgram, ANonFiniteResultEndsTheRunAsAFailure) {
-  TempDir dir;
-  const std::string record = "140.0 143.0 146.0 22.8 8.2 8.6 1e20 3850.0 5.6\n0 0\n15.5 1.025 1.188\n1 0 1 1 0 0 1\n";
-  dir.write("holldata.dat", record);
-  dir.write("hollenba.res", "earlier\r\n");
-  const auto run = qv::testing::run_program(kProgram, dir);
-  EXPECT_EQ(run.status, 3);
-  EXPECT_NE(run.err.find("hollenba.res, record 1"), std::string::npos) << run.err;
-  EXPECT_EQ(dir.read("holldata.dat"), record);
-  EXPECT_EQ(dir.read("hollenba.res"), "earlier\r\n");
+// At the corners of the ranges, for each set, the run writes its results or
+// names what it refuses, never a file failure or an internal fault, and the
+// result file holds numbers only. The hulls: every value at its lower
+// bound; every value at its upper bound; a tiny slow boat (0.5 m at 0.4
+// kn); a huge fast ship (3000 m at 100 kn, Fn 0.3).
+TEST(HollenbachProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
+  const std::string hulls[] = {
+      "0.5 0.5 0.5 0.05 0.01 0.01 0.1 1 0.01 0 0 0.1 0.9 0.3",
+      "3000 3000 3000 500 100 100 1 1 20 0 0 300 1.1 3",
+      "0.5 0.51 0.52 0.08 0.03 0.03 0.6 1 0.02 0 0 0.4 1.0 1.0",
+      "3000 3050 3100 400 60 62 0.7 1 20 0 0 100 1.025 1.188",
+  };
+  const char* switches[] = {"1 0 1 0 0 0 0", "1 1 1 0 0 0 0", "2 0 1 0 0 0 0", "2 0 0 10 10 10 10"};
+  int written = 0;
+  for (const std::string& hull : hulls)
+    for (const char* sw : switches) {
+      SCOPED_TRACE(hull + " / " + sw);
+      TempDir dir;
+      dir.write("holldata.dat", hull + "\n" + sw + "\n");
+      const auto run = qv::testing::run_program(kProgram, dir);
+      ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
+      if (run.status == 1) {  // the last line names the value
+        EXPECT_NE(qv::testing::records(run.out).back().find("!!!"), std::string::npos) << run.out;
+        continue;
+      }
+      const std::string result = dir.read("hollenba.res");
+      EXPECT_EQ(qv::testing::records(result).size(), 10u);
+      for (const char* junk : {"Inf", "NaN"}) EXPECT_EQ(result.find(junk), std::string::npos) << result;
+      ++written;
+    }
+  EXPECT_GE(written, 8);
 }
 
 }  // namespace

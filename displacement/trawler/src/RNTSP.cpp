@@ -18,20 +18,25 @@
 // N * 2.204 / 9.81.
 //
 // Departures: records that cannot give a meaningful result are refused
-// (a console line, status 1, input kept, the result files left without
-// records):
+// (a console line naming the value, status 1, input kept, the result files
+// left without records):
 //  * a value that the record leaves null or cuts short with "/" (each one
 //    is named before the echo);
-//  * L, Cp, D, S, rho or nu not a positive number (after the echo, before
-//    the task file is deleted);
-//  * input so far beyond any ship that a result would not be a finite
-//    number.
+//  * a value outside its physical range (kRanges: the values the mode uses;
+//    the front-end's values 1, 3, 4, 7 and 8, and the design speed in task
+//    mode, are not used);
+//  * a displacement-length ratio R outside 1 to 10 000, a displacement and
+//    a length that belong to no one hull (a displacement in kg or kt);
+//  * a task speed outside the series speeds at which the end chords of the
+//    series take a resistance below zero (far below the series, as 3 kn
+//    for a 100 ft trawler whose series begins at 7 kn).
 // In task mode, with no design speed in the record, the console line
 // "V_L,Fr=" shows R and nine zeros.
 #include "RNTSP.hpp"
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -65,65 +70,109 @@ constexpr int kResultUnit = 11;
 constexpr int kDataValues = 7;
 constexpr int kTaskValues = 15;
 
-// Names of the input values, for the console line of one left unset;
-// nullptr for the front-end's values that this program does not use.
-constexpr const char* kDataNames[kDataValues] = {"L", "Cp", "D", "S", "rho", "nu", "Vs"};
-constexpr const char* kTaskNames[kTaskValues] = {
-    nullptr, "L",   nullptr, nullptr, "numerator of Cp", "denominator of Cp", nullptr, nullptr,
-    "D",     "S",   "rho",   "nu",    "V1",              "V2",                "V3"};
+// The values the program takes from either file, each in its file's unit.
+struct TrawlerInput {
+  bool task = false;
+  float L, Cp, D, S, rho, nu;  // rho kg/m3 in the data file, t/m3 in the task file
+  float Vs;                    // data file: the design speed, kn
+  float Cb, Cm;                // task file: Cp = Cb / Cm
+  float V1, V2, V3;            // task file: the speeds of the result grid, kn
+};
+
+// The layouts of the two files: the value each place holds and its name,
+// for the console line of one left unset; none for the front-end's values
+// that this program does not use.
+struct Field {
+  float TrawlerInput::*value;
+  const char* name;
+};
+constexpr Field kDataFields[kDataValues] = {
+    {&TrawlerInput::L, "L"},     {&TrawlerInput::Cp, "Cp"}, {&TrawlerInput::D, "D"},  {&TrawlerInput::S, "S"},
+    {&TrawlerInput::rho, "rho"}, {&TrawlerInput::nu, "nu"}, {&TrawlerInput::Vs, "Vs"},
+};
+constexpr Field kTaskFields[kTaskValues] = {
+    {nullptr, nullptr},          {&TrawlerInput::L, "L"},   {nullptr, nullptr},        {nullptr, nullptr},
+    {&TrawlerInput::Cb, "Cb"},   {&TrawlerInput::Cm, "Cm"}, {nullptr, nullptr},        {nullptr, nullptr},
+    {&TrawlerInput::D, "D"},     {&TrawlerInput::S, "S"},   {&TrawlerInput::rho, "rho"}, {&TrawlerInput::nu, "nu"},
+    {&TrawlerInput::V1, "V1"},   {&TrawlerInput::V2, "V2"}, {&TrawlerInput::V3, "V3"},
+};
 
 // Names each value that the record left unset (a NaN: a number read from a
 // record never is one); true when there was one.
-bool report_unset(std::span<const float> values, const char* const* names) {
+bool report_unset(std::span<const float> values, const Field* fields) {
   bool any = false;
   for (std::size_t k = 0; k < values.size(); ++k) {
     if (!std::isnan(values[k])) continue;
-    qv::write_missing_value(static_cast<int>(k + 1), names[k]);
+    qv::write_missing_value(static_cast<int>(k + 1), fields[k].name);
     any = true;
   }
   return any;
 }
 
-// Names each value of the ship that is not a positive number; true when
-// there was one.
-bool report_unusable(const Ship& s, bool task) {
-  struct Check {
-    const char* text;
-    float value;
-  };
-  const Check checks[] = {
-      {"Length L must be a positive number!!! L=", s.L},
-      {task ? "Prismatic coefficient Cp = value 5 / value 6 must be a positive number!!! Cp="
-            : "Prismatic coefficient Cp must be a positive number!!! Cp=",
-       s.Cp},
-      {"Displacement D must be a positive number!!! D=", s.D},
-      {"Wetted surface S must be a positive number!!! S=", s.S},
-      {"Water density rho must be a positive number!!! rho [kg/m3]=", s.rho},
-      {"Kinematic viscosity nu must be a positive number!!! nu=", s.nu},
-  };
-  bool any = false;
-  for (const Check& c : checks) {
-    if (c.value > 0.0f && std::isfinite(c.value)) continue;
-    qv::con().write_free({c.text, c.value});
-    any = true;
-  }
-  return any;
+// The record in its file's layout; the task file's prismatic coefficient
+// is Cb / Cm.
+TrawlerInput input_record(std::span<const float> v, bool task) {
+  TrawlerInput in{};
+  in.task = task;
+  const Field* fields = task ? kTaskFields : kDataFields;
+  for (std::size_t k = 0; k < v.size(); ++k)
+    if (fields[k].value) in.*fields[k].value = v[k];
+  if (task) in.Cp = sgl(static_cast<double>(in.Cb) / in.Cm);
+  return in;
 }
 
-// Names the first value of the records that is not a finite number; true
-// when there is one.
-bool report_non_finite(std::span<const Record> records) {
-  static constexpr const char* kColumns[8] = {"Vs [kn]", "Vs [m/s]", "Fn",      "Re/10^8",
-                                              "Rf [kN]", "Rr [kN]",  "Rt [kN]", "Pe [kW]"};
+constexpr bool data_mode(const TrawlerInput& in) { return !in.task; }
+constexpr bool task_mode(const TrawlerInput& in) { return in.task; }
+
+// Physical ranges of the values each mode uses, from a model in a towing
+// tank (half a metre, a kilogram) to beyond the largest ship (458 m, 650 000
+// t, 30 000 m2 wetted), about ten times beyond each end where the values
+// have a scale; the form coefficients lie between 0.1 and 1 in any hull.
+constexpr qv::Range<TrawlerInput> kRanges[] = {
+    {&TrawlerInput::L, {"Length", "L", "m", 0.5f, 3000.0f}},
+    {&TrawlerInput::Cp, {"Prismatic coefficient", "Cp", "", 0.1f, 1.0f}, data_mode},
+    {&TrawlerInput::Cb, {"Block coefficient", "Cb", "", 0.1f, 1.0f}, task_mode},
+    {&TrawlerInput::Cm, {"Midship coefficient", "Cm", "", 0.1f, 1.0f}, task_mode},
+    {&TrawlerInput::Cp, {"Prismatic coefficient", "Cb/Cm", "", 0.1f, 1.0f}, task_mode},
+    {&TrawlerInput::D, {"Displacement", "D", "t", 1e-4f, 1e7f}},
+    {&TrawlerInput::S, {"Wetted surface", "S", "m2", 0.01f, 3e5f}},
+    // Sea or fresh water in the file's unit (a density in the other unit is
+    // refused); 0.3 to 3 (10^-6 m2/s) from hot to ice-cold water.
+    {&TrawlerInput::rho, {"Water density", "rho", "kg/m3", 900.0f, 1100.0f}, data_mode},
+    {&TrawlerInput::rho, {"Water density", "rho", "t/m3", 0.9f, 1.1f}, task_mode},
+    {&TrawlerInput::nu, {"Kinematic viscosity", "nu", "x 10^-6 m2/s", 0.3f, 3.0f}},
+    // A model's knot to beyond the fastest ship.
+    {&TrawlerInput::Vs, {"Design speed", "Vs", "kn", 0.1f, 300.0f}, data_mode},
+    {&TrawlerInput::V1, {"Speed", "V1", "kn", 0.1f, 300.0f}, task_mode},
+    {&TrawlerInput::V2, {"Speed", "V2", "kn", 0.1f, 300.0f}, task_mode},
+    {&TrawlerInput::V3, {"Speed", "V3", "kn", 0.1f, 300.0f}, task_mode},
+};
+
+// The displacement-length ratio, 200 to 500 in the series and some 30 to
+// 1000 in ships: beyond 1 to 10 000 a displacement and a length that belong
+// to no one hull.
+constexpr qv::Bound kDisplacementLength{"Displacement-length ratio D/(0.01 Lft)^3", "R", "", 1.0f, 10000.0f};
+
+// The first task speed outside the series speeds to which the end chord
+// carries a resistance from zero or above at the end of the series to below
+// zero, named with that resistance. (A resistance below zero at the series
+// speeds themselves is the polynomial's, far outside the series' Cp and R,
+// of which the range warnings tell.)
+std::optional<qv::Refusal> extrapolated_below_zero(const Series& s, std::span<const Record> records) {
+  static constexpr const char* kNames[3] = {"Rf", "Rr", "Rt"};
   for (const Record& r : records) {
-    for (std::size_t c = 0; c < r.size(); ++c) {
-      if (std::isfinite(r[c])) continue;
-      qv::con().write_free({std::string(kColumns[c]) + " at Vs [kn]=", r[0],
-                            "is not a finite number!!! The input values lie beyond any ship."});
-      return true;
+    if (r[0] >= s.front().Vs && r[0] <= s.back().Vs) continue;
+    const SeriesSpeed& end = r[0] < s.front().Vs ? s.front() : s.back();
+    const float at_end[3] = {end.Rf, end.Rr, end.Rt};
+    for (int c = 0; c < 3; ++c) {
+      if (!(r[4 + c] < 0.0f) || at_end[c] < 0.0f) continue;
+      std::string text = "Speed Vk=" + qv::bound_text(r[0]) + " kn lies too far from the series speeds " +
+                         qv::bound_text(s.front().Vs) + " to " + qv::bound_text(s.back().Vs) +
+                         " kn: the resistance extrapolates below zero!!! " + kNames[c] + " [kN]=";
+      return qv::Refusal{text, {r[4 + c]}, std::nullopt};
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 // A result record at speed v (kn) from the five series quantities there.
@@ -263,43 +312,36 @@ void RNTSP() {
   v.fill(std::numeric_limits<float>::quiet_NaN());
   const std::span<float> values(v.data(), task ? kTaskValues : kDataValues);
   input.read({values});
-  if (report_unset(values, task ? kTaskNames : kDataNames)) qv::refuse_task();
+  if (report_unset(values, task ? kTaskFields : kDataFields)) qv::refuse_task();
 
   auto& con = qv::con();
   con.write_free({std::span<const float>(values)});
 
-  Ship ship{};
-  float design_speed = 0.0f;
-  if (task) {
-    ship = {v[1], sgl(static_cast<double>(v[4]) / v[5]), v[8], v[9], sgl(v[10] * 1000.0), v[11]};
-  } else {
-    ship = {v[0], v[1], v[2], v[3], v[4], v[5]};
-    design_speed = v[6];
-  }
-  if (report_unusable(ship, task)) qv::refuse_task();
+  const TrawlerInput in = input_record(values, task);
+  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
+  const Ship ship{in.L, in.Cp, in.D, in.S, task ? sgl(in.rho * 1000.0) : in.rho, in.nu};
+  const float r = displacement_length(ship.L, ship.D);
+  if (auto refused = qv::out_of_bound(r, kDisplacementLength)) qv::refuse(*refused);
 
-  // The whole computation comes before the result file is opened, so that
-  // a result that is no finite number is refused with nothing written.
+  // The whole computation comes before the result file is opened, so that a
+  // refused task leaves nothing written.
   const Series s = series(ship);
   std::array<Record, kSeriesSpeeds> data_records{};
   std::array<Record, 10> task_records{};
   if (task) {
-    task_records = interpolated_records(s, task_speeds(v[12], v[13], v[14]));
-    if (report_non_finite(task_records)) qv::refuse_task();
+    task_records = interpolated_records(s, task_speeds(in.V1, in.V2, in.V3));
+    if (auto refused = extrapolated_below_zero(s, task_records)) qv::refuse(*refused);
     input.close(qv::Disposition::Delete);
   } else {
     data_records = series_records(s);
-    if (report_non_finite(data_records)) qv::refuse_task();
   }
 
   qv::Unit result(kResultUnit);
   result.open_or_create(kProgram.results[task ? 1 : 0]);
   static const qv::Format record_format("(3g9.4,6g11.4)");
 
-  const float r = displacement_length(ship.L, ship.D);
   std::array<float, kSeriesSpeeds> vl_fr{};
-  if (!task)
-    vl_fr.fill(sgl(static_cast<double>(design_speed) * kKnot / qv::sqrt_single(ship.L)));
+  if (!task) vl_fr.fill(sgl(static_cast<double>(in.Vs) * kKnot / qv::sqrt_single(ship.L)));
   con.write_free({"V_L,Fr=", r, std::span<const float>(vl_fr)});
 
   if (ship.Cp > 0.7f || ship.Cp < 0.55f) con.write_free({"Cp   =", ship.Cp, " вне диапазона 0,55 ... 0,7"_866});

@@ -163,9 +163,13 @@ TEST(TrawlerProgram, RangeWarnings) {
   EXPECT_NE(run.out.find(cp_line + r_line + " V/sqrt(Lft)"), std::string::npos) << run.out;
 }
 
-// Records that cannot give a meaningful result: a console line naming the
-// value, status 1, the input kept, the earlier result files of both kinds
-// left without records, nothing computed or deleted.
+// Records that cannot give a meaningful result, one row a kind: a value left
+// unset, a value outside its range (named with its unit and range, in the
+// unit of its file), a displacement and length that belong to no one hull,
+// a task speed so far outside the series that a resistance extrapolates
+// below zero. The line naming the value, status 1, the input kept, the
+// earlier result files of both kinds left without records, nothing
+// computed or deleted.
 TEST(TrawlerProgram, RecordsThatCannotBeComputedAreRefused) {
   struct Case { const char* name; const char* file; std::string record; std::string message; };
   const std::string task_hull = "1 30.48 3 4 0.57 0.95 7 8 ";
@@ -178,25 +182,44 @@ TEST(TrawlerProgram, RecordsThatCannotBeComputedAreRefused) {
        " Input value 14 (V2) is missing!!!\r\n Input value 15 (V3) is missing!!!\r\n"},
       {"task unused value null", "TMP6.tsk", "1,,3 4 0.57 0.95 7 8 300 250 1.025 1.188 7 15 16\n",
        " Input value 2 (L) is missing!!!\r\n"},
+      // Ranges of the data file.
       {"L 0", "RNTSdata.dat", "0 0.6 300 250 1025 1.188 11\n",
-       " Length L must be a positive number!!! L=   0.0000000    \r\n"},
+       " Length L must be 0.5 to 3000 m!!! L=   0.0000000    \r\n"},
       {"Cp negative", "RNTSdata.dat", "30.48 -0.6 300 250 1025 1.188 11\n",
-       " Prismatic coefficient Cp must be a positive number!!! Cp= -0.60000002    \r\n"},
-      {"task Cp infinite", "TMP6.tsk", "1 30.48 3 4 0.57 0 7 8 300 250 1.025 1.188 7 15 16\n",
-       " Prismatic coefficient Cp = value 5 / value 6 must be a positive number!!! Cp=        Infinity\r\n"},
-      {"D and S negative", "RNTSdata.dat", "30.48 0.6 -300 -250 1025 1.188 11\n",
-       " Displacement D must be a positive number!!! D=  -300.00000    \r\n"
-       " Wetted surface S must be a positive number!!! S=  -250.00000    \r\n"},
-      {"task rho 0", "TMP6.tsk", task_hull + "300 250 0 1.188 7 15 16\n",
-       " Water density rho must be a positive number!!! rho [kg/m3]=   0.0000000    \r\n"},
-      {"nu negative", "RNTSdata.dat", "30.48 0.6 300 250 1025 -1.188 11\n",
-       " Kinematic viscosity nu must be a positive number!!! nu=  -1.1880000    \r\n"},
-      {"L too small for R", "RNTSdata.dat", "1e-30 0.6 300 250 1025 1.188 11\n",
-       " Rr [kN] at Vs [kn]=  1.26791610E-15 is not a finite number!!!"},
+       " Prismatic coefficient Cp must be 0.1 to 1!!! Cp= -0.60000002    \r\n"},
+      {"D 1e-30 t", "RNTSdata.dat", "30.48 0.6 1e-30 250 1025 1.188 11\n",
+       " Displacement D must be 0.0001 to 1E+07 t!!! D=  1.00000000E-30\r\n"},
       {"S beyond any ship", "RNTSdata.dat", "30.48 0.6 300 2.5e37 1025 1.188 11\n",
-       " Rf [kN] at Vs [kn]=   7.0000000     is not a finite number!!! The input values lie beyond any ship.\r\n"},
+       " Wetted surface S must be 0.01 to 300000 m2!!! S=  2.49999992E+37\r\n"},
+      {"density in t/m3", "RNTSdata.dat", "30.48 0.6 300 250 1.025 1.188 11\n",
+       " Water density rho must be 900 to 1100 kg/m3!!! rho=   1.0250000    \r\n"},
+      {"nu negative", "RNTSdata.dat", "30.48 0.6 300 250 1025 -1.188 11\n",
+       " Kinematic viscosity nu must be 0.3 to 3 x 10^-6 m2/s!!! nu=  -1.1880000    \r\n"},
+      {"design speed 0", "RNTSdata.dat", "30.48 0.6 300 250 1025 1.188 0\n",
+       " Design speed Vs must be 0.1 to 300 kn!!! Vs=   0.0000000    \r\n"},
+      // Ranges of the task file.
+      {"task Cm 0", "TMP6.tsk", "1 30.48 3 4 0.57 0 7 8 300 250 1.025 1.188 7 15 16\n",
+       " Midship coefficient Cm must be 0.1 to 1!!! Cm=   0.0000000    \r\n"},
+      {"task Cb above Cm", "TMP6.tsk", "1 30.48 3 4 0.95 0.57 7 8 300 250 1.025 1.188 7 15 16\n",
+       " Prismatic coefficient Cb/Cm must be 0.1 to 1!!! Cb/Cm=   1.6666666    \r\n"},
+      {"task density in kg/m3", "TMP6.tsk", task_hull + "300 250 1025 1.188 7 15 16\n",
+       " Water density rho must be 0.9 to 1.1 t/m3!!! rho=   1025.0000    \r\n"},
+      {"task speed -8 kn", "TMP6.tsk", task_hull + "300 250 1.025 1.188 -8 15 16\n",
+       " Speed V1 must be 0.1 to 300 kn!!! V1=  -8.0000000    \r\n"},
       {"V3 beyond any ship", "TMP6.tsk", task_hull + "300 250 1.025 1.188 7 15 3e38\n",
-       " Rf [kN] at Vs [kn]=  3.00000001E+38 is not a finite number!!!"},
+       " Speed V3 must be 0.1 to 300 kn!!! V3=  3.00000001E+38\r\n"},
+      // A displacement in kilograms: R 1000 times that of the ship.
+      {"D in kg", "RNTSdata.dat", "30.48 0.6 300000 250 1025 1.188 11\n",
+       " Displacement-length ratio D/(0.01 Lft)^3 R must be 1 to 10000!!! R=   300000.00    \r\n"},
+      // 3 kn and 4.6 kn for the 100 ft ship, whose series speeds are 7 to
+      // 15 kn: the end chords through 7 and 8 kn give Rf = 4.166 - 4 x 1.188
+      // and Rr = 2.048 - 2.4 x 0.996 kN (records 1 and 2 of ship100ft.res).
+      {"task speed 3 kn", "TMP6.tsk", task_hull + "300 250 1.025 1.188 3 15 16\n",
+       " Speed Vk=3 kn lies too far from the series speeds 7 to 15 kn: the resistance extrapolates below zero!!! "
+       "Rf [kN]= -0.58469582    \r\n"},
+      {"task speed 4.6 kn", "TMP6.tsk", task_hull + "300 250 1.025 1.188 4.6 15 16\n",
+       " Speed Vk=4.6 kn lies too far from the series speeds 7 to 15 kn: the resistance extrapolates below zero!!! "
+       "Rr [kN]= -0.34285235    \r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -206,12 +229,63 @@ TEST(TrawlerProgram, RecordsThatCannotBeComputedAreRefused) {
     dir.write("RNTSP0.res", "earlier results\r\n");
     const auto run = qv::testing::run_program(kProgram, dir);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+    EXPECT_TRUE(run.out.ends_with(c.message)) << run.out;
     EXPECT_EQ(run.out.find("V_L,Fr="), std::string::npos);
     EXPECT_EQ(dir.read(c.file), c.record);
     EXPECT_EQ(dir.read("oortmers.res"), "");
     EXPECT_EQ(dir.read("RNTSP0.res"), "");
   }
+}
+
+// Values a mode does not use are not checked: the front-end's values 1, 3,
+// 4, 7 and 8 of the task file. The run gives the golden result.
+TEST(TrawlerProgram, ValuesTheTaskDoesNotUseAreNotChecked) {
+  TempDir dir;
+  dir.write("TMP6.tsk", "-1e30 30.48 1e30 -4 0.57 0.95 -7 1e38\n300 250 1.025 1.188\n7 15 16.5\n");
+  const auto run = qv::testing::run_program(kProgram, dir);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_EQ(dir.read("oortmers.res"), fixture("task100ft.res"));
+}
+
+// At the corners of the ranges, in both modes, the run writes its results or
+// names what it refuses, never a file failure or an internal fault, and a
+// result file holds numbers only (a value too wide for its field as
+// asterisks). The hulls: every value at its lower bound; every value at its
+// upper bound; a tiny slow boat (0.5 m, 1.3 kg); a huge fast ship (3000 m,
+// 10^7 t); each with task speeds at both ends of their range.
+TEST(TrawlerProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
+  struct Hull { std::string L, form, D, S, nu; };
+  const Hull hulls[] = {
+      {"0.5", "0.1", "1e-4", "0.01", "0.3"},
+      {"3000", "1", "1e7", "3e5", "3"},
+      {"0.5", "0.6", "1.3e-3", "0.12", "1.188"},
+      {"3000", "0.6", "1e7", "2e5", "1.188"},
+  };
+  int written = 0;
+  for (const Hull& h : hulls) {
+    const std::string data = h.L + " " + h.form + " " + h.D + " " + h.S + " 1025 " + h.nu + " ";
+    const std::string task = "0 " + h.L + " 0 0 " + h.form + " 1 0 0 " + h.D + " " + h.S + " 1.025 " + h.nu + " ";
+    const std::pair<const char*, std::string> runs[] = {
+        {"RNTSdata.dat", data + "0.1\n"},  {"RNTSdata.dat", data + "300\n"},  {"TMP6.tsk", task + "0.1 0.1 0.1\n"},
+        {"TMP6.tsk", task + "300 300 300\n"}, {"TMP6.tsk", task + "0.1 300 150\n"},
+    };
+    for (const auto& [file, record] : runs) {
+      SCOPED_TRACE(record);
+      TempDir dir;
+      dir.write(file, record);
+      const auto run = qv::testing::run_program(kProgram, dir);
+      ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << run.err;
+      if (run.status == 1) {  // the last line names the value
+        EXPECT_NE(qv::testing::records(run.out).back().find("!!!"), std::string::npos) << run.out;
+        continue;
+      }
+      const std::string result = dir.read(std::string(file) == "TMP6.tsk" ? "oortmers.res" : "RNTSP0.res");
+      EXPECT_GE(qv::testing::records(result).size(), 9u);
+      for (const char* junk : {"Inf", "NaN"}) EXPECT_EQ(result.find(junk), std::string::npos) << result;
+      ++written;
+    }
+  }
+  EXPECT_GE(written, 6);
 }
 
 }  // namespace

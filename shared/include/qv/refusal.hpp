@@ -62,19 +62,18 @@ enum class Language { English, Russian };
 // 0.01 to 300000 m2!!! AL=", "... ВНЕ ДИАПАЗОНА 0 ИЛИ 0.01 ... 300000 М2!!!".
 std::optional<Refusal> out_of_bound(float value, const Bound& bound, Language language = Language::English);
 
-// A program's table of ranges over the members of its input record.
+// A program's table of ranges over the members of its input record. A value
+// that the program uses only in some of its modes (a manoeuvre, a screw
+// arrangement) is checked only where `used` says so; without it, always.
 template <class Input>
 struct Range {
   float Input::*value;
   Bound bound;
-  // For a value used only in some cases (a mode, a term of the method that
-  // a value of the input switches on): whether `in` uses it. A value that is
-  // not used is not checked. None: always used.
   bool (*used)(const Input& in) = nullptr;
 };
 
-// The first value of `in` outside its range, in the order of the table,
-// among the values `in` uses.
+// The first value of `in` outside its range, in the order of the table;
+// rows whose value this input does not use are passed over.
 template <class Input, std::size_t N>
 std::optional<Refusal> first_out_of_range(const Input& in, const Range<Input> (&table)[N],
                                           Language language = Language::English) {
