@@ -13,13 +13,15 @@
 // read; ten records in "oortmers.res" at speeds from V1 to V2 and V3,
 // interpolated over the series speeds (straight end chords beyond them).
 //
-// As the program has always taken them: D in metric tonnes where the series
-// uses long tons in R = D / (0.01 Lft)^3; forces in lbf on the console as
-// N * 2.204 / 9.81.
+// Units: the displacement-length ratio R = D / (0.01 Lft)^3 takes D in
+// metric tonnes, the unit of both input files, unconverted; the series
+// defines R with long tons, so R comes out 1.6 % above the series' own for
+// the same hull. Forces on the console are in lbf, as N * 2.204 / 9.81
+// (2.204 lb to the kilogram-force).
 //
-// Departures: records that cannot give a meaningful result are refused
-// (a console line naming the value, status 1, input kept, the result files
-// left without records):
+// Records that cannot give a meaningful result are refused (a console line
+// naming the value, status 1, input kept, the result files left without
+// records):
 //  * a value that the record leaves null or cuts short with "/" (each one
 //    is named before the echo);
 //  * a value outside its physical range (kRanges: the values the mode uses;
