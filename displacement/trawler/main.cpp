@@ -3,4 +3,4 @@
 #include "RNTSP.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(trawler::kProgram, trawler::RNTSP); }
+int main() { return qv::run_program(qv::trawler::kProgram, qv::trawler::RNTSP); }

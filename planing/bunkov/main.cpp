@@ -4,5 +4,5 @@
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program(bunkov::kProgram, [] { bunkov::BUNKOV(bunkov::kBsertab); });
+  return qv::run_program(qv::bunkov::kProgram, [] { qv::bunkov::BUNKOV(qv::bunkov::kBsertab); });
 }

@@ -5,5 +5,5 @@
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program(clempoup::kProgram, [] { clempoup::CLEMPOUP(clempoup::kCpchart); });
+  return qv::run_program(qv::clempoup::kProgram, [] { qv::clempoup::CLEMPOUP(qv::clempoup::kCpchart); });
 }

@@ -3,4 +3,4 @@
 #include "RADOJCIC.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(radojcic::kProgram, radojcic::RADOJCIC); }
+int main() { return qv::run_program(qv::radojcic::kProgram, qv::radojcic::RADOJCIC); }

@@ -3,4 +3,4 @@
 #include "WOLFSON.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(wolfson::kProgram, wolfson::WOLFSON); }
+int main() { return qv::run_program(qv::wolfson::kProgram, qv::wolfson::WOLFSON); }

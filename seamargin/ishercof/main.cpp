@@ -3,4 +3,4 @@
 #include "ISHERCOF.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(ishercof::kProgram, ishercof::ISHERCOF); }
+int main() { return qv::run_program(qv::ishercof::kProgram, qv::ishercof::ISHERCOF); }

@@ -2,4 +2,4 @@
 #include "SEAMARGN.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(seamargin::kProgram, seamargin::SEAMARGN); }
+int main() { return qv::run_program(qv::seamargin::kProgram, qv::seamargin::SEAMARGN); }

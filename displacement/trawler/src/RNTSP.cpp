@@ -47,7 +47,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace trawler {
+namespace qv::trawler {
 
 namespace {
 
@@ -358,4 +358,4 @@ void RNTSP() {
   input.close();
 }
 
-}  // namespace trawler
+}  // namespace qv::trawler

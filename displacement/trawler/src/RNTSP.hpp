@@ -8,7 +8,7 @@
 #include "RNCOEF.hpp"
 #include "qv/shell.hpp"
 
-namespace trawler {
+namespace qv::trawler {
 
 // The ship as the method takes it.
 struct Ship {
@@ -53,4 +53,4 @@ inline const qv::Program kProgram{"Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wi
 
 void RNTSP();
 
-}  // namespace trawler
+}  // namespace qv::trawler

@@ -37,7 +37,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 
 namespace {
 
@@ -271,4 +271,4 @@ void BUNKOV(const SeriesCurves* curves) {
   result.close();
 }
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

@@ -9,7 +9,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 
 // The input record, in the order of the file.
 struct BunkovInput {
@@ -123,4 +123,4 @@ inline const qv::Program kProgram{"Quelvarion_Bunkov", qv::ListKind::Wide, {"bun
 // the build holds no curves: the record is read and checked, then refused).
 void BUNKOV(const SeriesCurves* curves);
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

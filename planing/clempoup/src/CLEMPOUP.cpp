@@ -33,7 +33,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 namespace {
 
@@ -190,4 +190,4 @@ void CLEMPOUP(const ChartSet* charts) {
   result.close();
 }
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

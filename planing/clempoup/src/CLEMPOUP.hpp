@@ -10,7 +10,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 // The input record, in the order of the file.
 struct ClemPoupInput {
@@ -90,4 +90,4 @@ inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {
 // the build holds no charts).
 void CLEMPOUP(const ChartSet* charts);
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

@@ -35,7 +35,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 
 namespace {
 
@@ -250,4 +250,4 @@ void RADOJCIC() {
   result.close();
 }
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

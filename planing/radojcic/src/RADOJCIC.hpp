@@ -9,7 +9,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 
 // The input record, in the order of the file.
 struct RadojcicInput {
@@ -95,4 +95,4 @@ inline const qv::Program kProgram{"Quelvarion_Radojcic", qv::ListKind::Narrow, {
 // The program's main routine.
 void RADOJCIC();
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

@@ -31,7 +31,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 
 namespace {
 
@@ -207,4 +207,4 @@ void WOLFSON() {
   result.close();
 }
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

@@ -8,7 +8,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 
 // The input record, in the order of the file.
 struct WolfsonInput {
@@ -87,4 +87,4 @@ inline const qv::Program kProgram{"Quelvarion_Wolfson", qv::ListKind::Narrow, {"
 // The program's main routine.
 void WOLFSON();
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

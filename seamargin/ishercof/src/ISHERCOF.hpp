@@ -9,7 +9,7 @@
 
 #include "qv/shell.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 // The whole number of an area for an I6 field: truncated toward zero, held
 // within the 32-bit range so that a value too large for the field prints as
@@ -21,4 +21,4 @@ inline const qv::Program kProgram{"Quelvarion_Ishercof", qv::ListKind::Narrow, {
 
 void ISHERCOF();
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

@@ -30,7 +30,7 @@
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 namespace {
 
@@ -125,4 +125,4 @@ void SEAMARGN() {
   result.close();
 }
 
-}  // namespace seamargin
+}  // namespace qv::seamargin

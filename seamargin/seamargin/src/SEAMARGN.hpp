@@ -10,7 +10,7 @@
 #include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 // The 45 values of the task file in file order, X(1) .. X(45).
 struct TaskValues {
@@ -128,4 +128,4 @@ inline const qv::Program kProgram{"Quelvarion_SeaMargin", qv::ListKind::Wide, {"
 // The program's main routine.
 void SEAMARGN();
 
-}  // namespace seamargin
+}  // namespace qv::seamargin
