@@ -46,6 +46,7 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
 namespace qv::trawler {
 
@@ -56,8 +57,6 @@ using qv::sgl;
 
 constexpr float kFoot = 0.3048f;      // m
 constexpr float kHundredth = 0.01f;   // of the length in feet, in R
-constexpr float kKnot = 0.51444f;     // m/s per knot
-constexpr float kG = 9.81f;           // m/s2
 constexpr float kCA = 0.0004f;        // correlation allowance
 constexpr float kLbPerKgf = 2.204f;   // lbf per kgf
 constexpr float kKwPerHp = 0.736f;    // kW per metric horsepower
@@ -177,7 +176,7 @@ std::optional<qv::Refusal> extrapolated_below_zero(const Series& s, std::span<co
 
 // A result record at speed v (kn) from the five series quantities there.
 Record make_record(float v, float fn, float re8, float rf, float rr, float rt) {
-  const float vms = sgl(static_cast<double>(v) * kKnot);
+  const float vms = sgl(static_cast<double>(v) * units::kKnot5);
   return {v, vms, fn, re8, rf, rr, rt, sgl(static_cast<double>(vms) * rt)};
 }
 
@@ -210,7 +209,7 @@ void print_speed(const SeriesSpeed& p) {
   con.write_free({p.VL, p.Vs, p.Vms, sgl(p.Re * static_cast<double>(1.0e-6f)), sgl(p.Cf * 1000.0),
                   sgl(p.Cr * 1000.0), sgl(p.Ct * 1000.0)});
   con.write_free({"Rf,Rr,Rt [kN]  =", sgl(p.Rf / 1000.0), sgl(p.Rr / 1000.0), sgl(p.Rt / 1000.0)});
-  auto lbf = [](float newton) { return sgl(static_cast<double>(newton) * kLbPerKgf / kG); };
+  auto lbf = [](float newton) { return sgl(static_cast<double>(newton) * kLbPerKgf / units::kG); };
   con.write_free({"Rf,Rr,Rt [lbf] =", lbf(p.Rf), lbf(p.Rr), lbf(p.Rt)});
   con.write_free({"Pe [kW],[hp]   =", sgl(vms * p.Rt / 1000.0), sgl(vms * p.Rt / 1000.0 / kKwPerHp)});
 }
@@ -244,7 +243,7 @@ Series series(const Ship& ship) {
   const float lft = sgl(L / kFoot);
   const float r = displacement_length(ship.L, ship.D);
   const float root_lft = qv::sqrt_single(lft);
-  const float root_lg = qv::sqrt_single(L * kG);
+  const float root_lg = qv::sqrt_single(L * units::kG);
   // A force in newtons from a coefficient at speed v (m/s).
   auto force = [&](double c, double v) { return sgl(rho * c * v * v / 2.0 * S); };
 
@@ -254,7 +253,7 @@ Series series(const Ship& ship) {
     p.VL = sgl(kVL0 + static_cast<double>(i) * kVLStep);
     p.Cr = sgl(residuary_1000(i, ship.Cp, r) / 1000.0);
     p.Vs = sgl(static_cast<double>(p.VL) * root_lft);
-    p.Vms = sgl(static_cast<double>(p.Vs) * kKnot);
+    p.Vms = sgl(static_cast<double>(p.Vs) * units::kKnot5);
     p.Re = sgl(p.Vms * L / nu);
     p.Cf = qv::ITTC57(p.Re);
     p.Rf = force(static_cast<double>(p.Cf) + kCA, p.Vms);
@@ -341,7 +340,7 @@ void RNTSP() {
   static const qv::Format record_format("(3g9.4,6g11.4)");
 
   std::array<float, kSeriesSpeeds> vl_fr{};
-  if (!task) vl_fr.fill(sgl(static_cast<double>(in.Vs) * kKnot / qv::sqrt_single(ship.L)));
+  if (!task) vl_fr.fill(sgl(static_cast<double>(in.Vs) * units::kKnot5 / qv::sqrt_single(ship.L)));
   con.write_free({"V_L,Fr=", r, std::span<const float>(vl_fr)});
 
   if (ship.Cp > 0.7f || ship.Cp < 0.55f) con.write_free({"Cp   =", ship.Cp, " вне диапазона 0,55 ... 0,7"_866});

@@ -36,6 +36,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
 namespace qv::bunkov {
 
@@ -45,7 +46,6 @@ using namespace qv::literals;
 using qv::sgl;
 using qv::abscissae_first::SFINEX1;
 
-constexpr float kG = 9.81f;               // m/s2
 constexpr float kBasinRho = 1020.0f;      // kg/m3
 constexpr float kBasinNu = 1.15e-6f;      // m2/s
 constexpr float kModelLength = 2.94f;     // m
@@ -56,7 +56,6 @@ constexpr float kParentXdL = 0.4f;
 constexpr float kParentCd = 0.598f;
 constexpr float kDegPerRad = 57.3f;
 constexpr float kAllowance = 0.00015f;
-constexpr float kKnot = 0.51444f;         // m/s
 constexpr float kVolExponent = 0.33333f;
 
 constexpr int kInputUnit = 10;
@@ -88,20 +87,20 @@ std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
 Derived derive(const BunkovInput& in) {
   Derived d{};
   const double B = in.B;
-  d.W = sgl(in.D * static_cast<double>(kG) * 1000.0);
+  d.W = sgl(in.D * static_cast<double>(units::kG) * 1000.0);
   d.vol = sgl(in.D * 1000.0 / in.rho);
-  d.Cd = sgl(d.W / (static_cast<double>(in.rho) * kG) / (B * B * B));
+  d.Cd = sgl(d.W / (static_cast<double>(in.rho) * units::kG) / (B * B * B));
   d.LB = sgl(in.L / B);
   d.XdL = sgl(static_cast<double>(in.Xd) / in.L);
   d.BtrB = sgl(in.Btr / B);
   d.vol3 = qv::pow_single(d.vol, kVolExponent);
   d.S = (in.S == 0.0f) ? sgl(static_cast<double>(d.vol3) * d.vol3) : in.S;
-  d.sq = qv::sqrt_single(static_cast<double>(kG) * d.vol3);
+  d.sq = qv::sqrt_single(static_cast<double>(units::kG) * d.vol3);
   d.m = sgl(B / kModelBreadth);
   const double m = d.m;
   d.Dm = sgl(in.D / (m * m * m));
   d.Sm = sgl(d.S / (m * m));
-  d.Wm = sgl(d.Dm * static_cast<double>(kG) * 1000.0);
+  d.Wm = sgl(d.Dm * static_cast<double>(units::kG) * 1000.0);
   d.dXd = sgl(static_cast<double>(d.XdL) - kParentXdL);
   d.dCd = sgl(static_cast<double>(d.Cd) - kParentCd);
   d.daL = sgl(static_cast<double>(d.LB) - kParentLB);
@@ -144,7 +143,7 @@ BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves) {
     Speed& s = run.speed[static_cast<std::size_t>(i)];
     s.FnD = sgl(1.0 + 0.25 * i);
     s.Vms = sgl(static_cast<double>(s.FnD) * d.sq);
-    s.Vs = sgl(s.Vms / static_cast<double>(kKnot));
+    s.Vs = sgl(s.Vms / static_cast<double>(units::kKnot5));
 
     s.eps = series_value(curves.group[kEps], s.FnD, d.Cd);
     s.dEpsF = SFINEX1(kDepsNodes, kDepsFnD, run.dEps.data(), s.FnD);

@@ -32,6 +32,7 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
 namespace qv::clempoup {
 
@@ -40,9 +41,7 @@ namespace {
 using namespace qv::literals;
 using qv::sgl;
 
-constexpr float kG = 9.81f;            // m/s2
 constexpr float kRho = 1.025f;         // t/m3
-constexpr float kKnot = 0.514444f;     // m/s
 constexpr float kThird = 0.333333f;    // exponent of the volume in the Froude number
 constexpr float kKipKn = 4.44822f;     // kN per thousand pounds-force
 
@@ -120,9 +119,9 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
   r.z3 = z3;
   r.r0 = sgl(static_cast<double>(in.in1) * z2);
   const double v = qv::sqrt_single(2.0 * in.in1 / (static_cast<double>(a) * z3 * tau * kRho));
-  r.vs = sgl(v / kKnot);
-  const float vol3 = qv::pow_single(in.in1 / (static_cast<double>(kRho) * kG), kThird);
-  r.fn = sgl(v / qv::pow_single(static_cast<double>(kG) * vol3, 0.5f));
+  r.vs = sgl(v / units::kKnot6);
+  const float vol3 = qv::pow_single(in.in1 / (static_cast<double>(kRho) * units::kG), kThird);
+  r.fn = sgl(v / qv::pow_single(static_cast<double>(units::kG) * vol3, 0.5f));
   const double radd1 = v * v * kRho * a * 0.4f / 2000.0f;
   const double radd3 = 1.23f * (v + 5.0f) * (v + 5.0f) * in.in5 / 2000.0f;
   r.radd = sgl(sgl(radd1) + static_cast<double>(radd2(r.fn, r.r0)) + sgl(radd3));
