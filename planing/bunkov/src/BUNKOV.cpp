@@ -62,8 +62,13 @@ constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 const std::string_view kResultName = kProgram.results[0];
 
-// The first speed whose friction line or results have no meaning, named by
-// its Froude number.
+const qv::Refusal kNoCurves{
+    "The Bunkov series curves are not in this build (they are built from shared/data/bunkov): no results.",
+    {},
+    std::nullopt};
+
+}  // namespace
+
 std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   for (const Speed& s : run.speed) {
     if (!(s.Re_m > 100.0f))
@@ -81,8 +86,6 @@ std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 Derived derive(const BunkovInput& in) {
   Derived d{};
@@ -249,11 +252,7 @@ void BUNKOV(const SeriesCurves* curves) {
   con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
 
   if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
-  if (curves == nullptr) {
-    con.write_free({"The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
-                    "no results."});
-    qv::refuse_task();
-  }
+  if (curves == nullptr) qv::refuse(kNoCurves);
   const BunkovRun run = compute(in, *curves);
   if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "CURVESET.hpp"
 #include "DEPSCF.hpp"
@@ -109,6 +110,11 @@ SeriesValue series_value(const SeriesGroup (&groups)[kGroups], float fnd, float 
 
 // The whole computation with the given curve set.
 BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves);
+
+// The first speed whose friction line or results have no meaning: a
+// Reynolds number of model or ship not above 100 (the pole of the friction
+// line), or a result that is no finite number; named by its Froude number.
+std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run);
 
 // Console lines: the range warnings, the derived values and the correction
 // nodes, and the 21-line block of one speed.

@@ -83,6 +83,12 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
 // The thirty cases and the ten records, with the given chart set.
 ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts);
 
+// The first reading of the run that gives no meaningful result: a key Q or
+// a C-chart value not above 0 (read far off the charts: no area or no
+// speed), a value of a case or of a record that is no finite number; named
+// with the family and the trim angle of its case.
+std::optional<qv::Refusal> refusal_of_results(const ClemPoupRun& run);
+
 // The program: its name, its kind of free-format output, its result file.
 inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {"clempoup.RES"}};
 
