@@ -1,5 +1,7 @@
 // Quelvarion_Radojcic: resistance and effective power of a planing hull by
 // Radojcic's regression.
+// Only main here: the program shell runs RADOJCIC (src/RADOJCIC.hpp, namespace
+// qv::radojcic).
 #include "RADOJCIC.hpp"
 #include "qv/shell.hpp"
 

@@ -1,5 +1,7 @@
 // Quelvarion_Wolfson: resistance and effective power of a planing hull by
 // Wolfson's regression.
+// Only main here: the program shell runs WOLFSON (src/WOLFSON.hpp, namespace
+// qv::wolfson).
 #include "WOLFSON.hpp"
 #include "qv/shell.hpp"
 

@@ -1,5 +1,7 @@
 // Quelvarion_Ishercof: wind-force coefficients of a ship by Isherwood's
 // regression.
+// Only main here: the program shell runs ISHERCOF (src/ISHERCOF.hpp, namespace
+// qv::ishercof).
 #include "ISHERCOF.hpp"
 #include "qv/shell.hpp"
 

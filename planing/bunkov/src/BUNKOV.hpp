@@ -1,5 +1,12 @@
 // BUNKOV: resistance of a planing hull at sixteen volumetric Froude numbers
 // by Bunkov's planing-hull series, from one input record.
+//
+// The program in three steps: the record read into a BunkovInput and checked
+// against kRanges; the run computed from it with a curve set (compute), with
+// refusal_of_results giving a qv::Refusal naming the value when a speed has
+// no meaningful result; the console lines (print_warnings, print_derived,
+// print_speed) and the records written. BUNKOV is the driver; the curve set
+// is its argument, so that the tests run it with synthetic curves.
 #pragma once
 
 #include <array>

@@ -1,6 +1,13 @@
 // CLEMPOUP: resistance of a planing hull at ten trim angles from the
 // Clement-Pope 1961 charts, for three hull families interpolated at the
 // family parameter of the input record.
+//
+// The program in three steps: the record read into a ClemPoupInput and
+// checked (out_of_range); the thirty cases and ten records computed from it
+// with a chart set (compute), with refusal_of_results giving a qv::Refusal
+// naming the case when a reading has no meaningful result; the records
+// written. CLEMPOUP is the driver; the chart set is its argument, so that
+// the tests run it with synthetic charts.
 #pragma once
 
 #include <array>

@@ -3,6 +3,11 @@
 // "OUT.": a header with the input data, then CX, CY and CN with their
 // standard errors at 19 wind angles, or an error record when the ship lies
 // outside the regression.
+//
+// The program in three steps: the ship read into a WindShip and checked
+// (refusal in WINDCOEF.hpp, a qv::Refusal naming the value); the
+// coefficients computed (WINDCOEF, with the range code of the regression as
+// its ERR); the report written. ISHERCOF is the driver.
 #pragma once
 
 #include <cstdint>
