@@ -1,8 +1,10 @@
 // Quelvarion_Bunkov: resistance of a planing hull by Bunkov's series.
+// Only main here: the program shell runs BUNKOV (src/BUNKOV.hpp, namespace
+// qv::bunkov), with the curve set of the build (src/BSERTAB.hpp).
 #include "BSERTAB.hpp"
 #include "BUNKOV.hpp"
 #include "qv/shell.hpp"
 
 int main() {
-  return qv::run_program(bunkov::kProgram, [] { bunkov::BUNKOV(bunkov::kBsertab); });
+  return qv::run_program(qv::bunkov::kProgram, [] { qv::bunkov::BUNKOV(qv::bunkov::kBsertab); });
 }

@@ -1,6 +1,8 @@
 // Quelvarion_Radojcic: resistance and effective power of a planing hull by
 // Radojcic's regression.
+// Only main here: the program shell runs RADOJCIC (src/RADOJCIC.hpp, namespace
+// qv::radojcic).
 #include "RADOJCIC.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(radojcic::kProgram, radojcic::RADOJCIC); }
+int main() { return qv::run_program(qv::radojcic::kProgram, qv::radojcic::RADOJCIC); }

@@ -1,6 +1,8 @@
 // Quelvarion_Wolfson: resistance and effective power of a planing hull by
 // Wolfson's regression.
+// Only main here: the program shell runs WOLFSON (src/WOLFSON.hpp, namespace
+// qv::wolfson).
 #include "WOLFSON.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(wolfson::kProgram, wolfson::WOLFSON); }
+int main() { return qv::run_program(qv::wolfson::kProgram, qv::wolfson::WOLFSON); }

@@ -1,6 +1,8 @@
 // Quelvarion_Ishercof: wind-force coefficients of a ship by Isherwood's
 // regression.
+// Only main here: the program shell runs ISHERCOF (src/ISHERCOF.hpp, namespace
+// qv::ishercof).
 #include "ISHERCOF.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(ishercof::kProgram, ishercof::ISHERCOF); }
+int main() { return qv::run_program(qv::ishercof::kProgram, qv::ishercof::ISHERCOF); }

@@ -1,5 +1,7 @@
 // Quelvarion_SeaMargin: the sea-margin coefficient of one ship at one speed.
+// Only main here: the program shell runs SEAMARGN (src/SEAMARGN.hpp, namespace
+// qv::seamargin).
 #include "SEAMARGN.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(seamargin::kProgram, seamargin::SEAMARGN); }
+int main() { return qv::run_program(qv::seamargin::kProgram, qv::seamargin::SEAMARGN); }

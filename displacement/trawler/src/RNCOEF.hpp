@@ -20,7 +20,7 @@
 
 #include <iterator>
 
-namespace trawler {
+namespace qv::trawler {
 
 inline constexpr int kSeriesSpeeds = 9;
 inline constexpr int kTerms = 21;
@@ -58,4 +58,4 @@ inline constexpr RNTerm RNCOEF[] = {
 
 static_assert(std::size(RNCOEF) == kTerms);
 
-}  // namespace trawler
+}  // namespace qv::trawler

@@ -24,9 +24,9 @@
 // records):
 //  * a value that the record leaves null or cuts short with "/" (each one
 //    is named before the echo);
-//  * a value outside its physical range (kRanges: the values the mode uses;
-//    the front-end's values 1, 3, 4, 7 and 8, and the design speed in task
-//    mode, are not used);
+//  * a value outside its physical range (kRanges in RNTSP.hpp: the values
+//    the mode uses; the front-end's values 1, 3, 4, 7 and 8, and the design
+//    speed in task mode, are not used);
 //  * a displacement-length ratio R outside 1 to 10 000, a displacement and
 //    a length that belong to no one hull (a displacement in kg or kt);
 //  * a task speed outside the series speeds at which the end chords of the
@@ -48,8 +48,9 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace trawler {
+namespace qv::trawler {
 
 namespace {
 
@@ -58,8 +59,6 @@ using qv::sgl;
 
 constexpr float kFoot = 0.3048f;      // m
 constexpr float kHundredth = 0.01f;   // of the length in feet, in R
-constexpr float kKnot = 0.51444f;     // m/s per knot
-constexpr float kG = 9.81f;           // m/s2
 constexpr float kCA = 0.0004f;        // correlation allowance
 constexpr float kLbPerKgf = 2.204f;   // lbf per kgf
 constexpr float kKwPerHp = 0.736f;    // kW per metric horsepower
@@ -68,18 +67,6 @@ constexpr float kVLStep = 0.1f;
 
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
-
-constexpr int kDataValues = 7;
-constexpr int kTaskValues = 15;
-
-// The values the program takes from either file, each in its file's unit.
-struct TrawlerInput {
-  bool task = false;
-  float L, Cp, D, S, rho, nu;  // rho kg/m3 in the data file, t/m3 in the task file
-  float Vs;                    // data file: the design speed, kn
-  float Cb, Cm;                // task file: Cp = Cb / Cm
-  float V1, V2, V3;            // task file: the speeds of the result grid, kn
-};
 
 // The layouts of the two files: the value each place holds and its name,
 // for the console line of one left unset; none for the front-end's values
@@ -99,87 +86,11 @@ constexpr Field kTaskFields[kTaskValues] = {
     {&TrawlerInput::V1, "V1"},   {&TrawlerInput::V2, "V2"}, {&TrawlerInput::V3, "V3"},
 };
 
-// Names each value that the record left unset (a NaN: a number read from a
-// record never is one); true when there was one.
-bool report_unset(std::span<const float> values, const Field* fields) {
-  bool any = false;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    if (!std::isnan(values[k])) continue;
-    qv::write_missing_value(static_cast<int>(k + 1), fields[k].name);
-    any = true;
-  }
-  return any;
-}
-
-// The record in its file's layout; the task file's prismatic coefficient
-// is Cb / Cm.
-TrawlerInput input_record(std::span<const float> v, bool task) {
-  TrawlerInput in{};
-  in.task = task;
-  const Field* fields = task ? kTaskFields : kDataFields;
-  for (std::size_t k = 0; k < v.size(); ++k)
-    if (fields[k].value) in.*fields[k].value = v[k];
-  if (task) in.Cp = sgl(static_cast<double>(in.Cb) / in.Cm);
-  return in;
-}
-
-constexpr bool data_mode(const TrawlerInput& in) { return !in.task; }
-constexpr bool task_mode(const TrawlerInput& in) { return in.task; }
-
-// Physical ranges of the values each mode uses, from a model in a towing
-// tank (half a metre, a kilogram) to beyond the largest ship (458 m, 650 000
-// t, 30 000 m2 wetted), about ten times beyond each end where the values
-// have a scale; the form coefficients lie between 0.1 and 1 in any hull.
-constexpr qv::Range<TrawlerInput> kRanges[] = {
-    {&TrawlerInput::L, {"Length", "L", "m", 0.5f, 3000.0f}},
-    {&TrawlerInput::Cp, {"Prismatic coefficient", "Cp", "", 0.1f, 1.0f}, data_mode},
-    {&TrawlerInput::Cb, {"Block coefficient", "Cb", "", 0.1f, 1.0f}, task_mode},
-    {&TrawlerInput::Cm, {"Midship coefficient", "Cm", "", 0.1f, 1.0f}, task_mode},
-    {&TrawlerInput::Cp, {"Prismatic coefficient", "Cb/Cm", "", 0.1f, 1.0f}, task_mode},
-    {&TrawlerInput::D, {"Displacement", "D", "t", 1e-4f, 1e7f}},
-    {&TrawlerInput::S, {"Wetted surface", "S", "m2", 0.01f, 3e5f}},
-    // Sea or fresh water in the file's unit (a density in the other unit is
-    // refused); 0.3 to 3 (10^-6 m2/s) from hot to ice-cold water.
-    {&TrawlerInput::rho, {"Water density", "rho", "kg/m3", 900.0f, 1100.0f}, data_mode},
-    {&TrawlerInput::rho, {"Water density", "rho", "t/m3", 0.9f, 1.1f}, task_mode},
-    {&TrawlerInput::nu, {"Kinematic viscosity", "nu", "x 10^-6 m2/s", 0.3f, 3.0f}},
-    // A model's knot to beyond the fastest ship.
-    {&TrawlerInput::Vs, {"Design speed", "Vs", "kn", 0.1f, 300.0f}, data_mode},
-    {&TrawlerInput::V1, {"Speed", "V1", "kn", 0.1f, 300.0f}, task_mode},
-    {&TrawlerInput::V2, {"Speed", "V2", "kn", 0.1f, 300.0f}, task_mode},
-    {&TrawlerInput::V3, {"Speed", "V3", "kn", 0.1f, 300.0f}, task_mode},
-};
-
-// The displacement-length ratio, 200 to 500 in the series and some 30 to
-// 1000 in ships: beyond 1 to 10 000 a displacement and a length that belong
-// to no one hull.
-constexpr qv::Bound kDisplacementLength{"Displacement-length ratio D/(0.01 Lft)^3", "R", "", 1.0f, 10000.0f};
-
-// The first task speed outside the series speeds to which the end chord
-// carries a resistance from zero or above at the end of the series to below
-// zero, named with that resistance. (A resistance below zero at the series
-// speeds themselves is the polynomial's, far outside the series' Cp and R,
-// of which the range warnings tell.)
-std::optional<qv::Refusal> extrapolated_below_zero(const Series& s, std::span<const Record> records) {
-  static constexpr const char* kNames[3] = {"Rf", "Rr", "Rt"};
-  for (const Record& r : records) {
-    if (r[0] >= s.front().Vs && r[0] <= s.back().Vs) continue;
-    const SeriesSpeed& end = r[0] < s.front().Vs ? s.front() : s.back();
-    const float at_end[3] = {end.Rf, end.Rr, end.Rt};
-    for (int c = 0; c < 3; ++c) {
-      if (!(r[4 + c] < 0.0f) || at_end[c] < 0.0f) continue;
-      std::string text = "Speed Vk=" + qv::bound_text(r[0]) + " kn lies too far from the series speeds " +
-                         qv::bound_text(s.front().Vs) + " to " + qv::bound_text(s.back().Vs) +
-                         " kn: the resistance extrapolates below zero!!! " + kNames[c] + " [kN]=";
-      return qv::Refusal{text, {r[4 + c]}, std::nullopt};
-    }
-  }
-  return std::nullopt;
-}
+const Field* fields_of(const RawRecord& raw) { return raw.task ? kTaskFields : kDataFields; }
 
 // A result record at speed v (kn) from the five series quantities there.
 Record make_record(float v, float fn, float re8, float rf, float rr, float rt) {
-  const float vms = sgl(static_cast<double>(v) * kKnot);
+  const float vms = sgl(static_cast<double>(v) * units::kKnot5);
   return {v, vms, fn, re8, rf, rr, rt, sgl(static_cast<double>(vms) * rt)};
 }
 
@@ -212,12 +123,44 @@ void print_speed(const SeriesSpeed& p) {
   con.write_free({p.VL, p.Vs, p.Vms, sgl(p.Re * static_cast<double>(1.0e-6f)), sgl(p.Cf * 1000.0),
                   sgl(p.Cr * 1000.0), sgl(p.Ct * 1000.0)});
   con.write_free({"Rf,Rr,Rt [kN]  =", sgl(p.Rf / 1000.0), sgl(p.Rr / 1000.0), sgl(p.Rt / 1000.0)});
-  auto lbf = [](float newton) { return sgl(static_cast<double>(newton) * kLbPerKgf / kG); };
+  auto lbf = [](float newton) { return sgl(static_cast<double>(newton) * kLbPerKgf / units::kG); };
   con.write_free({"Rf,Rr,Rt [lbf] =", lbf(p.Rf), lbf(p.Rr), lbf(p.Rt)});
   con.write_free({"Pe [kW],[hp]   =", sgl(vms * p.Rt / 1000.0), sgl(vms * p.Rt / 1000.0 / kKwPerHp)});
 }
 
+// The record of the file found: every value a NaN until it is read.
+RawRecord read_record(qv::Unit& input, bool task) {
+  RawRecord raw;
+  raw.task = task;
+  raw.v.fill(std::numeric_limits<float>::quiet_NaN());
+  input.read({std::span<float>(raw.v.data(), raw.values().size())});
+  return raw;
+}
+
 }  // namespace
+
+std::vector<Unset> unset_values(const RawRecord& raw) {
+  const std::span<const float> values = raw.values();
+  std::vector<Unset> unset;
+  for (std::size_t k = 0; k < values.size(); ++k)
+    if (std::isnan(values[k])) unset.push_back({static_cast<int>(k + 1), fields_of(raw)[k].name});
+  return unset;
+}
+
+TrawlerInput input_record(const RawRecord& raw) {
+  TrawlerInput in{};
+  in.task = raw.task;
+  const std::span<const float> v = raw.values();
+  const Field* fields = fields_of(raw);
+  for (std::size_t k = 0; k < v.size(); ++k)
+    if (fields[k].value) in.*fields[k].value = v[k];
+  if (raw.task) in.Cp = sgl(static_cast<double>(in.Cb) / in.Cm);
+  return in;
+}
+
+Ship ship_of(const TrawlerInput& in) {
+  return {in.L, in.Cp, in.D, in.S, in.task ? sgl(in.rho * 1000.0) : in.rho, in.nu};
+}
 
 float displacement_length(float L, float D) {
   const float lft = sgl(static_cast<double>(L) / kFoot);
@@ -246,7 +189,7 @@ Series series(const Ship& ship) {
   const float lft = sgl(L / kFoot);
   const float r = displacement_length(ship.L, ship.D);
   const float root_lft = qv::sqrt_single(lft);
-  const float root_lg = qv::sqrt_single(L * kG);
+  const float root_lg = qv::sqrt_single(L * units::kG);
   // A force in newtons from a coefficient at speed v (m/s).
   auto force = [&](double c, double v) { return sgl(rho * c * v * v / 2.0 * S); };
 
@@ -256,7 +199,7 @@ Series series(const Ship& ship) {
     p.VL = sgl(kVL0 + static_cast<double>(i) * kVLStep);
     p.Cr = sgl(residuary_1000(i, ship.Cp, r) / 1000.0);
     p.Vs = sgl(static_cast<double>(p.VL) * root_lft);
-    p.Vms = sgl(static_cast<double>(p.Vs) * kKnot);
+    p.Vms = sgl(static_cast<double>(p.Vs) * units::kKnot5);
     p.Re = sgl(p.Vms * L / nu);
     p.Cf = qv::ITTC57(p.Re);
     p.Rf = force(static_cast<double>(p.Cf) + kCA, p.Vms);
@@ -296,6 +239,65 @@ std::array<Record, 10> interpolated_records(const Series& s, const std::array<fl
   return out;
 }
 
+std::optional<qv::Refusal> refusal_of_record(const TrawlerInput& in) {
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  return qv::out_of_bound(displacement_length(in.L, in.D), kDisplacementLength);
+}
+
+TrawlerRun compute(const TrawlerInput& in) {
+  TrawlerRun run{};
+  run.task = in.task;
+  run.ship = ship_of(in);
+  run.R = displacement_length(run.ship.L, run.ship.D);
+  if (!in.task) run.vl_fr.fill(sgl(static_cast<double>(in.Vs) * units::kKnot5 / qv::sqrt_single(run.ship.L)));
+  run.s = series(run.ship);
+  if (in.task) {
+    const auto records = interpolated_records(run.s, task_speeds(in.V1, in.V2, in.V3));
+    run.records.assign(records.begin(), records.end());
+  } else {
+    const auto records = series_records(run.s);
+    run.records.assign(records.begin(), records.end());
+  }
+  return run;
+}
+
+std::optional<qv::Refusal> refusal_of_run(const TrawlerRun& run) {
+  if (!run.task) return std::nullopt;
+  static constexpr const char* kNames[3] = {"Rf", "Rr", "Rt"};
+  const Series& s = run.s;
+  for (const Record& r : run.records) {
+    if (r[0] >= s.front().Vs && r[0] <= s.back().Vs) continue;
+    const SeriesSpeed& end = r[0] < s.front().Vs ? s.front() : s.back();
+    const float at_end[3] = {end.Rf, end.Rr, end.Rt};
+    for (int c = 0; c < 3; ++c) {
+      if (!(r[4 + c] < 0.0f) || at_end[c] < 0.0f) continue;
+      std::string text = "Speed Vk=" + qv::bound_text(r[0]) + " kn lies too far from the series speeds " +
+                         qv::bound_text(s.front().Vs) + " to " + qv::bound_text(s.back().Vs) +
+                         " kn: the resistance extrapolates below zero!!! " + kNames[c] + " [kN]=";
+      return qv::Refusal{text, {r[4 + c]}, std::nullopt};
+    }
+  }
+  return std::nullopt;
+}
+
+void write_run(const TrawlerRun& run, qv::Unit& result) {
+  auto& con = qv::con();
+  static const qv::Format record_format("(3g9.4,6g11.4)");
+  con.write_free({"V_L,Fr=", run.R, std::span<const float>(run.vl_fr)});
+
+  const float cp = run.ship.Cp, r = run.R;
+  if (cp > 0.7f || cp < 0.55f) con.write_free({"Cp   =", cp, " вне диапазона 0,55 ... 0,7"_866});
+  if (r > 500.0f || r < 200.0f) con.write_free({"V/L^3 =", r, " вне диапазона 200 ... 500"_866});
+
+  // Data mode: each record after the lines of its series speed.
+  for (int i = 0; i < kSeriesSpeeds; ++i) {
+    print_speed(run.s[i]);
+    if (!run.task) result.write(record_format, {std::span<const float>(run.records[i])});
+  }
+  if (run.task)
+    for (const Record& rec : run.records) result.write(record_format, {std::span<const float>(rec)});
+}
+
 void RNTSP() {
   qv::banner_lines({"Quelvarion_Ridgeley-Nevitt TSP v1.01",
                     "This is software  for calculation of resistance and power prediction trawlers",
@@ -303,61 +305,32 @@ void RNTSP() {
                     "Input: RNTSdata.dat (kept), or TMP6.tsk from the front-end.",
                     "Results: RNTSP0.res at the nine series speeds, or oortmers.res at ten speeds.",
                     "Сопротивление и буксировочная мощность траулера."_866});
-
   const std::string input_name = qv::select_input(
       {"RNTSdata.dat", "TMP6.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
   const bool task = input_name == "TMP6.tsk";
 
   qv::Unit input(kInputUnit);
   input.open_existing(input_name);
-  std::array<float, kTaskValues> v;
-  v.fill(std::numeric_limits<float>::quiet_NaN());
-  const std::span<float> values(v.data(), task ? kTaskValues : kDataValues);
-  input.read({values});
-  if (report_unset(values, task ? kTaskFields : kDataFields)) qv::refuse_task();
-
-  auto& con = qv::con();
-  con.write_free({std::span<const float>(values)});
-
-  const TrawlerInput in = input_record(values, task);
-  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
-  const Ship ship{in.L, in.Cp, in.D, in.S, task ? sgl(in.rho * 1000.0) : in.rho, in.nu};
-  const float r = displacement_length(ship.L, ship.D);
-  if (auto refused = qv::out_of_bound(r, kDisplacementLength)) qv::refuse(*refused);
+  const RawRecord raw = read_record(input, task);
+  // Each value left unset is named before the echo.
+  const std::vector<Unset> unset = unset_values(raw);
+  for (const Unset& u : unset) qv::write_missing_value(u.number, u.name);
+  if (!unset.empty()) qv::refuse_task();
+  qv::con().write_free({raw.values()});
 
   // The whole computation comes before the result file is opened, so that a
   // refused task leaves nothing written.
-  const Series s = series(ship);
-  std::array<Record, kSeriesSpeeds> data_records{};
-  std::array<Record, 10> task_records{};
-  if (task) {
-    task_records = interpolated_records(s, task_speeds(in.V1, in.V2, in.V3));
-    if (auto refused = extrapolated_below_zero(s, task_records)) qv::refuse(*refused);
-    input.close(qv::Disposition::Delete);
-  } else {
-    data_records = series_records(s);
-  }
+  const TrawlerInput in = input_record(raw);
+  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
+  const TrawlerRun run = compute(in);
+  if (auto refused = refusal_of_run(run)) qv::refuse(*refused);
+  if (task) input.close(qv::Disposition::Delete);
 
   qv::Unit result(kResultUnit);
   result.open_or_create(kProgram.results[task ? 1 : 0]);
-  static const qv::Format record_format("(3g9.4,6g11.4)");
-
-  std::array<float, kSeriesSpeeds> vl_fr{};
-  if (!task) vl_fr.fill(sgl(static_cast<double>(in.Vs) * kKnot / qv::sqrt_single(ship.L)));
-  con.write_free({"V_L,Fr=", r, std::span<const float>(vl_fr)});
-
-  if (ship.Cp > 0.7f || ship.Cp < 0.55f) con.write_free({"Cp   =", ship.Cp, " вне диапазона 0,55 ... 0,7"_866});
-  if (r > 500.0f || r < 200.0f) con.write_free({"V/L^3 =", r, " вне диапазона 200 ... 500"_866});
-
-  for (int i = 0; i < kSeriesSpeeds; ++i) {
-    print_speed(s[i]);
-    if (!task) result.write(record_format, {std::span<const float>(data_records[i])});
-  }
-  if (task)
-    for (const Record& rec : task_records) result.write(record_format, {std::span<const float>(rec)});
-
+  write_run(run, result);
   result.close();
   input.close();
 }
 
-}  // namespace trawler
+}  // namespace qv::trawler

@@ -3,7 +3,7 @@
 // refused records and file failures.
 //
 // The golden files in data/ were computed by the independent single-precision
-// script report_handcheck/rntsp.py and checked by hand at 10 kn of the 100 ft
+// script handcheck/rntsp.py and checked by hand at 10 kn of the 100 ft
 // ship (Fn .2975, Re 1.320e8, Rf 8.145 kN) and at the extrapolated 16.5 kn of
 // the task (Rt = 156.7 + 1.5 (156.7 - 95.51) = 248.5 kN).
 #include <gtest/gtest.h>

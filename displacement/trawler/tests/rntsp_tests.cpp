@@ -3,7 +3,7 @@
 
 #include "RNTSP.hpp"
 
-namespace trawler {
+namespace qv::trawler {
 namespace {
 
 // The series speeds depend only on L: VL sqrt(Lft) kn for VL = 0.7 ... 1.5,
@@ -18,4 +18,4 @@ TEST(TrawlerSeries, SpeedsOfA100FootShip) {
 }
 
 }  // namespace
-}  // namespace trawler
+}  // namespace qv::trawler

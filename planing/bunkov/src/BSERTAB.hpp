@@ -10,7 +10,7 @@
 
 #include "CURVESET.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 
 // FnD grid of each group: steps of 0.1 from its first value up to 5.0.
 inline constexpr float kGroupFirstFnD[kGroups] = {0.4f, 0.3f, 0.5f};
@@ -94,4 +94,4 @@ inline constexpr float kTelling[kQuantities][kGroups][kCurvesPerGroup][kTellingP
 inline constexpr bool kHaveCurves = false;
 inline constexpr const SeriesCurves* kBsertab = nullptr;
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

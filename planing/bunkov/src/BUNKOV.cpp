@@ -36,8 +36,9 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 
 namespace {
 
@@ -45,7 +46,6 @@ using namespace qv::literals;
 using qv::sgl;
 using qv::abscissae_first::SFINEX1;
 
-constexpr float kG = 9.81f;               // m/s2
 constexpr float kBasinRho = 1020.0f;      // kg/m3
 constexpr float kBasinNu = 1.15e-6f;      // m2/s
 constexpr float kModelLength = 2.94f;     // m
@@ -56,15 +56,19 @@ constexpr float kParentXdL = 0.4f;
 constexpr float kParentCd = 0.598f;
 constexpr float kDegPerRad = 57.3f;
 constexpr float kAllowance = 0.00015f;
-constexpr float kKnot = 0.51444f;         // m/s
 constexpr float kVolExponent = 0.33333f;
 
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 const std::string_view kResultName = kProgram.results[0];
 
-// The first speed whose friction line or results have no meaning, named by
-// its Froude number.
+const qv::Refusal kNoCurves{
+    "The Bunkov series curves are not in this build (they are built from shared/data/bunkov): no results.",
+    {},
+    std::nullopt};
+
+}  // namespace
+
 std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   for (const Speed& s : run.speed) {
     if (!(s.Re_m > 100.0f))
@@ -83,25 +87,23 @@ std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   return std::nullopt;
 }
 
-}  // namespace
-
 Derived derive(const BunkovInput& in) {
   Derived d{};
   const double B = in.B;
-  d.W = sgl(in.D * static_cast<double>(kG) * 1000.0);
+  d.W = sgl(in.D * static_cast<double>(units::kG) * 1000.0);
   d.vol = sgl(in.D * 1000.0 / in.rho);
-  d.Cd = sgl(d.W / (static_cast<double>(in.rho) * kG) / (B * B * B));
+  d.Cd = sgl(d.W / (static_cast<double>(in.rho) * units::kG) / (B * B * B));
   d.LB = sgl(in.L / B);
   d.XdL = sgl(static_cast<double>(in.Xd) / in.L);
   d.BtrB = sgl(in.Btr / B);
   d.vol3 = qv::pow_single(d.vol, kVolExponent);
   d.S = (in.S == 0.0f) ? sgl(static_cast<double>(d.vol3) * d.vol3) : in.S;
-  d.sq = qv::sqrt_single(static_cast<double>(kG) * d.vol3);
+  d.sq = qv::sqrt_single(static_cast<double>(units::kG) * d.vol3);
   d.m = sgl(B / kModelBreadth);
   const double m = d.m;
   d.Dm = sgl(in.D / (m * m * m));
   d.Sm = sgl(d.S / (m * m));
-  d.Wm = sgl(d.Dm * static_cast<double>(kG) * 1000.0);
+  d.Wm = sgl(d.Dm * static_cast<double>(units::kG) * 1000.0);
   d.dXd = sgl(static_cast<double>(d.XdL) - kParentXdL);
   d.dCd = sgl(static_cast<double>(d.Cd) - kParentCd);
   d.daL = sgl(static_cast<double>(d.LB) - kParentLB);
@@ -144,7 +146,7 @@ BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves) {
     Speed& s = run.speed[static_cast<std::size_t>(i)];
     s.FnD = sgl(1.0 + 0.25 * i);
     s.Vms = sgl(static_cast<double>(s.FnD) * d.sq);
-    s.Vs = sgl(s.Vms / static_cast<double>(kKnot));
+    s.Vs = sgl(s.Vms / static_cast<double>(units::kKnot5));
 
     s.eps = series_value(curves.group[kEps], s.FnD, d.Cd);
     s.dEpsF = SFINEX1(kDepsNodes, kDepsFnD, run.dEps.data(), s.FnD);
@@ -250,11 +252,7 @@ void BUNKOV(const SeriesCurves* curves) {
   con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
 
   if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
-  if (curves == nullptr) {
-    con.write_free({"The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
-                    "no results."});
-    qv::refuse_task();
-  }
+  if (curves == nullptr) qv::refuse(kNoCurves);
   const BunkovRun run = compute(in, *curves);
   if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
@@ -271,4 +269,4 @@ void BUNKOV(const SeriesCurves* curves) {
   result.close();
 }
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

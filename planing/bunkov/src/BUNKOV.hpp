@@ -1,15 +1,23 @@
 // BUNKOV: resistance of a planing hull at sixteen volumetric Froude numbers
 // by Bunkov's planing-hull series, from one input record.
+//
+// The program in three steps: the record read into a BunkovInput and checked
+// against kRanges; the run computed from it with a curve set (compute), with
+// refusal_of_results giving a qv::Refusal naming the value when a speed has
+// no meaningful result; the console lines (print_warnings, print_derived,
+// print_speed) and the records written. BUNKOV is the driver; the curve set
+// is its argument, so that the tests run it with synthetic curves.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "CURVESET.hpp"
 #include "DEPSCF.hpp"
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 
 // The input record, in the order of the file.
 struct BunkovInput {
@@ -110,6 +118,11 @@ SeriesValue series_value(const SeriesGroup (&groups)[kGroups], float fnd, float 
 // The whole computation with the given curve set.
 BunkovRun compute(const BunkovInput& in, const SeriesCurves& curves);
 
+// The first speed whose friction line or results have no meaning: a
+// Reynolds number of model or ship not above 100 (the pole of the friction
+// line), or a result that is no finite number; named by its Froude number.
+std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run);
+
 // Console lines: the range warnings, the derived values and the correction
 // nodes, and the 21-line block of one speed.
 void print_warnings(const Derived& d, const BunkovInput& in);
@@ -123,4 +136,4 @@ inline const qv::Program kProgram{"Quelvarion_Bunkov", qv::ListKind::Wide, {"bun
 // the build holds no curves: the record is read and checked, then refused).
 void BUNKOV(const SeriesCurves* curves);
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

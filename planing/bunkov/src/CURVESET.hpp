@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace bunkov {
+namespace qv::bunkov {
 
 // The series quantities, in the order the program computes them:
 // resistance-to-weight ratio, wetted-length ratio, wetted-area factor
@@ -33,4 +33,4 @@ struct SeriesCurves {
   SeriesGroup group[kQuantities][kGroups];
 };
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

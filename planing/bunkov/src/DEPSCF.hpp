@@ -16,7 +16,7 @@
 
 #include <iterator>
 
-namespace bunkov {
+namespace qv::bunkov {
 
 inline constexpr int kDepsNodes = 7;
 inline constexpr int kDepsTerms = 14;
@@ -45,4 +45,4 @@ inline constexpr float kDepscf[][kDepsNodes] = {
 
 static_assert(std::size(kDepscf) == kDepsTerms);
 
-}  // namespace bunkov
+}  // namespace qv::bunkov

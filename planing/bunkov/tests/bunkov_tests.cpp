@@ -16,7 +16,7 @@
 #include "qv/records.hpp"
 #include "qv_testing.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 namespace {
 
 using namespace qv::literals;
@@ -259,4 +259,4 @@ TEST(BunkovTelling, SeriesCurvesHoldTheirGridsAndSampleValues) {
 }
 
 }  // namespace
-}  // namespace bunkov
+}  // namespace qv::bunkov

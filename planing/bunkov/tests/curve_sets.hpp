@@ -13,7 +13,7 @@
 #include "BSERTAB.hpp"
 #include "CURVESET.hpp"
 
-namespace bunkov::testdata {
+namespace qv::bunkov::testdata {
 
 inline constexpr int kSyntheticPoints = 6;
 
@@ -67,4 +67,4 @@ inline const SeriesCurves& telling_curves() {
   return built.set;
 }
 
-}  // namespace bunkov::testdata
+}  // namespace qv::bunkov::testdata

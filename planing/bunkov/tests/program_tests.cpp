@@ -15,7 +15,7 @@
 #include "qv/records.hpp"
 #include "qv_testing.hpp"
 
-namespace bunkov {
+namespace qv::bunkov {
 namespace {
 
 using namespace qv::literals;
@@ -162,9 +162,9 @@ TEST(BunkovProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
 }
 
 }  // namespace
-}  // namespace bunkov
+}  // namespace qv::bunkov
 
-namespace bunkov {
+namespace qv::bunkov {
 namespace {
 
 // The banner and the missing-file lines as a console shows them: cursor
@@ -182,4 +182,4 @@ TEST(BunkovProgram, BannerAndMissingFileLinesOnAConsole) {
 }
 
 }  // namespace
-}  // namespace bunkov
+}  // namespace qv::bunkov

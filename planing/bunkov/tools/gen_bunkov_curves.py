@@ -198,7 +198,7 @@ def header(source, curves):
     w.append("")
     w.append('#include "CURVESET.hpp"')
     w.append("")
-    w.append("namespace bunkov {")
+    w.append("namespace qv::bunkov {")
     w.append("")
     w.append("// FnD grid of each group: steps of 0.1 from its first value up to 5.0.")
     w.append("inline constexpr float kGroupFirstFnD[kGroups] = {"
@@ -255,7 +255,7 @@ def header(source, curves):
         w.append("inline constexpr bool kHaveCurves = true;")
         w.append("inline constexpr const SeriesCurves* kBsertab = &kBsertabCurves;")
     w.append("")
-    w.append("}  // namespace bunkov")
+    w.append("}  // namespace qv::bunkov")
     return "\n".join(w) + "\n"
 
 

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace clempoup {
+namespace qv::clempoup {
 
 // A chart as SPLTAB2 reads it: n points, each with its abscissa, its key
 // (the curve it belongs to) and its value.
@@ -37,4 +37,4 @@ struct ChartSet {
   ChartFamily family[kFamilies];
 };
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

@@ -25,6 +25,7 @@
 #include "CLEMPOUP.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "SPLTAB2.hpp"
 #include "CPCHART.hpp"
@@ -32,17 +33,16 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 namespace {
 
 using namespace qv::literals;
 using qv::sgl;
 
-constexpr float kG = 9.81f;            // m/s2
 constexpr float kRho = 1.025f;         // t/m3
-constexpr float kKnot = 0.514444f;     // m/s
 constexpr float kThird = 0.333333f;    // exponent of the volume in the Froude number
 constexpr float kKipKn = 4.44822f;     // kN per thousand pounds-force
 
@@ -53,10 +53,23 @@ constexpr std::string_view kRangeMessage =
     "This method can not be use with this data because it is   outside of the range of applicability, Please "
     "check the data or   choose another method with this data ";
 
-// A chart reading that gives no area or no speed (a key Q or a C-chart value
-// not above 0, read far off the charts), or a value of the run that is no
-// finite number, named on one line; true when there was one.
-bool refuse_results(const ClemPoupRun& run) {
+// The text of a refusal at one case: the text, then the family number as
+// a free-format line writes a whole number.
+std::string case_text(const char* text, int family) {
+  std::string out = text;
+  out += ' ';
+  qv::edit::list_int(out, family);
+  return out;
+}
+
+const qv::Refusal kNoCharts{
+    "The Clement-Pope charts are not in this build (they are built from shared/data/clement-pope): no results.",
+    {},
+    std::nullopt};
+
+}  // namespace
+
+std::optional<qv::Refusal> refusal_of_results(const ClemPoupRun& run) {
   struct Positive { const char* text; float CaseResult::*value; };
   const Positive positive[] = {{"Chart key Q must be above 0!!! family,TAU,Q=", &CaseResult::q},
                                {"C-chart value Z3 must be above 0!!! family,TAU,Z3=", &CaseResult::z3}};
@@ -68,27 +81,16 @@ bool refuse_results(const ClemPoupRun& run) {
   for (int f = 0; f < kFamilies; ++f)
     for (int k = 0; k < kTrims; ++k) {
       const CaseResult& c = run.cases[f][k];
-      for (const Positive& p : positive) {
-        if (c.*p.value > 0.0f) continue;
-        qv::con().write_free({p.text, f + 1, kTrimColumn[k], c.*p.value});
-        return true;
-      }
-      for (const Named& n : names) {
-        if (std::isfinite(c.*n.value)) continue;
-        qv::con().write_free({n.text, f + 1, kTrimColumn[k]});
-        return true;
-      }
+      for (const Positive& p : positive)
+        if (!(c.*p.value > 0.0f)) return qv::Refusal{case_text(p.text, f + 1), {kTrimColumn[k], c.*p.value}, {}};
+      for (const Named& n : names)
+        if (!std::isfinite(c.*n.value)) return qv::Refusal{case_text(n.text, f + 1), {kTrimColumn[k]}, {}};
     }
   for (const ResultRow& r : run.rows)
-    for (float v : {r.vs, r.fn, r.r0, r.radd, r.total}) {
-      if (std::isfinite(v)) continue;
-      qv::con().write_free({"The family interpolation gives no finite result!!! TAU=", r.tau});
-      return true;
-    }
-  return false;
+    for (float v : {r.vs, r.fn, r.r0, r.radd, r.total})
+      if (!std::isfinite(v)) return qv::Refusal{"The family interpolation gives no finite result!!! TAU=", {r.tau}, {}};
+  return std::nullopt;
 }
-
-}  // namespace
 
 bool in_range(const ClemPoupInput& in) { return !out_of_range(in); }
 
@@ -120,9 +122,9 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
   r.z3 = z3;
   r.r0 = sgl(static_cast<double>(in.in1) * z2);
   const double v = qv::sqrt_single(2.0 * in.in1 / (static_cast<double>(a) * z3 * tau * kRho));
-  r.vs = sgl(v / kKnot);
-  const float vol3 = qv::pow_single(in.in1 / (static_cast<double>(kRho) * kG), kThird);
-  r.fn = sgl(v / qv::pow_single(static_cast<double>(kG) * vol3, 0.5f));
+  r.vs = sgl(v / units::kKnot6);
+  const float vol3 = qv::pow_single(in.in1 / (static_cast<double>(kRho) * units::kG), kThird);
+  r.fn = sgl(v / qv::pow_single(static_cast<double>(units::kG) * vol3, 0.5f));
   const double radd1 = v * v * kRho * a * 0.4f / 2000.0f;
   const double radd3 = 1.23f * (v + 5.0f) * (v + 5.0f) * in.in5 / 2000.0f;
   r.radd = sgl(sgl(radd1) + static_cast<double>(radd2(r.fn, r.r0)) + sgl(radd3));
@@ -174,13 +176,9 @@ void CLEMPOUP(const ChartSet* charts) {
     con.write_free({kRangeMessage});
     qv::refuse(*outside);
   }
-  if (charts == nullptr) {
-    con.write_free({"The Clement-Pope charts are not in this build (they are built from "
-                    "shared/data/clement-pope): no results."});
-    qv::refuse_task();
-  }
+  if (charts == nullptr) qv::refuse(kNoCharts);
   const ClemPoupRun run = compute(in, *charts);
-  if (refuse_results(run)) qv::refuse_task();
+  if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
   input.close(qv::Disposition::Delete);
 
   qv::Unit result(kResultUnit);
@@ -190,4 +188,4 @@ void CLEMPOUP(const ChartSet* charts) {
   result.close();
 }
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

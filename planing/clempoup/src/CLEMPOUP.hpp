@@ -1,6 +1,13 @@
 // CLEMPOUP: resistance of a planing hull at ten trim angles from the
 // Clement-Pope 1961 charts, for three hull families interpolated at the
 // family parameter of the input record.
+//
+// The program in three steps: the record read into a ClemPoupInput and
+// checked (out_of_range); the thirty cases and ten records computed from it
+// with a chart set (compute), with refusal_of_results giving a qv::Refusal
+// naming the case when a reading has no meaningful result; the records
+// written. CLEMPOUP is the driver; the chart set is its argument, so that
+// the tests run it with synthetic charts.
 #pragma once
 
 #include <array>
@@ -10,7 +17,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 // The input record, in the order of the file.
 struct ClemPoupInput {
@@ -83,6 +90,12 @@ CaseResult compute_case(const ChartFamily& charts, int trim, const ClemPoupInput
 // The thirty cases and the ten records, with the given chart set.
 ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts);
 
+// The first reading of the run that gives no meaningful result: a key Q or
+// a C-chart value not above 0 (read far off the charts: no area or no
+// speed), a value of a case or of a record that is no finite number; named
+// with the family and the trim angle of its case.
+std::optional<qv::Refusal> refusal_of_results(const ClemPoupRun& run);
+
 // The program: its name, its kind of free-format output, its result file.
 inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {"clempoup.RES"}};
 
@@ -90,4 +103,4 @@ inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {
 // the build holds no charts).
 void CLEMPOUP(const ChartSet* charts);
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

@@ -11,7 +11,7 @@
 
 #include "CHARTSET.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 // Family parameter of the results of families 1, 2 and 3.
 inline constexpr float kFamilyNode[kFamilies] = {5.0f, 10.0f, 15.0f};
@@ -37,4 +37,4 @@ inline constexpr SamplePoint kSampleB1Tau20Q20[1] = {{5.0f, 0.125f}};
 inline constexpr bool kHaveCharts = false;
 inline constexpr const ChartSet* kCpchart = nullptr;
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

@@ -16,7 +16,7 @@
 
 #include "qv/single.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 
 using qv::sgl;
 
@@ -101,4 +101,4 @@ float SPLTAB2(std::int32_t n, const float* tx, const float* tkey, const float* t
   return out;
 }
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

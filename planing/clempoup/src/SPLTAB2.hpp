@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace clempoup {
+namespace qv::clempoup {
 
 // Largest chart SPLTAB2 reads; its work arrays hold one slot more.
 inline constexpr int kSpltab2MaxPoints = 499;
@@ -32,4 +32,4 @@ void SPLVAL(std::int32_t n, const float* x, const float* y, const float* m, floa
 // outside what the routine reads and is refused with std::length_error.
 float SPLTAB2(std::int32_t n, const float* tx, const float* tkey, const float* tz, float xx, float keyx);
 
-}  // namespace clempoup
+}  // namespace qv::clempoup

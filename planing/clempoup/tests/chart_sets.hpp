@@ -8,7 +8,7 @@
 
 #include "CHARTSET.hpp"
 
-namespace clempoup::testdata {
+namespace qv::clempoup::testdata {
 
 // A chart of `keys` curves on the abscissae `xs`, z = f(x, key).
 template <int Keys, int Xs>
@@ -73,4 +73,4 @@ struct SyntheticCharts {
   }
 };
 
-}  // namespace clempoup::testdata
+}  // namespace qv::clempoup::testdata

@@ -9,7 +9,7 @@
 #include "SPLTAB2.hpp"
 #include "chart_sets.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 namespace {
 
 const ClemPoupInput kCraft{100.0f, 0.0f, 10.0f, 20.0f, 15.0f, 10.0f};
@@ -119,4 +119,4 @@ TEST(ClemPoupCase, CaseFormulas) {
 }
 
 }  // namespace
-}  // namespace clempoup
+}  // namespace qv::clempoup

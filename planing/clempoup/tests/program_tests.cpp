@@ -15,7 +15,7 @@
 #include "qv/shell.hpp"
 #include "qv_testing.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 namespace {
 
 using namespace qv::literals;
@@ -143,9 +143,9 @@ TEST(ClemPoupProgram, ShortOrMalformedRecordFailsAndKeepsTheInput) {
 }
 
 }  // namespace
-}  // namespace clempoup
+}  // namespace qv::clempoup
 
-namespace clempoup {
+namespace qv::clempoup {
 namespace {
 
 // The banner (closed by "$" at row 15, column 1) and the plain missing-file
@@ -163,4 +163,4 @@ TEST(ClemPoupProgram, BannerAndMissingFileLinesOnAConsole) {
 }
 
 }  // namespace
-}  // namespace clempoup
+}  // namespace qv::clempoup

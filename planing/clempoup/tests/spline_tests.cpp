@@ -11,7 +11,7 @@
 #include "CPCHART.hpp"
 #include "SPLTAB2.hpp"
 
-namespace clempoup {
+namespace qv::clempoup {
 namespace {
 
 struct Spline {
@@ -133,4 +133,4 @@ TEST(ChartSpline, ChartsHoldTheirSamplePoints) {
 }
 
 }  // namespace
-}  // namespace clempoup
+}  // namespace qv::clempoup

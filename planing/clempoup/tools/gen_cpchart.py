@@ -283,7 +283,7 @@ def header(source, absc, charts):
     w.append("")
     w.append('#include "CHARTSET.hpp"')
     w.append("")
-    w.append("namespace clempoup {")
+    w.append("namespace qv::clempoup {")
     w.append("")
     w.append("// Family parameter of the results of families 1, 2 and 3.")
     w.append("inline constexpr float kFamilyNode[kFamilies] = {" + ", ".join(map(cxx, FAMILY_NODES)) + "};")
@@ -339,7 +339,7 @@ def header(source, absc, charts):
         w.append("inline constexpr bool kHaveCharts = true;")
         w.append("inline constexpr const ChartSet* kCpchart = &kCpchartCharts;")
     w.append("")
-    w.append("}  // namespace clempoup")
+    w.append("}  // namespace qv::clempoup")
     return "\n".join(w) + "\n"
 
 

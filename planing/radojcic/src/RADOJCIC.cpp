@@ -34,8 +34,9 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 
 namespace {
 
@@ -44,8 +45,6 @@ using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
 
-constexpr float kG = 9.807f;             // m/s2
-constexpr float kKnot = 0.51444f;        // m/s per knot
 constexpr float kTwoThirds = 0.66667f;   // exponent of V in Ap/V^(2/3) and S
 constexpr float kOneThird = 0.333333f;   // exponent of V^(1/3) and of the scale
 constexpr float kReStandard = 4.9423E6f; // Re of the 45-t hull per metre of Lm and unit FnV
@@ -148,10 +147,10 @@ Hull hull_values(const RadojcicInput& in) {
 
 SpeedPoint speed_point(const RadojcicInput& in, const Hull& h, float fnv) {
   SpeedPoint p{};
-  const double g = kG;
+  const double g = units::kGRadojcic;
   p.FnV = fnv;
   p.Vms = sgl(fnv * static_cast<double>(sqrt_single(pow_single(h.V, kOneThird) * g)));
-  p.Vs = sgl(p.Vms / static_cast<double>(kKnot));
+  p.Vs = sgl(p.Vms / static_cast<double>(units::kKnot5));
   p.FnL = sgl(p.Vms / static_cast<double>(sqrt_single(h.Lp * g)));
 
   Coefficients c{};
@@ -250,4 +249,4 @@ void RADOJCIC() {
   result.close();
 }
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

@@ -1,5 +1,11 @@
 // RADOJCIC: resistance and effective power of a planing hull by Radojcic's
 // regression, from one input record, at nine volumetric Froude numbers.
+//
+// The program in three steps: the record read into a RadojcicInput; the hull
+// values and the speed grid computed from it (hull_values, speed_grid), with
+// refusal_of_record and refusal_of_grid giving a qv::Refusal naming the value
+// when the record gives no meaningful result; the console lines and the
+// records written. RADOJCIC is the driver.
 #pragma once
 
 #include <array>
@@ -9,7 +15,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 
 // The input record, in the order of the file.
 struct RadojcicInput {
@@ -95,4 +101,4 @@ inline const qv::Program kProgram{"Quelvarion_Radojcic", qv::ListKind::Narrow, {
 // The program's main routine.
 void RADOJCIC();
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

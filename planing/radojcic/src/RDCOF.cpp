@@ -17,7 +17,7 @@
 #include "RDTAB.hpp"
 #include "qv/interp.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 
 namespace {
 
@@ -93,4 +93,4 @@ float RDPOLY(const Coefficients& c, const Coded& x, float SW, bool with_sw) {
   return static_cast<float>(p);
 }
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace radojcic {
+namespace qv::radojcic {
 
 // c(1..28) of one regression at one speed; c(k) is at index k - 1.
 using Coefficients = std::array<float, 28>;
@@ -26,4 +26,4 @@ struct Coded {
 // and rounded once. `with_sw` adds the term c28 SW (regressions 1 and 2).
 float RDPOLY(const Coefficients& c, const Coded& x, float SW, bool with_sw);
 
-}  // namespace radojcic
+}  // namespace qv::radojcic

@@ -11,7 +11,7 @@
 
 #include <iterator>
 
-namespace radojcic::RDTAB {
+namespace qv::radojcic::RDTAB {
 
 // One coefficient c(k) of a regression at its N nodes.
 template <int N>
@@ -100,4 +100,4 @@ inline constexpr Coefficient<kNodes> kRegression4[] = {
     {27, {      7.35973f,     7.2828755f,     7.2082925f,     7.1509852f,     7.0182967f,      5.952921f,      5.432009f,     5.3624477f,     5.0278816f}},
 };
 
-}  // namespace radojcic::RDTAB
+}  // namespace qv::radojcic::RDTAB

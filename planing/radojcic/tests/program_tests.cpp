@@ -92,8 +92,8 @@ TEST(RadojcicProgram, RangeWarnings) {
         " Beta_x  =   40.00000      вне диапазона   13 ... 37.4 град\r\n"_866}},
   };
   // The second hull is on the edge: its L'/B' is the single-precision 6.73.
-  const radojcic::RadojcicInput edge{31.9846f, 5.8f, 20.0f, 109.0f, 12.0f, 0.0003f, 1025.0f, 1.19E-6f, 0.0f};
-  ASSERT_EQ(radojcic::hull_values(edge).LB, 6.73f);
+  const qv::radojcic::RadojcicInput edge{31.9846f, 5.8f, 20.0f, 109.0f, 12.0f, 0.0003f, 1025.0f, 1.19E-6f, 0.0f};
+  ASSERT_EQ(qv::radojcic::hull_values(edge).LB, 6.73f);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TempDir dir;
@@ -178,10 +178,10 @@ TEST(RadojcicProgram, RecordsWithoutMeaningfulResultAreRefused) {
 // never with a file failure or an internal fault; the smallest towing-tank
 // model and the largest craft are computed.
 TEST(RadojcicProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  using radojcic::RadojcicInput;
+  using qv::radojcic::RadojcicInput;
   qv::testing::expect_corners_computed_or_refused(
       kProgram, "Radodata.dat", {"Radojcic.res"},
-      qv::testing::range_corners(RadojcicInput{}, radojcic::kRanges, &RadojcicInput::SW, {0.0f, 1.0f}),
+      qv::testing::range_corners(RadojcicInput{}, qv::radojcic::kRanges, &RadojcicInput::SW, {0.0f, 1.0f}),
       // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
       // 1000 t in sea water at 30 degrees C.
       {RadojcicInput{0.6f, 0.15f, 20.0f, 0.001f, 0.25f, 0.0f, 1000.0f, 1.79e-6f, 0.0f},

@@ -4,7 +4,7 @@
 
 #include "RDCOF.hpp"
 
-namespace radojcic {
+namespace qv::radojcic {
 namespace {
 
 struct CoefficientCase {
@@ -47,7 +47,7 @@ TEST(Coefficients, RulesAndNodesAtTheEdgesOfTheFit) {
       {4, 2.5f, 13, 0.098037235f, "positive, kept: regression 4 has no rules"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "regression " << c.regression << " FnV " << c.fnv << " c" << c.k << ": "
+    SCOPED_TRACE(::testing::Message() << "regression " << c.regression << " FnV " << c.fnv << " c" << c.k << ": "
                                     << c.why);
     Coefficients C{};
     kRoutines[c.regression](c.fnv, C);
@@ -97,4 +97,4 @@ TEST(Polynomial, EachCoefficientMultipliesItsOwnTerm) {
 }
 
 }  // namespace
-}  // namespace radojcic
+}  // namespace qv::radojcic

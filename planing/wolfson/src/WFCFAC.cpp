@@ -17,7 +17,7 @@
 #include "qv/interp.hpp"
 #include "qv/single.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 
 namespace {
 
@@ -89,4 +89,4 @@ float WFCFAC1(float L, float B, float V, float FnV, float& S_L) {
   return qv::abscissae_first::SFINEX1(kCFactorNodes, kNodes.data(), CN.data(), FnV);
 }
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace wolfson {
+namespace qv::wolfson {
 
 // The wetted surface (m2) at the six nodes of the wetted-surface table,
 // each linear in the displacement D (t), the length L and the beam B (m).
@@ -26,4 +26,4 @@ CFactorNodes WFCN1(float L, float B, float V, float& S_L);
 // The C factor of variant 1 at FnV, interpolated over the nodes.
 float WFCFAC1(float L, float B, float V, float FnV, float& S_L);
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

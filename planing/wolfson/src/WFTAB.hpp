@@ -9,7 +9,7 @@
 #include <array>
 #include <cstddef>
 
-namespace wolfson::WFTAB {
+namespace qv::wolfson::WFTAB {
 
 // Wetted surface at a node: SWET = a D + b L + c B (D in t, L and B in m).
 struct WettedNode {
@@ -74,4 +74,4 @@ constexpr std::array<float, N> nodes_of(const Node (&table)[N]) {
   return x;
 }
 
-}  // namespace wolfson::WFTAB
+}  // namespace qv::wolfson::WFTAB

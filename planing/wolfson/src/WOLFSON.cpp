@@ -30,8 +30,9 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 
 namespace {
 
@@ -40,8 +41,6 @@ using qv::pow_single;
 using qv::sgl;
 using qv::sqrt_single;
 
-constexpr float kG = 9.81f;             // m/s2
-constexpr float kKnot = 0.51444f;       // m/s per knot
 constexpr float kOneThird = 0.333333f;  // exponent of V^(1/3)
 constexpr float kPower = 907.612f;      // constant of the power formula
 constexpr float kMicro = 0.000001f;
@@ -112,10 +111,10 @@ Hull hull_values(const WolfsonInput& in) {
 SpeedPoint speed_point(const WolfsonInput& in, const Hull& h, int i) {
   static constexpr auto kWettedNodes = WFTAB::nodes_of(WFTAB::kWetted);
   SpeedPoint p{};
-  const double g = kG;
+  const double g = units::kG;
   p.FnV = sgl(0.25 * i + 0.25);
   p.Vms = sgl(p.FnV * static_cast<double>(sqrt_single(g * pow_single(h.V, kOneThird))));
-  p.Vs = sgl(p.Vms / static_cast<double>(kKnot));
+  p.Vs = sgl(p.Vms / static_cast<double>(units::kKnot5));
   p.FnL = sgl(p.Vms / static_cast<double>(sqrt_single(in.L * g)));
 
   if (in.SW == 0.0f) {
@@ -207,4 +206,4 @@ void WOLFSON() {
   result.close();
 }
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

@@ -1,5 +1,11 @@
 // WOLFSON: resistance and effective power of a planing hull by Wolfson's
 // regression, from one input record, at ten volumetric Froude numbers.
+//
+// The program in three steps: the record read into a WolfsonInput; the hull
+// values and the speed grid computed from it (hull_values, speed_grid), with
+// refusal_of_record and refusal_of_grid giving a qv::Refusal naming the value
+// when the record gives no meaningful result; the console lines and the
+// records written. WOLFSON is the driver.
 #pragma once
 
 #include <array>
@@ -8,7 +14,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 
 // The input record, in the order of the file.
 struct WolfsonInput {
@@ -87,4 +93,4 @@ inline const qv::Program kProgram{"Quelvarion_Wolfson", qv::ListKind::Narrow, {"
 // The program's main routine.
 void WOLFSON();
 
-}  // namespace wolfson
+}  // namespace qv::wolfson

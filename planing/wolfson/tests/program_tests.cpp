@@ -155,10 +155,10 @@ TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
 // never with a file failure or an internal fault; the smallest towing-tank
 // model and the largest craft are computed.
 TEST(WolfsonProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
-  using wolfson::WolfsonInput;
+  using qv::wolfson::WolfsonInput;
   qv::testing::expect_corners_computed_or_refused(
       kProgram, "Wolfdata.dat", {"Wolfson0.res"},
-      qv::testing::range_corners(WolfsonInput{}, wolfson::kRanges, &WolfsonInput::SW, {0.0f, 1.0f}),
+      qv::testing::range_corners(WolfsonInput{}, qv::wolfson::kRanges, &WolfsonInput::SW, {0.0f, 1.0f}),
       // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
       // 1000 t in sea water at 30 degrees C.
       {WolfsonInput{0.6f, 0.15f, 0.0f, 0.001f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},

@@ -5,7 +5,7 @@
 #include "WFCFAC.hpp"
 #include "WOLFSON.hpp"
 
-namespace wolfson {
+namespace qv::wolfson {
 namespace {
 
 // The hull of the golden runs.
@@ -15,7 +15,7 @@ WolfsonInput hull(float sw) { return {16.0f, 4.0f, 18.0f, 20.0f, 6.0f, 50.0f, 10
 // takes its node's value, in both variants.
 TEST(WolfsonCFactor, EachSpeedTakesItsNodeValue) {
   for (const float sw : {0.0f, 1.0f}) {
-    SCOPED_TRACE(testing::Message() << "SW " << sw);
+    SCOPED_TRACE(::testing::Message() << "SW " << sw);
     const WolfsonInput in = hull(sw);
     const Hull h = hull_values(in);
     const Grid grid = speed_grid(in, h);
@@ -44,4 +44,4 @@ TEST(WolfsonWettedSurface, NodesAndTheParabolaOfTheLastThree) {
 }
 
 }  // namespace
-}  // namespace wolfson
+}  // namespace qv::wolfson

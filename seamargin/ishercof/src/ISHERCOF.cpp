@@ -24,7 +24,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 namespace {
 
@@ -148,4 +148,4 @@ void ISHERCOF() {
   qv::stop_nothing_computed();
 }
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

@@ -3,13 +3,18 @@
 // "OUT.": a header with the input data, then CX, CY and CN with their
 // standard errors at 19 wind angles, or an error record when the ship lies
 // outside the regression.
+//
+// The program in three steps: the ship read into a WindShip and checked
+// (refusal in WINDCOEF.hpp, a qv::Refusal naming the value); the
+// coefficients computed (WINDCOEF, with the range code of the regression as
+// its ERR); the report written. ISHERCOF is the driver.
 #pragma once
 
 #include <cstdint>
 
 #include "qv/shell.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 // The whole number of an area for an I6 field: truncated toward zero, held
 // within the 32-bit range so that a value too large for the field prints as
@@ -21,4 +26,4 @@ inline const qv::Program kProgram{"Quelvarion_Ishercof", qv::ListKind::Narrow, {
 
 void ISHERCOF();
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

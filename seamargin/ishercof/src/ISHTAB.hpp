@@ -16,7 +16,7 @@
 
 #include "qv/isherwood.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 using qv::isherwood::kAngles;
 using qv::isherwood::kShipTypes;
@@ -104,4 +104,4 @@ inline constexpr float kAsOverAl[] = {
 };
 static_assert(std::size(kAsOverAl) == kShipTypes);
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

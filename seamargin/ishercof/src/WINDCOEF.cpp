@@ -26,7 +26,7 @@
 #include "qv/records.hpp"
 #include "qv/single.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 namespace {
 
@@ -134,4 +134,4 @@ void WINDCOEF(WindShip& ship, WindCoefficients& r, float& ERR) {
   r = regression(e, ship.AS == 0.0f);
 }
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

@@ -9,7 +9,7 @@
 #include "qv/isherwood.hpp"
 #include "qv/refusal.hpp"
 
-namespace ishercof {
+namespace qv::ishercof {
 
 // The ship as the task gives it: L, the length overall, m; B, the breadth,
 // m; AL, the lateral projected wind area, m2; AS, the lateral projected area
@@ -93,4 +93,4 @@ WindCoefficients regression(const TypeEntry& e, bool no_superstructure);
 // its ranges (refusal).
 void WINDCOEF(WindShip& ship, WindCoefficients& r, float& ERR);
 
-}  // namespace ishercof
+}  // namespace qv::ishercof

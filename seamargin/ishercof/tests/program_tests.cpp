@@ -270,21 +270,21 @@ TEST(IshercofProgram, EveryCornerOfTheRangesFitsTheReport) {
   for (unsigned corner = 0; corner < (1u << 7); ++corner)
     for (int zero = -1; zero < 5; ++zero)
       for (std::int32_t M : zero < 0 ? own_m : typical_m) {
-        ishercof::WindShip ship;
+        qv::ishercof::WindShip ship;
         unsigned j = 0;
-        for (const auto& r : ishercof::kRanges) ship.*r.value = (corner >> j++) & 1u ? r.bound.hi : r.bound.lo;
-        if (zero >= 0) ship.*ishercof::kRanges[2 + zero].value = 0.0f;  // AL, AS, AT, S or C
+        for (const auto& r : qv::ishercof::kRanges) ship.*r.value = (corner >> j++) & 1u ? r.bound.hi : r.bound.lo;
+        if (zero >= 0) ship.*qv::ishercof::kRanges[2 + zero].value = 0.0f;  // AL, AS, AT, S or C
         ship.M = M;
-        if (ishercof::refusal(ship)) continue;
-        ishercof::TypeEntry e;
-        if (ishercof::own_data(ship)) {
-          e = ishercof::own_entry(ship);
+        if (qv::ishercof::refusal(ship)) continue;
+        qv::ishercof::TypeEntry e;
+        if (qv::ishercof::own_data(ship)) {
+          e = qv::ishercof::own_entry(ship);
           e.P[6] = static_cast<float>(std::min(M, 7));
-          if (ishercof::range_code(e) != 0.0f) continue;
+          if (qv::ishercof::range_code(e) != 0.0f) continue;
         } else {
-          e = ishercof::typical_entry(M);
+          e = qv::ishercof::typical_entry(M);
         }
-        const auto w = ishercof::regression(e, ship.AS == 0.0f);
+        const auto w = qv::ishercof::regression(e, ship.AS == 0.0f);
         for (std::size_t q = 0; q < w.angle.size(); ++q) {
           ASSERT_LT(std::fabs(w.cx[q]), 1e7f) << corner << " " << zero << " " << M;
           ASSERT_LT(std::fabs(w.cy[q]), 1e7f) << corner << " " << zero << " " << M;
@@ -347,7 +347,7 @@ TEST(IshercofProgram, NoTaskFileTouchesNothing) {
 // missing-file lines at rows 18 and 19 (code page 866 shown as UTF-8).
 TEST(IshercofProgram, BannerThenMissingFileLinesOnAConsole) {
   TempDir dir;
-  const std::string out = qv::testing::run_on_terminal(ishercof::ISHERCOF, dir);
+  const std::string out = qv::testing::run_on_terminal(qv::ishercof::ISHERCOF, dir);
   qv::testing::expect_in_order(out, {"\x1b[12;2HQuelvarion_Ishercof v1.0",
                                      "\x1b[13;2HThis  is  software  for aerodynamic coefficientcalculation by Isherwood method.",
                                      "\x1b[17;1H ",

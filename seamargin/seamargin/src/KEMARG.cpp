@@ -4,7 +4,7 @@
 // with kSeaMarginProgramBuild. See KEMARG.hpp for what the build changes.
 #include "KEMARG.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 namespace {
 constexpr const qv::SeaMarginBuild& kBuild = qv::kSeaMarginProgramBuild;
@@ -22,4 +22,4 @@ float DKSHALK(float S1, float C, const qv::ShipDat& c, const qv::SeaDat& d) {
   return qv::shallow_term(kBuild, S1, C, c, d);
 }
 
-}  // namespace seamargin
+}  // namespace qv::seamargin

@@ -11,7 +11,7 @@
 #include "qv/seamargin.hpp"
 #include "qv/shipdat.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 // Ke = (C + dCF + dCW + dCA + dCH) / C at the speed S1 in knots; 1 at S1 = 0.
 float KEMARG(float S1, float C, const qv::ShipDat& c, const qv::SeaDat& d);
@@ -22,4 +22,4 @@ float DKWINDK(float S1, const qv::ShipDat& c, const qv::SeaDat& d);
 // Shallow-water term dCH, with V = S1 * 0.514444 m/s.
 float DKSHALK(float S1, float C, const qv::ShipDat& c, const qv::SeaDat& d);
 
-}  // namespace seamargin
+}  // namespace qv::seamargin

@@ -29,8 +29,9 @@
 #include "qv/seamargin.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/units.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 namespace {
 
@@ -41,8 +42,6 @@ const std::string_view kResultFile = kProgram.results[0];
 constexpr int kTaskUnit = 10;
 constexpr int kResultUnit = 11;
 constexpr int kValues = 45;
-
-constexpr float kKnot = 0.514444f;  // m/s per knot of the speed argument
 
 }  // namespace
 
@@ -85,7 +84,7 @@ SeaMarginTask fill_task(const KeInput& in) {
   d(11) = in.h;
   const float Tm = qv::sgl((static_cast<double>(in.T1) + in.T2) / 2.0);  // mean draught
   d(12) = qv::sgl(static_cast<double>(in.Cm) * in.B * Tm);               // section area A
-  t.S1 = qv::sgl(static_cast<double>(in.Vs) / kKnot);
+  t.S1 = qv::sgl(static_cast<double>(in.Vs) / units::kKnot6);
   t.C = in.C;
   return t;
 }
@@ -125,4 +124,4 @@ void SEAMARGN() {
   result.close();
 }
 
-}  // namespace seamargin
+}  // namespace qv::seamargin

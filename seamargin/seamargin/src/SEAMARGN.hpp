@@ -1,5 +1,11 @@
 // SEAMARGN: the sea-margin coefficient Ke of one ship at one speed, from the
 // front-end's task file "TMPke.txt" (45 values, one a line) to "out.txt".
+//
+// The program in three steps: the 45 values read and the ones the method
+// uses taken into a KeInput (ke_input); the task checked (refusal, a
+// qv::Refusal naming the value), the records of the terms filled
+// (fill_task) and Ke computed (KEMARG); Ke written. KECALC reads and
+// computes, SEAMARGN drives and writes.
 #pragma once
 
 #include <array>
@@ -10,7 +16,7 @@
 #include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
-namespace seamargin {
+namespace qv::seamargin {
 
 // The 45 values of the task file in file order, X(1) .. X(45).
 struct TaskValues {
@@ -128,4 +134,4 @@ inline const qv::Program kProgram{"Quelvarion_SeaMargin", qv::ListKind::Wide, {"
 // The program's main routine.
 void SEAMARGN();
 
-}  // namespace seamargin
+}  // namespace qv::seamargin

@@ -199,7 +199,7 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
 // just above the deeper draught) gives a finite Ke, never Infinity or NaN.
 TEST(SeaMarginProgram, EveryCornerOfTheRangesGivesAFiniteKe) {
   std::vector<std::vector<float>> levels;
-  for (const auto& r : seamargin::kRanges) {
+  for (const auto& r : qv::seamargin::kRanges) {
     std::vector<float> l = {r.bound.lo, r.bound.hi};
     if (r.bound.or_zero) l.push_back(0.0f);
     levels.push_back(l);
@@ -207,17 +207,17 @@ TEST(SeaMarginProgram, EveryCornerOfTheRangesGivesAFiniteKe) {
   std::size_t corners = 1;
   for (const auto& l : levels) corners *= l.size();
   for (std::size_t n = 0; n < 2 * corners; ++n) {
-    seamargin::KeInput in{};
+    qv::seamargin::KeInput in{};
     std::size_t rest = n;
     for (std::size_t j = 0; j < levels.size(); ++j) {
-      in.*seamargin::kRanges[j].value = levels[j][rest % levels[j].size()];
+      in.*qv::seamargin::kRanges[j].value = levels[j][rest % levels[j].size()];
       rest /= levels[j].size();
     }
     in.type = rest == 0 ? 1.0f : 11.0f;
     if (in.h < 1.0f) in.h = std::nextafter(std::max(in.T1, in.T2), std::numeric_limits<float>::infinity());
-    if (const auto r = seamargin::refusal(in)) FAIL() << "corner " << n << ": " << r->text << r->values[0];
-    const seamargin::SeaMarginTask t = seamargin::fill_task(in);
-    const float Ke = seamargin::KEMARG(t.S1, t.C, t.ship, t.sea);
+    if (const auto r = qv::seamargin::refusal(in)) FAIL() << "corner " << n << ": " << r->text << r->values[0];
+    const qv::seamargin::SeaMarginTask t = qv::seamargin::fill_task(in);
+    const float Ke = qv::seamargin::KEMARG(t.S1, t.C, t.ship, t.sea);
     ASSERT_TRUE(std::isfinite(Ke)) << "corner " << n;
   }
 }
@@ -292,7 +292,7 @@ TEST(SeaMarginProgram, NoTaskFileTouchesNothing) {
 // missing-file lines at rows 18 and 19 (code page 866 shown as UTF-8).
 TEST(SeaMarginProgram, BannerThenMissingFileLinesOnAConsole) {
   TempDir dir;
-  const std::string out = qv::testing::run_on_terminal(seamargin::SEAMARGN, dir);
+  const std::string out = qv::testing::run_on_terminal(qv::seamargin::SEAMARGN, dir);
   qv::testing::expect_in_order(out, {"\x1b[12;2HQuelvarion_SeaMargin v1.0",
                                      "\x1b[13;2HThis  is  software  for sea margin coefficient calculation.",
                                      "\x1b[17;1H ",

@@ -33,7 +33,7 @@ def floats(text):
 
 def read_tables():
     dep = open(os.path.join(SRC, "DEPSCF.hpp")).read()
-    body = dep[dep.index("kDepscf[kDepsTerms][kDepsNodes] = {"):]
+    body = dep[re.search(r"kDepscf\[\w*\]\[kDepsNodes\] = \{", dep).start():]
     rows = [floats(line.split("//")[0]) for line in body.splitlines()[1:] if line.strip().startswith("{")]
     assert len(rows) == 14 and all(len(r) == 7 for r in rows)
     bs = open(os.path.join(SRC, "BSERTAB.hpp")).read()

@@ -5,7 +5,7 @@
 #include "qv/shell.hpp"
 
 int main() {
-  qv::Program program = bunkov::kProgram;
+  qv::Program program = qv::bunkov::kProgram;
   program.name = "bunkov_synthetic";
-  return qv::run_program(program, [] { bunkov::BUNKOV(&bunkov::testdata::synthetic_curves()); });
+  return qv::run_program(program, [] { qv::bunkov::BUNKOV(&qv::bunkov::testdata::synthetic_curves()); });
 }

@@ -5,8 +5,8 @@
 #include "qv/shell.hpp"
 
 int main() {
-  static const clempoup::testdata::SyntheticCharts charts;
-  qv::Program program = clempoup::kProgram;
+  static const qv::clempoup::testdata::SyntheticCharts charts;
+  qv::Program program = qv::clempoup::kProgram;
   program.name = "clempoup_synthetic";
-  return qv::run_program(program, [] { clempoup::CLEMPOUP(&charts.set); });
+  return qv::run_program(program, [] { qv::clempoup::CLEMPOUP(&charts.set); });
 }
