@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/console.hpp"
 #include "ratios.hpp"
 

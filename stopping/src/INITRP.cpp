@@ -6,7 +6,7 @@
 // the blade-width measure c takes the blade-area ratio as read.
 #include <cmath>
 
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 
 namespace rvrs {
 

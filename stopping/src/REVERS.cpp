@@ -45,7 +45,7 @@
 #include <string>
 #include <utility>
 
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"

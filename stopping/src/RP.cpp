@@ -38,7 +38,7 @@
 #include <cmath>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/interp.hpp"
 
 namespace rvrs {

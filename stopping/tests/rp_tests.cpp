@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/interp.hpp"
 
 namespace rvrs {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 
 namespace rvrs {
 namespace {

@@ -1,6 +1,6 @@
 // The records of the stopping and reversing program, and the copy of the
 // propeller curves into them at the start of a run.
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 
 #include "PROPCURVES.hpp"
 
