@@ -66,7 +66,7 @@ void write_input() {
 void run_program() {
   std::string console;
   qv::con().redirect_for_test(&console, "", false);
-  rvrs::REVERS();
+  qv::stopping::REVERS();
   qv::con().restore();
 }
 

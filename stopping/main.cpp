@@ -3,4 +3,4 @@
 #include "model.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(rvrs::kProgram, rvrs::REVERS); }
+int main() { return qv::run_program(qv::stopping::kProgram, qv::stopping::REVERS); }

@@ -8,7 +8,7 @@
 
 #include "model.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 void INITRP(float& /*time*/) {
   const double Lpp = DAN(1), b = DAN(2), Tm = DAN(3), vd = DAN(4), Ro = DAN(5);
@@ -32,4 +32,4 @@ void INITRP(float& /*time*/) {
   INITRES(7) = static_cast<float>((double(k11) + 1.0) * Ro * vd);
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

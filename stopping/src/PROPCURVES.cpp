@@ -4,7 +4,7 @@
 
 #include "PROPCURVES.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 static_assert(kThrustStart[5] + 2 * kThrustPoints[5] - 1 == 762, "thrust curves fill T");
 static_assert(kTorqueStart[5] + 2 * kTorquePoints[5] - 1 == 690, "torque curves fill Q");
@@ -46,4 +46,4 @@ void clear_records() {
   A.clear();
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

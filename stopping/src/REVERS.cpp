@@ -52,7 +52,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 namespace {
 
@@ -382,4 +382,4 @@ void REVERS() {
   in.close(qv::Disposition::Delete);
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

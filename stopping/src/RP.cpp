@@ -41,7 +41,7 @@
 #include "model.hpp"
 #include "qv/interp.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 float pitch_angle(float vA, double U) {
   // Two-argument arc tangent over the four quadrants of (V, n); the factor is
@@ -129,4 +129,4 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
   DY[1] = static_cast<float>((Qe_shaft - Qp_shaft) / (double(6.283185f) * INITRES(5)));
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

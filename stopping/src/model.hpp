@@ -11,7 +11,7 @@
 
 #include "qv/shell.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 template <int N>
 struct Record {
@@ -75,4 +75,4 @@ inline const qv::Program kProgram{"Quelvarion_RVRS", qv::ListKind::Wide, {"rvrsr
 
 void REVERS();
 
-}  // namespace rvrs
+}  // namespace qv::stopping

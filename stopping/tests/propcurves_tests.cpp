@@ -12,7 +12,7 @@
 #include "PROPCURVES.hpp"
 #include "model.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 namespace {
 
 struct Anchor {
@@ -172,4 +172,4 @@ TEST(RvrsPropellerCurves, LaidIntoTheRecords) {
 }
 
 }  // namespace
-}  // namespace rvrs
+}  // namespace qv::stopping

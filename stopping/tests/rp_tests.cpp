@@ -10,7 +10,7 @@
 #include "model.hpp"
 #include "qv/interp.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 namespace {
 
 // A 100 m cargo ship with a 4 m screw, 4000 kW at 150 rpm; 5 blades and
@@ -244,4 +244,4 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
 }
 
 }  // namespace
-}  // namespace rvrs
+}  // namespace qv::stopping
