@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "model.hpp"
+#include "REVERS.hpp"
 #include "qv/console.hpp"
 #include "ratios.hpp"
 

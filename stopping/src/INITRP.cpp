@@ -10,7 +10,9 @@
 
 namespace qv::stopping {
 
-void INITRP(float& /*time*/) {
+void INITRP(RvrsState& st, float& /*time*/) {
+  const auto& DAN = st.DAN;
+  auto& INITRES = st.INITRES;
   const double Lpp = DAN(1), b = DAN(2), Tm = DAN(3), vd = DAN(4), Ro = DAN(5);
   const double Dp = DAN(6), P_D = DAN(14), yx = DAN(17);
   const double Zp = 4.0;
