@@ -1,4 +1,5 @@
 // What the stopping program refuses before it computes anything:
+//  * A mode outside 1 to 3.
 //  * A time step that is not a positive number, and one for which the run
 //    to the time limit would take more than ten million steps: below about
 //    1e-3 s the single-precision state no longer takes up the increments of
@@ -11,7 +12,6 @@
 //    outside 0.1 to 1 (values that belong to no one hull), and a mass with
 //    added mass that is not positive (a draught many times the breadth makes
 //    the surge added-mass coefficient below -1).
-//  * A mode outside 1 to 3.
 #include <cstddef>
 #include <optional>
 #include <string>
