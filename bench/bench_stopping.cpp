@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "RVRSCOM.hpp"
+#include "REVERS.hpp"
 #include "qv/console.hpp"
 #include "ratios.hpp"
 
@@ -28,7 +28,7 @@ constexpr const char* kShip =
     "  1.025  1.0  4.0  1.0  0.7\n"
     "  5  0.25  0.2  4000.0  150.0\n"
     "  0.98  20000.0\n"
-    "  1  0  2  0.02  0  1e9\n";
+    "  1  0  2  0.02  0  1e6\n";
 constexpr const char* kResist =
     "      8.00    100.00    411.55     0.000     0.000\n"
     "     10.00    156.25    803.83     0.000     0.000\n"
@@ -66,7 +66,7 @@ void write_input() {
 void run_program() {
   std::string console;
   qv::con().redirect_for_test(&console, "", false);
-  rvrs::REVERS();
+  qv::stopping::REVERS();
   qv::con().restore();
 }
 

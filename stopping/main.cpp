@@ -1,6 +1,6 @@
 // Quelvarion_RVRS: acceleration, free-braking and reversing manoeuvres of a
-// ship by time simulation.
-#include "RVRSCOM.hpp"
+// ship by time simulation (src/REVERS.hpp).
+#include "REVERS.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(rvrs::kProgram, rvrs::REVERS); }
+int main() { return qv::run_program(qv::stopping::kProgram, qv::stopping::REVERS); }

@@ -6,11 +6,13 @@
 // the blade-width measure c takes the blade-area ratio as read.
 #include <cmath>
 
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
-void INITRP(float& /*time*/) {
+void INITRP(RvrsState& st, float& /*time*/) {
+  const auto& DAN = st.DAN;
+  auto& INITRES = st.INITRES;
   const double Lpp = DAN(1), b = DAN(2), Tm = DAN(3), vd = DAN(4), Ro = DAN(5);
   const double Dp = DAN(6), P_D = DAN(14), yx = DAN(17);
   const double Zp = 4.0;
@@ -32,4 +34,4 @@ void INITRP(float& /*time*/) {
   INITRES(7) = static_cast<float>((double(k11) + 1.0) * Ro * vd);
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

@@ -38,10 +38,10 @@
 #include <cmath>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/interp.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 float pitch_angle(float vA, double U) {
   // Two-argument arc tangent over the four quadrants of (V, n); the factor is
@@ -61,17 +61,19 @@ float curve_value(std::int32_t n, const float* y, const float* x, float beta) {
   return qv::SFINEX1(n, y, x, beta);
 }
 
-void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
-  const double V = Y[0];
-  const double n = Y[1];
-  const double Ro = DAN(5), Dp = DAN(6), w = DAN(7), t = DAN(8), n_nom = DAN(9);
-  const double Psn = DAN(10), cv = DAN(11);
-  const float mode = DAN3(1);
+namespace {
 
-  const float vA = static_cast<float>((1.0 - w) * V);
-  const double U = double(2.1991148f) * n * Dp;  // 0.7 pi n Dp
-  const float beta = pitch_angle(vA, U);
+// The open-water coefficients 10 CQ* and CT* at beta for the pitch ratio of
+// DAN: each series' curve at beta, torque curves first, then across the
+// series in ascending pitch ratio.
+struct Coefficients {
+  float cq10, ct;
+};
 
+Coefficients coefficients(const RvrsState& st, float beta) {
+  const auto& T = st.T;
+  const auto& Q = st.Q;
+  const auto& A = st.A;
   float cq_series[6];
   float ct_series[6];
   for (int k = 0; k < 6; ++k) {
@@ -91,8 +93,30 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
     cq_up[j] = cq_series[k];
     ct_up[j] = ct_series[k];
   }
-  const float cq10 = qv::SFINEX1(6, cq_up, pitch, DAN(14));
-  const float ct = qv::SFINEX1(6, ct_up, pitch, DAN(14));
+  const float cq10 = qv::SFINEX1(6, cq_up, pitch, st.DAN(14));
+  const float ct = qv::SFINEX1(6, ct_up, pitch, st.DAN(14));
+  return {cq10, ct};
+}
+
+}  // namespace
+
+void RP(RvrsState& st, float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
+  const auto& DAN = st.DAN;
+  const auto& DAN2 = st.DAN2;
+  auto& DAN3 = st.DAN3;
+  const auto& INITRES = st.INITRES;
+  auto& RES = st.RES;
+  const double V = Y[0];
+  const double n = Y[1];
+  const double Ro = DAN(5), Dp = DAN(6), w = DAN(7), t = DAN(8), n_nom = DAN(9);
+  const double Psn = DAN(10), cv = DAN(11);
+  const float mode = DAN3(1);
+
+  const float vA = static_cast<float>((1.0 - w) * V);
+  const double U = double(2.1991148f) * n * Dp;  // 0.7 pi n Dp
+  const float beta = pitch_angle(vA, U);
+
+  const auto [cq10, ct] = coefficients(st, beta);
 
   const double R = double(qv::SFINEX1(6, DAN2.at(7), DAN2.at(1), Y[0])) * DAN3(2);
 
@@ -129,4 +153,4 @@ void RP(float& /*time*/, std::int32_t& /*neq*/, float* Y, float* DY) {
   DY[1] = static_cast<float>((Qe_shaft - Qp_shaft) / (double(6.283185f) * INITRES(5)));
 }
 
-}  // namespace rvrs
+}  // namespace qv::stopping

@@ -1,10 +1,10 @@
-// The records of the stopping and reversing program, and the copy of the
-// propeller curves into them at the start of a run.
-#include "RVRSCOM.hpp"
+// The copy of the propeller curves into the records of a run, and the
+// checks that the curves lie end to end in them.
+#include "model.hpp"
 
 #include "PROPCURVES.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 
 static_assert(kThrustStart[5] + 2 * kThrustPoints[5] - 1 == 762, "thrust curves fill T");
 static_assert(kTorqueStart[5] + 2 * kTorquePoints[5] - 1 == 690, "torque curves fill Q");
@@ -27,23 +27,12 @@ void copy_curve(Record<N>& rec, int start, const CurvePoint* curve, int points) 
 }
 }  // namespace
 
-void load_propeller_curves() {
+void load_propeller_curves(RvrsState& st) {
   for (int k = 0; k < 6; ++k) {
-    copy_curve(T, kThrustStart[k], kThrustCurve[k], kThrustPoints[k]);
-    copy_curve(Q, kTorqueStart[k], kTorqueCurve[k], kTorquePoints[k]);
-    A(101 + k) = kPitchRatio[k];
+    copy_curve(st.T, kThrustStart[k], kThrustCurve[k], kThrustPoints[k]);
+    copy_curve(st.Q, kTorqueStart[k], kTorqueCurve[k], kTorquePoints[k]);
+    st.A(101 + k) = kPitchRatio[k];
   }
 }
 
-void clear_records() {
-  DAN.clear();
-  DAN2.clear();
-  DAN3.clear();
-  INITRES.clear();
-  RES.clear();
-  T.clear();
-  Q.clear();
-  A.clear();
-}
-
-}  // namespace rvrs
+}  // namespace qv::stopping

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 namespace {
 
 struct Anchor {
@@ -145,8 +145,11 @@ TEST(RvrsPropellerCurves, FollowTheFourierSeriesAwayFromTheAnchors) {
 }
 
 TEST(RvrsPropellerCurves, LaidIntoTheRecords) {
-  clear_records();
-  load_propeller_curves();
+  RvrsState st;
+  load_propeller_curves(st);
+  const Record<762>& T = st.T;
+  const Record<690>& Q = st.Q;
+  const Record<106>& A = st.A;
   // Thrust: abscissae 1-65 then ordinates 66-130 for series 1, ... series 6
   // abscissae 637-699, ordinates 700-762.
   EXPECT_EQ(T(1), -178.67647f);
@@ -172,4 +175,4 @@ TEST(RvrsPropellerCurves, LaidIntoTheRecords) {
 }
 
 }  // namespace
-}  // namespace rvrs
+}  // namespace qv::stopping

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "PROPCURVES.hpp"
-#include "RVRSCOM.hpp"
+#include "model.hpp"
 #include "qv/interp.hpp"
+#include "qv/units.hpp"
 
-namespace rvrs {
+namespace qv::stopping {
 namespace {
 
 // A 100 m cargo ship with a 4 m screw, 4000 kW at 150 rpm; 5 blades and
@@ -18,52 +19,61 @@ namespace {
 class RvrsModel : public ::testing::Test {
  protected:
   void SetUp() override {
-    clear_records();
-    load_propeller_curves();
+    load_propeller_curves(st);
     const float dan[17] = {100.0f, 16.0f, 6.0f, 6500.0f, 1.025f, 4.0f, 0.25f, 0.2f, 2.5f,
                            4000.0f, 1.0f, 0.98f, 0.5f, 1.0f, 0.7f, 5.0f, 20000.0f};
     for (int i = 0; i < 17; ++i) DAN(i + 1) = dan[i];
     const float knots[6] = {0.0f, 8.0f, 10.0f, 12.0f, 14.0f, 16.0f};
     const float kN[6] = {0.0f, 100.0f, 156.25f, 225.0f, 320.0f, 440.0f};
     for (int i = 0; i < 6; ++i) {
-      DAN2(i + 1) = static_cast<float>(double(knots[i]) * 0.51444f);
+      DAN2(i + 1) = static_cast<float>(double(knots[i]) * qv::units::kKnot5);
       DAN2(i + 7) = kN[i];
     }
     set_mode(1.0f);
     float time = 0.0f;
-    INITRP(time);
+    INITRP(st, time);
     DAN(18) = 0.375f * DAN(9);
     DAN(19) = 0.25f * DAN(9);
   }
-  static void set_mode(float mode) {
+  void set_mode(float mode) {
     DAN3(1) = mode;
     for (int i = 2; i <= 5; ++i) DAN3(i) = 1.0f;
   }
   // One call of RP at (V, n); returns the rates, leaves n as RP left it.
-  static void call(float V, float& n, float DY[2]) {
+  void call(float V, float& n, float DY[2]) {
     float time = 0.0f;
     std::int32_t neq = 2;
     float Y[2] = {V, n};
-    RP(time, neq, Y, DY);
+    RP(st, time, neq, Y, DY);
     n = Y[1];
   }
   // Force scale of the propeller at (V, n).
-  static double force_scale(float V, float n) {
+  double force_scale(float V, float n) const {
     const double vA = static_cast<float>((1.0 - DAN(7)) * V);
     const double U = double(2.1991148f) * n * DAN(6);
     return DAN(5) * double(3.1415925f) * 0.125f * DAN(6) * DAN(6) * (vA * vA + U * U);
   }
   // Thrust coefficient behind the effective thrust of the last call.
-  static double thrust_coefficient(float V, float n) {
+  double thrust_coefficient(float V, float n) const {
     return RES(1) / ((1.0 - DAN(8)) * DAN(11) * force_scale(V, n));
   }
-  static float series_ct(int k, float beta) {
+  float series_ct(int k, float beta) const {
     const int np = kThrustPoints[k - 1];
     return qv::SFINEX1(np, T.at(kThrustStart[k - 1] + np), T.at(kThrustStart[k - 1]), beta);
   }
-  static double engine_torque_ahead(float n) {
+  double engine_torque_ahead(float n) const {
     return DAN(10) * n / (double(6.283185f) * DAN(9) * DAN(9));
   }
+
+  // The records of the run, by the names of the model.
+  RvrsState st;
+  Record<19>& DAN = st.DAN;
+  Record<12>& DAN2 = st.DAN2;
+  Record<11>& DAN3 = st.DAN3;
+  Record<7>& INITRES = st.INITRES;
+  Record<2>& RES = st.RES;
+  Record<762>& T = st.T;
+  Record<690>& Q = st.Q;
 };
 
 TEST_F(RvrsModel, CurveLookUpEqualsSfinex1OverTheWholeCurve) {
@@ -244,4 +254,4 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
 }
 
 }  // namespace
-}  // namespace rvrs
+}  // namespace qv::stopping
