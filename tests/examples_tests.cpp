@@ -117,23 +117,30 @@ TEST_P(ExampleRun, EndsWithItsResultsAndDeletesOrKeepsItsInput) {
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleRun, ::testing::ValuesIn(examples()),
                          [](const auto& info) { return std::string(info.param.folder); });
 
-// Each example folder belongs to one program, and every program built has
-// its example.
-TEST(Examples, OneForEveryProgramBuilt) {
-  std::set<std::string> folders, programs;
-  for (const Example& ex : examples()) {
-    folders.insert(ex.folder);
-    programs.insert(ex.program);
+// The list of programs (programs.txt) is what is built and what examples/
+// holds: each row's program built, its example folder present, and the
+// expectations of this test for each row, none for anything else.
+TEST(Examples, OneForEveryProgramOfTheList) {
+  std::set<std::string> listed_rows, listed_folders, listed_programs;
+  std::stringstream rows(QV_PROGRAM_LIST);
+  for (std::string row; std::getline(rows, row, ',');) {
+    listed_rows.insert(row);
+    listed_folders.insert(row.substr(0, row.find(':')));
+    listed_programs.insert(row.substr(row.find(':') + 1));
   }
+  std::set<std::string> expected_rows;
+  for (const Example& ex : examples()) expected_rows.insert(std::string(ex.folder) + ":" + ex.program);
+  EXPECT_EQ(expected_rows, listed_rows);
+
   std::set<std::string> present;
   for (const std::string& name : files_in(kExamples))
     if (fs::is_directory(kExamples / name)) present.insert(name);
-  EXPECT_EQ(present, folders);
+  EXPECT_EQ(present, listed_folders);
 
   std::set<std::string> built;
   std::stringstream names(QV_PROGRAMS);
   for (std::string name; std::getline(names, name, ',');) built.insert(name);
-  EXPECT_EQ(built, programs);
+  EXPECT_EQ(built, listed_programs);
 }
 
 // The stopping example reads the "resist.dat" that the resistance example
