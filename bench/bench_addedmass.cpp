@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace qv::am;
+using namespace qv::addedmass;
 
 // Wigley hull y = (B/2)(1 − (2x/L)²)(1 − (z/T)²), L = 100, B = 10, T = 6.25,
 // 21 stations of 11 points: 800 triangles for 1600 requested panels.

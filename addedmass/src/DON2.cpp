@@ -23,7 +23,7 @@
 #include "qv/shell.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -109,4 +109,4 @@ void DON2() {
   T10PRB(pan->F, LAM, set, ell, ch11);
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -35,7 +35,7 @@
 #include "kernels.hpp"
 #include "qv/console.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -145,4 +145,4 @@ void INT_ELL(float A, float B, float C, qv::RecordOut& out) {
   out.write(f3f156, {e.k44, e.k55, e.k66});
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

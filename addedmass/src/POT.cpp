@@ -11,7 +11,7 @@
 #include "POT.hpp"
 #include "kernels.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
   SourceColumns sc;
@@ -25,4 +25,4 @@ void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTa
   kernels().potentials(sc.cols(), p.F, false, SIGMA, PHI);
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

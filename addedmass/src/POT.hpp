@@ -17,7 +17,7 @@
 #include "hull.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Potentials in double precision: column k-1 is mode k, entry i-1 panel i.
 using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
@@ -29,4 +29,4 @@ void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, Phi
 // Six sums of pressure times generalised normal for mode k (doubled).
 void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -35,7 +35,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -266,4 +266,4 @@ void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& s
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

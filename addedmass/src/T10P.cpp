@@ -24,7 +24,7 @@
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 using namespace qv::literals;
 
@@ -241,4 +241,4 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
   ch11.close();
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

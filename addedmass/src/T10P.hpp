@@ -15,7 +15,7 @@
 #include "qv/records.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Added masses: LAM[i-1][k-1] is the force in mode i due to motion in mode k.
 using Lam = std::array<std::array<float, 6>, 6>;
@@ -36,4 +36,4 @@ float T10SCL(const Lam& LAM);
 // settings line; shows the table on the console when IFLAG(4) = 1.
 void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -11,7 +11,7 @@
 #include "hull.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // The program: its name, its kind of free-format output, its result files
 // (the report, when no other name is typed for it, and the hull points).
@@ -19,6 +19,8 @@ inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"
 // Its task file.
 inline constexpr std::string_view kTaskFile = "INA.";
 
+// The main routine: banner, input selection, the driver.
+void ADD_MASS();
 // The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
 // whole computation.
 void DON2();
@@ -107,4 +109,4 @@ inline constexpr float SIXTH = 1.0f / 6.0f;  // the single-precision 1/6
 TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std::int32_t k,
                std::int32_t G, const StationTable& st);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -17,7 +17,7 @@
 #include "panel_integrals.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 struct Kernels {
   const char* name;
@@ -39,4 +39,4 @@ std::vector<const Kernels*> kernel_sets();
 // Puts a set of kernel_sets() in use (tests and benchmarks).
 void use_kernels(const Kernels& k);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -37,7 +37,7 @@
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 std::array<float, 6> MODVEC{};
 
@@ -174,4 +174,4 @@ bool DIRECT(const Influence& inf, ModeColumns& BC) {
   return true;
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -27,7 +27,7 @@
 #include "hull.hpp"
 #include "qv/single.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Boundary conditions and strengths: column k-1 is mode k, entry i-1 panel i.
 using ModeColumns = std::array<std::array<float, MAXPAN>, 6>;
@@ -108,4 +108,4 @@ void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t ifla
 // solution in finite numbers.
 bool DIRECT(const Influence& inf, ModeColumns& BC);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -16,7 +16,7 @@
 #include "qv_testing.hpp"
 #include "solver.hpp"
 
-namespace qv::am::testing {
+namespace qv::addedmass::testing {
 
 // Console output captured into a string, input taken from `in`.
 class ConsoleCapture {
@@ -153,4 +153,4 @@ void with_each_kernel_set(Body body) {
   use_kernels(*sets.back());
 }
 
-}  // namespace qv::am::testing
+}  // namespace qv::addedmass::testing

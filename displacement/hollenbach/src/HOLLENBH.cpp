@@ -45,7 +45,7 @@
 #include "qv/single.hpp"
 #include "qv/shell.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 namespace {
 
@@ -345,4 +345,4 @@ void HOLLENBH() {
   input.close(qv::Disposition::Delete);
 }
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

@@ -7,7 +7,7 @@
 #include "HOLLCF.hpp"
 #include "qv/shell.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 // The input record, in the order of the file.
 struct HollenbachInput {
@@ -37,4 +37,4 @@ inline const qv::Program kProgram{"Quelvarion_Hollenbach", qv::ListKind::Wide, {
 
 void HOLLENBH();
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

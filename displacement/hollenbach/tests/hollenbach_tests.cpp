@@ -5,7 +5,7 @@
 #include "HOLLCF.hpp"
 #include "HOLLENBH.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 namespace {
 
 using namespace HOLLCF;
@@ -28,7 +28,7 @@ TEST(HollenbachSets, SwitchesSelectTheirColumnsOfEveryGroup) {
       {2, 0, 0, kWsTwinNoBulb, kMeanTwin, kMinTwin, true, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Nbulb " << c.nbulb);
+    SCOPED_TRACE(::testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Nbulb " << c.nbulb);
     const HollenbachSets s = HOLLCF_select(c.nscrew, c.nballast, c.nbulb, 0.7f);
     EXPECT_EQ(s.twin, c.twin);
     EXPECT_EQ(s.bulb, c.bulb);
@@ -61,7 +61,7 @@ TEST(HollenbachSets, FroudeRangeOfEachGroup) {
       {2, 0, 0.7f, 0.136f, 0.368f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Cb " << c.cb);
+    SCOPED_TRACE(::testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Cb " << c.cb);
     const HollenbachSets s = HOLLCF_select(c.nscrew, c.nballast, 1.0f, c.cb);
     EXPECT_FLOAT_EQ(s.fn_min, c.fn_min);
     EXPECT_FLOAT_EQ(s.fn_max, c.fn_max);
@@ -103,4 +103,4 @@ TEST(HollenbachSpeeds, NineSpeedsToVsThenTenPercentAbove) {
 }
 
 }  // namespace
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

@@ -16,7 +16,7 @@
 #include "scalar_reference.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::add_panel;
@@ -144,4 +144,4 @@ TEST(SolverVectorForms, InfluenceSweepsAndPotentialsGiveTheScalarBits) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

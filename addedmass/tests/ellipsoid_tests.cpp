@@ -12,7 +12,7 @@
 #include "scalar_reference.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 // Result records captured in memory.
@@ -128,4 +128,4 @@ TEST(EllipsoidRecords, SevenRecordsFixedOrGeneralByTheInertia) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -12,7 +12,7 @@
 #include "hull_fixtures.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::add_panel;
@@ -380,4 +380,4 @@ TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass
