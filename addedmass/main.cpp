@@ -1,7 +1,7 @@
 // Quelvarion_AddedMass: the 6x6 matrix of added masses of a ship hull from
 // its station offsets by a constant-strength source panel method, with the
 // estimates of the equivalent ellipsoid.
-#include "hull_routines.hpp"
+#include "ADD_MASS.hpp"
 #include "qv/shell.hpp"
 
 int main() { return qv::run_program(qv::addedmass::kProgram, qv::addedmass::ADD_MASS); }

@@ -1,6 +1,6 @@
 // The main routine of the added-mass program: banner, the task file "INA."
 // if it is there, the driver.
-#include "hull_routines.hpp"
+#include "ADD_MASS.hpp"
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 

@@ -71,7 +71,7 @@ float rotational(float p, float q, float P0, float Q0, double m) {
 
 }  // namespace
 
-EllSums ELLSUMS(float A, float B, float C) { return kernels().ellsums(A, B, C); }
+EllSums ELLSUMS(float A, float B, float C, const Kernels& set) { return set.ellsums(A, B, C); }
 
 EllEstimate ELLEST(float A, float B, float C) {
   EllEstimate e;

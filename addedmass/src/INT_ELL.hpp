@@ -8,6 +8,10 @@
 
 namespace qv::addedmass {
 
+struct Kernels;
+// The kernel set in use: the widest the processor runs (kernels.hpp).
+const Kernels& kernels();
+
 // The estimate: Lamb's coefficients, the mass and inertia of the half
 // ellipsoid below its middle plane and its added masses, single precision.
 struct EllEstimate {
@@ -28,11 +32,12 @@ inline constexpr long ELLCOUNT = static_cast<long>(100000.0 / static_cast<double
 
 // Running sums of Lamb's three integrands over t = 0, h, 2h, … (t itself a
 // single-precision running sum, the first term half-weighted); the
-// coefficients are A·B·C·h times these.
+// coefficients are A·B·C·h times these; in the vector form of the kernel
+// set `set`.
 struct EllSums {
   float SA = 0.0f, SB = 0.0f, SC = 0.0f;
 };
-EllSums ELLSUMS(float A, float B, float C);
+EllSums ELLSUMS(float A, float B, float C, const Kernels& set = kernels());
 
 // The three integrands at abscissa t for the squared semi-axes a2, b2, c2:
 // the root of the product formed in extended precision and rounded to single

@@ -6,24 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "hull.hpp"
-#include "qv/shell.hpp"
+#include "qv/records.hpp"
 
 namespace qv::addedmass {
-
-// The program: its name, its kind of free-format output, its result files
-// (the report, when no other name is typed for it, and the hull points).
-inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"}};
-// Its task file.
-inline constexpr std::string_view kTaskFile = "INA.";
-
-// The main routine: banner, input selection, the driver.
-void ADD_MASS();
-// The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
-// whole computation.
-void DON2();
 
 // Reads the task on `ina` (opened on "INA.") and checks every value the
 // program uses: the settings, switches, main dimensions and hull switches

@@ -509,22 +509,7 @@ QV_KERNEL_SET(avx512, "x86-64-v4", __attribute__((target("arch=x86-64-v4"))))
 #endif
 #undef QV_KERNEL_SET
 
-const Kernels* widest() {
-#if defined(QV_WIDER_SETS)
-  if (__builtin_cpu_supports("x86-64-v4")) return &avx512;
-  if (__builtin_cpu_supports("avx2")) return &avx2;
-#endif
-  return &baseline;
-}
-
-const Kernels*& chosen() {
-  static const Kernels* k = widest();
-  return k;
-}
-
 }  // namespace
-
-const Kernels& kernels() { return *chosen(); }
 
 std::vector<const Kernels*> kernel_sets() {
   std::vector<const Kernels*> sets{&baseline};
@@ -535,6 +520,9 @@ std::vector<const Kernels*> kernel_sets() {
   return sets;
 }
 
-void use_kernels(const Kernels& k) { chosen() = &k; }
+const Kernels& kernels() {
+  static const Kernels& widest = *kernel_sets().back();
+  return widest;
+}
 
 }  // namespace qv::addedmass
