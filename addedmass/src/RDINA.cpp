@@ -218,7 +218,8 @@ void build_station(const HullInput& hull, std::int32_t t, std::span<const float>
 // The points of station t in "OUT.geo", numbered on from n.
 void write_points(Unit& geo, const StationTable& st, std::int32_t t, std::int32_t& n) {
   static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
-  for (std::int32_t k = 2; k <= st.npt(t); k += 2) geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
+  for (std::int32_t k = 2; k <= st.npt(t); k += 2)
+    geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
 }
 
 // ---------------------------------------------------------------------------

@@ -189,9 +189,8 @@ float on_area(float c, double V, const HollenbachInput& in, const Ship& ship) {
   return static_cast<float>(static_cast<double>(c) * ship.rho / 2.0 * V * V * area);
 }
 
-// The record with the values the regression uses left unset: presets for
-// values 15 to 20, read from the file, each value without a preset that the
-// file leaves unset named and the task refused.
+// The record as read over the presets of values 15 to 20; a value without a
+// preset that the file leaves unset is named, and the task refused.
 HollenbachInput read_record(qv::Unit& input) {
   HollenbachInput in = preset_record();
   input.read({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.unused10, in.unused11, in.Vs,
