@@ -1,28 +1,7 @@
 // Quelvarion_AddedMass: the 6x6 matrix of added masses of a ship hull from
 // its station offsets by a constant-strength source panel method, with the
 // estimates of the equivalent ellipsoid.
-#include "hull_routines.hpp"
-#include "qv/cp866.hpp"
+#include "ADD_MASS.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
-
-// The main routine: banner, the task file "INA." if it is there, stop.
-void ADD_MASS() {
-  using namespace qv::literals;
-  banner_positioned(
-      {{12, 2, "Quelvarion_AddedMass v1.04$"},
-       {13, 2, "This is CFD  software  for calculation of added masses of ship hull.$"},
-       {14, 2, "Source panels on the hull, images in the centre plane and the sea bottom.$"},
-       {15, 2, "Task file INA., results OUTA., hull points OUT.geo.$"},
-       {16, 2, "Присоединенные массы корпуса судна по ординатам теоретического чертежа.$"_866}},
-      17);
-  select_input({kTaskFile}, {{"File INA. is absent!!!"}});
-  DON2();
-}
-
-}  // namespace qv::am
-
-int main() {
-  return qv::run_program(qv::am::kProgram, qv::am::ADD_MASS);
-}
+int main() { return qv::run_program(qv::addedmass::kProgram, qv::addedmass::ADD_MASS); }

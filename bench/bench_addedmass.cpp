@@ -3,7 +3,7 @@
 // potentials, the ellipsoid sums and the whole computation from the offsets
 // to the added masses and the equivalent ellipsoid, each in vector form with
 // every kernel set the processor runs, and beside them in the plain scalar
-// form (the yardstick). Reading the two influence tables once is the memory
+// form (the yardstick, addedmass/reference/). Reading the two influence tables once is the memory
 // bound of a sweep.
 //
 // After the runs the program prints the figures of merit (medians of the
@@ -31,7 +31,7 @@
 
 namespace {
 
-using namespace qv::am;
+using namespace qv::addedmass;
 
 // Wigley hull y = (B/2)(1 − (2x/L)²)(1 − (z/T)²), L = 100, B = 10, T = 6.25,
 // 21 stations of 11 points: 800 triangles for 1600 requested panels.
@@ -72,22 +72,31 @@ Hull panelled() {
 }
 
 void boundary(const PanelSet& pan, ModeColumns& BC) {
+  ModeVector MODVEC{};
   for (int k = 1; k <= 6; ++k) {
-    SETMOD(k);
-    BCMODE(pan, k, BC);
+    SETMOD(k, MODVEC);
+    BCMODE(pan, MODVEC, k, BC);
   }
 }
 
-// The routines of one form: the vector form with the kernel set in use, or
-// the scalar yardstick.
+// The routines of one form: the vector form of a kernel set, or the scalar
+// yardstick (no set).
 struct Form {
-  void (*influ)(const PanelSet&, bool, const BotGeo&, Influence&);
-  float (*sweep)(const Influence&, const ModeColumns&, SigTable&);
-  void (*potdw)(const PanelSet&, const ModeColumns&, PhiTable&);
-  EllSums (*ellsums)(float, float, float);
+  const Kernels* set;
+  void influ(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) const {
+    if (set) INFLU(p, deep, bot, inf, *set); else scalar::INFLU(p, deep, bot, inf);
+  }
+  float sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) const {
+    return set ? SWEEP(inf, BC, SIG, *set) : scalar::SWEEP(inf, BC, SIG);
+  }
+  void potdw(const PanelSet& p, const ModeColumns& sigma, PhiTable& PHI) const {
+    if (set) POTDW(p, sigma, PHI, *set); else scalar::POTDW(p, sigma, PHI);
+  }
+  EllSums ellsums(float A, float B, float C) const {
+    return set ? ELLSUMS(A, B, C, *set) : scalar::ELLSUMS(A, B, C);
+  }
 };
-const Form vector_form{INFLU, SWEEP, POTDW, ELLSUMS};
-const Form scalar_form{scalar::INFLU, scalar::SWEEP, scalar::POTDW, scalar::ELLSUMS};
+const Form scalar_form{nullptr};
 
 // A fixed hull with its influence tables and converged strengths.
 struct Solved {
@@ -198,8 +207,8 @@ void ratio(const char* what, double a, double b, const char* target) {
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
 
-  // Each kernel set the processor runs; the benchmark selects it before it
-  // times, and the widest is in use for the shared set-up.
+  // Each kernel set the processor runs, each benchmark given its own; the
+  // shared set-up runs with the widest.
   const auto sets = kernel_sets();
   std::vector<std::string> labels;
   for (const Kernels* k : sets) labels.emplace_back(k->name);
@@ -208,8 +217,8 @@ int main(int argc, char** argv) {
       const Kernels* k = sets[n];
       benchmark::RegisterBenchmark((std::string(name) + "/" + labels[n]).c_str(),
                                    [k, fn](benchmark::State& st) {
-                                     use_kernels(*k);
-                                     fn(st, &vector_form);
+                                     const Form form{k};
+                                     fn(st, &form);
                                    })
           ->Unit(benchmark::kMillisecond);
     }
@@ -226,7 +235,6 @@ int main(int argc, char** argv) {
 
   qv_bench::MedianTimes figures;
   benchmark::RunSpecifiedBenchmarks(&figures);
-  use_kernels(*sets.back());
 
   std::printf("\nFigures of merit (median CPU time):\n");
   for (const std::string& l : labels) {

@@ -3,7 +3,7 @@
 // summed over the panels of one side and doubled for the other.
 #include "POT.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void ADDMAS(const PanelSet& p, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC) {
   FRC.fill(0.0);
@@ -17,4 +17,4 @@ void ADDMAS(const PanelSet& p, int k, const PhiTable& PHI, float RHO, std::array
   for (double& v : FRC) v = 2.0 * v;
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

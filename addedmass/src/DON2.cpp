@@ -15,98 +15,100 @@
 #include <memory>
 #include <string>
 
-#include "POT.hpp"
-#include "T10P.hpp"
+#include "ADD_MASS.hpp"
 #include "hull_routines.hpp"
 #include "qv/console.hpp"
-#include "qv/records.hpp"
-#include "qv/shell.hpp"
-#include "solver.hpp"
+#include "qv/refusal.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
 constexpr std::int32_t PANEL_LIMIT = MAXPAN;
 
+// The console line of a panel count that the limit lowered.
+void write_panels_lowered(const RunState& run) {
+  con().write_free({"Panels asked for: " + std::to_string(run.set.NPAN) + ", made: " + std::to_string(2 * run.pan.F) +
+                    " (at most " + std::to_string(PANEL_LIMIT) + " a side of the hull, 50 points a station)"});
+}
+
 }  // namespace
 
-void DON2() {
+void read_task(RunState& run, qv::Unit& geo) {
   static const Format fmt_geo_head("('n=0.1;')");
-
-  Settings set;
-  HullInput hull;
-  auto st = std::make_unique<StationTable>();
-  Ellax ell;
-
-  // The task file and the geometry file; the task read, checked, and the
-  // hull points written.
   Unit ina(1);
   ina.open_or_create(kTaskFile);
-  Unit geo(2);
   geo.open_or_create("OUT.geo");
   geo.write(fmt_geo_head);
-  RDINA(ina, geo, set, hull, *st, ell);
-  const std::int32_t NS = hull.NS;
-  const float dx = static_cast<float>(static_cast<double>(hull.L) / (NS - 1));
-
+  RDINA(ina, geo, run.set, run.hull, run.st, run.ELLAX);
   // The task file has been read: it is consumed.
   ina.close(Disposition::Delete);
+}
 
-  // Volume of the hull.
-  float A = 0.0f;
-  HULVOL(*st, A);
-  const float V = A / 2.0f;
-  con().write_free({"V=", V, " m^3"});
+bool panel_hull(RunState& run) {
+  const bool lowered = RESPAC(run.st, run.set.NPAN, run.Q, run.set.PTYPE, PANEL_LIMIT);
+  PANGAP(run.st, run.Q, run.set.PTYPE, run.span, run.pan);
+  return lowered;
+}
 
-  // Input listing on request; the span between the end stations and
-  // the slope of the bottom for the solver.
-  Unit ch11(11);
-  BotGeo bot;
-  float span = dx;
-  T10PDB(*st, set, span, hull.T, ell.B, V, bot, ch11);
-
-  // Re-spacing and panels; a request the limit lowers is said on the console.
-  std::int32_t Q = 0;
-  const bool lowered = RESPAC(*st, set.NPAN, Q, set.PTYPE, PANEL_LIMIT);
-  auto pan = std::make_unique<PanelSet>();
-  PANGAP(*st, Q, set.PTYPE, span, *pan);
-  if (lowered) {
-    con().write_free({"Panels asked for: " + std::to_string(set.NPAN) + ", made: " + std::to_string(2 * pan->F) +
-                      " (at most " + std::to_string(PANEL_LIMIT) + " a side of the hull, 50 points a station)"});
-  }
-
-  // Boundary conditions of the six modes and the source strengths.
-  RXN(*pan);
-  auto BC = std::make_unique<ModeColumns>();
+SolveStatus solve_strengths(RunState& run, qv::RecordOut& log) {
+  RXN(run.pan);
   for (int k = 1; k <= 6; ++k) {
-    SETMOD(k);
-    BCMODE(*pan, k, *BC);
+    SETMOD(k, run.MODVEC);
+    BCMODE(run.pan, run.MODVEC, k, run.BC);
   }
-  T5AB(*pan, *BC, set.EPS, set.DEPTH, set.iflag(7), bot);
+  return T5AB(run.pan, run.BC, run.set.EPS, run.set.DEPTH, run.set.iflag(7), run.BOTGEO, log);
+}
 
-  // Potentials, with the bottom's images in water of finite depth.
-  auto PHI = std::make_unique<PhiTable>();
-  if (set.DEPTH < 1000.0f) {
-    POTFD(*pan, *BC, bot, *PHI);
+void refuse_unsolved(SolveStatus status) {
+  if (status == SolveStatus::Singular)
+    qv::refuse({"Error - The strengths cannot be solved: the panels' equations are singular!", {}, std::nullopt});
+}
+
+void added_masses(RunState& run) {
+  if (run.set.DEPTH < 1000.0f) {
+    POTFD(run.pan, run.BC, run.BOTGEO, run.PHI);
   } else {
-    POTDW(*pan, *BC, *PHI);
+    POTDW(run.pan, run.BC, run.PHI);
   }
-
-  // Added masses; modes of different symmetry about the centre plane
-  // do not couple.
-  Lam LAM{};
   for (int k = 1; k <= 6; ++k) {
     std::array<double, 6> FRC{};
-    ADDMAS(*pan, k, *PHI, set.RHO, FRC);
+    ADDMAS(run.pan, k, run.PHI, run.set.RHO, FRC);
     for (int i = 1; i <= 6; ++i) {
-      LAM[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)] =
+      run.LAM[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)] =
           (i % 2 == k % 2) ? static_cast<float>(FRC[static_cast<std::size_t>(i - 1)] / 2.0) : 0.0f;
     }
   }
-
-  // The report.
-  T10PRB(pan->F, LAM, set, ell, ch11);
 }
 
-}  // namespace qv::am
+void DON2() {
+  const auto state = std::make_unique<RunState>();
+  RunState& run = *state;
+
+  // The task; "OUT.geo" stays open to the end of the run.
+  Unit geo(2);
+  read_task(run, geo);
+
+  // Volume of the hull.
+  float A = 0.0f;
+  HULVOL(run.st, A);
+  run.V = A / 2.0f;
+  con().write_free({"V=", run.V, " m^3"});
+
+  // Input listing on request; the span between the end stations and the
+  // slope of the bottom for the solver. Channel 11 serves the listing and
+  // the report.
+  Unit ch11(11);
+  run.span = static_cast<float>(static_cast<double>(run.hull.L) / (run.hull.NS - 1));
+  T10PDB(run.st, run.set, run.span, run.hull.T, run.ELLAX.B, run.V, run.BOTGEO, ch11);
+
+  // Panels, strengths, potentials, added masses.
+  if (panel_hull(run)) write_panels_lowered(run);
+  refuse_unsolved(solve_strengths(run, con()));
+  added_masses(run);
+
+  // The report.
+  T10PRB(run.pan.F, run.LAM, run.set, run.ELLAX, ch11);
+}
+
+}  // namespace qv::addedmass

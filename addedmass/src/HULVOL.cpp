@@ -8,7 +8,7 @@
 // the caller keeps half of the integral as the volume it reports.
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -41,4 +41,4 @@ void HULVOL(const StationTable& st, float& A) {
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

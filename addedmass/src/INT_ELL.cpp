@@ -35,7 +35,7 @@
 #include "kernels.hpp"
 #include "qv/console.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -71,7 +71,7 @@ float rotational(float p, float q, float P0, float Q0, double m) {
 
 }  // namespace
 
-EllSums ELLSUMS(float A, float B, float C) { return kernels().ellsums(A, B, C); }
+EllSums ELLSUMS(float A, float B, float C, const Kernels& set) { return set.ellsums(A, B, C); }
 
 EllEstimate ELLEST(float A, float B, float C) {
   EllEstimate e;
@@ -145,4 +145,4 @@ void INT_ELL(float A, float B, float C, qv::RecordOut& out) {
   out.write(f3f156, {e.k44, e.k55, e.k66});
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

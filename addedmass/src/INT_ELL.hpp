@@ -2,9 +2,15 @@
 // the half ellipsoid of the same length, breadth and draught.
 #pragma once
 
+#include <cmath>
+
 #include "qv/records.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
+
+struct Kernels;
+// The kernel set in use: the widest the processor runs (kernels.hpp).
+const Kernels& kernels();
 
 // The estimate: Lamb's coefficients, the mass and inertia of the half
 // ellipsoid below its middle plane and its added masses, single precision.
@@ -26,13 +32,26 @@ inline constexpr long ELLCOUNT = static_cast<long>(100000.0 / static_cast<double
 
 // Running sums of Lamb's three integrands over t = 0, h, 2h, … (t itself a
 // single-precision running sum, the first term half-weighted); the
-// coefficients are A·B·C·h times these.
+// coefficients are A·B·C·h times these; in the vector form of the kernel
+// set `set`.
 struct EllSums {
   float SA = 0.0f, SB = 0.0f, SC = 0.0f;
 };
-EllSums ELLSUMS(float A, float B, float C);
+EllSums ELLSUMS(float A, float B, float C, const Kernels& set = kernels());
+
+// The three integrands at abscissa t for the squared semi-axes a2, b2, c2:
+// the root of the product formed in extended precision and rounded to single
+// precision, each term a double quotient rounded to single precision.
+inline void ELLTERMS(double a2, double b2, double c2, float t, float& fa, float& fb, float& fc) {
+  const double at = a2 + t, bt = b2 + t, ct = c2 + t;
+  const long double prod = static_cast<long double>(at) * bt * ct;
+  const float D = static_cast<float>(std::sqrt(prod));
+  fa = static_cast<float>((1.0 / at) / D);
+  fb = static_cast<float>((1.0 / bt) / D);
+  fc = static_cast<float>((1.0 / ct) / D);
+}
 
 // Writes the estimate's console lines and result records 13 to 19 to `out`.
 void INT_ELL(float A, float B, float C, qv::RecordOut& out);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -15,7 +15,7 @@
 //    point to the last input point, so every output point is defined.
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -99,4 +99,4 @@ void M2(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::
   put(OUT, m, last);
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

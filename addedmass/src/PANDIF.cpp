@@ -6,7 +6,7 @@
 // Departures: none.
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std::int32_t k,
                std::int32_t G, const StationTable& st) {
@@ -43,4 +43,4 @@ TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std
   return tp;
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

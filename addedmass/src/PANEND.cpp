@@ -6,7 +6,7 @@
 // out (see store_triangle).
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void PANEND(float xa, float xb, const Contour& CONA, const Contour& CONB, std::int32_t Q,
             PanelSet& pan, std::int32_t G) {
@@ -26,4 +26,4 @@ void PANEND(float xa, float xb, const Contour& CONA, const Contour& CONB, std::i
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -13,7 +13,7 @@
 
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void PANGAP(const StationTable& st, std::int32_t Q, float PTYPE, float span, PanelSet& pan) {
   const std::int32_t NS = st.NS;
@@ -37,4 +37,4 @@ void PANGAP(const StationTable& st, std::int32_t Q, float PTYPE, float span, Pan
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -7,7 +7,7 @@
 // draught, as at a raked stem or a rounded end): it is left out.
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void store_triangle(PanelSet& pan, const std::array<V3, 3>& c, V3 N, float cx) {
   if (c[0].y == 0.0f && c[1].y == 0.0f && c[2].y == 0.0f) return;
@@ -39,4 +39,4 @@ void PANTRI(const StationTable& st, float xa, float xb, const Contour& CONA, con
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -14,7 +14,7 @@
 
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -77,4 +77,4 @@ void PANTRP(const StationTable& st, float xa, float xb, const Contour& CONA, con
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -11,18 +11,18 @@
 #include "POT.hpp"
 #include "kernels.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
-void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
+void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const Kernels& set) {
   SourceColumns sc;
   source_columns(p, E0, nullptr, sc);
-  kernels().potentials(sc.cols(), p.F, true, SIGMA, PHI);
+  set.potentials(sc.cols(), p.F, true, SIGMA, PHI);
 }
 
-void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
+void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const Kernels& set) {
   SourceColumns sc;
   source_columns(p, E0, &bot, sc);
-  kernels().potentials(sc.cols(), p.F, false, SIGMA, PHI);
+  set.potentials(sc.cols(), p.F, false, SIGMA, PHI);
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -17,16 +17,17 @@
 #include "hull.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Potentials in double precision: column k-1 is mode k, entry i-1 panel i.
 using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
 
-// Deep water: sources and their centre-plane images.
-void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI);
+// Deep water: sources and their centre-plane images. `set` as in solver.hpp.
+void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const Kernels& set = kernels());
 // Finite depth: also the bottom images and their centre-plane images.
-void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI);
+void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
+           const Kernels& set = kernels());
 // Six sums of pressure times generalised normal for mode k (doubled).
 void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -27,6 +27,8 @@
 #include <cstdint>
 #include <limits>
 #include <numbers>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -104,10 +106,8 @@ void refuse_unset(const std::vector<Slot>& slots) {
   if (any) qv::refuse_task();
 }
 
-[[noreturn]] void refuse(std::string_view message) {
-  con().write_free({message});
-  refuse_task();
-}
+// The refusal of a count, as its console line says it.
+qv::Refusal count_refused(const char* text) { return {text, {}, std::nullopt}; }
 
 // A real truncated toward zero into an integer, held within its range (the
 // echo shows the count before its range is checked).
@@ -131,16 +131,104 @@ float deepest_point(const StationTable& st, float SLOPE) {
   return static_cast<float>(deepest);
 }
 
-}  // namespace
+// ---------------------------------------------------------------------------
+// The checks, in the order of the records: each the first reason why the
+// values read give no meaningful result, or none.
 
-void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell) {
+// Record 5 with the values of records 2 and 4: the number of stations, the
+// mirror switch, the ranges, the panel type.
+std::optional<qv::Refusal> refusal_of_records(const HullInput& hull, const TaskValues& v) {
+  if (hull.NS > MAXST) return count_refused(" Error - Number of station is more 45!");
+  if (hull.NS < 2) return count_refused(" Error - Number of station is less 2!");
+  if (auto refused = qv::not_one_of(v.MIRROR, "MIRROR", {0.0f, 1.0f})) return refused;
+  if (auto refused = qv::first_out_of_range(v, kRanges)) return refused;
+  return qv::not_one_of(v.PTYPE, "PTYPE", {1.0f, 2.0f});
+}
+
+// Record 6: the points a station, within what a column holds.
+std::optional<qv::Refusal> refusal_of_points(const HullInput& hull) {
+  const bool mirror = hull.MIRROR == 1.0f;
+  if (!mirror && hull.M > COLLEN / 2) return count_refused(" Error - Number of points on station is more 50!");
+  if (mirror && hull.M > COLLEN / 4) {
+    return count_refused(" Error - Number of points on station is more 25 with MIRROR = 1!");
+  }
+  if (hull.M < 2) return count_refused(" Error - Number of points on station is less 2!");
+  return std::nullopt;
+}
+
+// The half-breadths of station t, each within its range.
+std::optional<qv::Refusal> refusal_of_offsets(std::span<const float> y, std::int32_t t) {
+  for (std::size_t j = 0; j < y.size(); ++j) {
+    if (auto refused = qv::out_of_bound(y[j], kHalfBreadth)) {
+      refused->text = "Station " + std::to_string(t) + ", value " + std::to_string(j + 1) + ": " + refused->text;
+      return refused;
+    }
+  }
+  return std::nullopt;
+}
+
+// The hull as a whole: the ellipsoid's waterline half-breadth, by which
+// Lamb's integrals divide, and at finite depth (any depth but exactly 1000)
+// a sea bed below the whole hull, for which the bottom's images stand.
+std::optional<qv::Refusal> refusal_of_hull(const Settings& set, const StationTable& st, const Ellax& ell) {
+  if (!(ell.B > 0.0f)) {
+    return qv::Refusal{" Error - Half-breadth at the waterline of station " + std::to_string(st.NS / 2) +
+                           " must be more 0! B=",
+                       {ell.B},
+                       std::nullopt};
+  }
+  if (set.DEPTH == 1000.0f) return std::nullopt;
+  const float deepest = deepest_point(st, set.SLOPE);
+  if (set.DEPTH > deepest) return std::nullopt;
+  return qv::Refusal{"Water depth DEPTH must exceed " + qv::bound_text(deepest) +
+                         " m, the lowest point of the hull square to the bottom!!! DEPTH=",
+                     {set.DEPTH},
+                     std::nullopt};
+}
+
+// ---------------------------------------------------------------------------
+// The station table.
+
+// Station t from its M half-breadths y: its abscissa, the heights of its
+// points from the keel up, the shift and the mirror step.
+void build_station(const HullInput& hull, std::int32_t t, std::span<const float> y, StationTable& st) {
+  const std::int32_t NS = hull.NS, M = hull.M;
+  const float dx = static_cast<float>(static_cast<double>(hull.L) / (NS - 1));
+  const float dz = static_cast<float>(static_cast<double>(hull.T) / (M - 1));
+  st.xst(t) = static_cast<float>((t - 1) * static_cast<double>(dx) - static_cast<double>(hull.L) / 2.0);
+  for (std::int32_t j = 1; j <= M; ++j) {
+    st.ofs(2 * j - 1, t) = static_cast<float>((j - 1) * static_cast<double>(dz) - static_cast<double>(hull.T));
+    st.ofs(2 * j, t) = y[static_cast<std::size_t>(j - 1)];
+  }
+
+  std::int32_t& npt = st.npt(t);
+  npt = 2 * M;
+  if (hull.MIRROR != 0.0f && npt != 2) npt = 2 * (npt - 1);
+  const bool mirror = hull.MIRROR == 1.0f;
+  const std::int32_t h = npt / 2 + 2;
+  for (std::int32_t k = 1; k <= npt; ++k) {
+    if (npt != 2 && k >= h && mirror) {
+      st.ofs(k, t) = (k % 2 == 1) ? -st.ofs(npt - k, t) : st.ofs(npt - k + 2, t);
+    } else if (k % 2 == 1) {
+      st.ofs(k, t) = static_cast<float>(static_cast<double>(st.ofs(k, t)) - hull.ZSHIFT);
+    }
+  }
+}
+
+// The points of station t in "OUT.geo", numbered on from n.
+void write_points(Unit& geo, const StationTable& st, std::int32_t t, std::int32_t& n) {
+  static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
+  for (std::int32_t k = 2; k <= st.npt(t); k += 2)
+    geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
+}
+
+// ---------------------------------------------------------------------------
+// The records, read in turn.
+
+// Records 1 to 3: title, settings (echoed), switches.
+void read_settings(Unit& ina, Settings& set, TaskValues& v) {
   static const Format fmt_title("(a50)");
   static const Format fmt_echo("(1X,F8.1,2I5,6F9.2)");
-  static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
-
-  TaskValues v;
-
-  // Title, settings, switches.
   set.TITLE.fill(' ');
   ina.read_text(fmt_title, {TextVar(set.TITLE)});
   set.IPASS = kUnsetWhole;
@@ -168,102 +256,63 @@ void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& s
                          set.PASS1, set.PASS2});
   set.IFLAG.fill(0);
   ina.read({std::span<std::int32_t>(set.IFLAG)});
+}
 
-  // Main dimensions.
+// Records 4 to 6: main dimensions (echoed), stations with the mirror switch
+// and the shift, points a station; each checked once read.
+void read_hull(Unit& ina, HullInput& hull, TaskValues& v) {
   ina.read({v.L, v.T});
   refuse_unset({{1, "L", unset(v.L)}, {2, "T", unset(v.T)}});
   hull.L = v.L;
   hull.T = v.T;
   con().write_free({"L, T =", hull.L, hull.T});
-  ell.A = hull.L / 2.0f;
-  ell.C = hull.T;
 
-  // Stations, mirror switch, shift; then the values of records 2, 4 and 5.
   hull.NS = kUnsetWhole;
   ina.read({hull.NS, v.MIRROR, v.ZSHIFT});
   refuse_unset({{1, "NS", unset(hull.NS)}, {2, "MIRROR", unset(v.MIRROR)}, {3, "ZSHIFT", unset(v.ZSHIFT)}});
   hull.MIRROR = v.MIRROR;
   hull.ZSHIFT = v.ZSHIFT;
-  if (hull.NS > MAXST) refuse(" Error - Number of station is more 45!");
-  if (hull.NS < 2) refuse(" Error - Number of station is less 2!");
-  if (auto refused = qv::not_one_of(v.MIRROR, "MIRROR", {0.0f, 1.0f})) qv::refuse(*refused);
-  if (auto refused = qv::first_out_of_range(v, kRanges)) qv::refuse(*refused);
-  if (auto refused = qv::not_one_of(v.PTYPE, "PTYPE", {1.0f, 2.0f})) qv::refuse(*refused);
+  if (auto refused = refusal_of_records(hull, v)) qv::refuse(*refused);
 
-  // Points a station.
   hull.M = kUnsetWhole;
   ina.read({hull.M});
   refuse_unset({{1, "M", unset(hull.M)}});
-  const bool mirror = hull.MIRROR == 1.0f;
-  if (!mirror && hull.M > COLLEN / 2) refuse(" Error - Number of points on station is more 50!");
-  if (mirror && hull.M > COLLEN / 4) {
-    refuse(" Error - Number of points on station is more 25 with MIRROR = 1!");
-  }
-  if (hull.M < 2) refuse(" Error - Number of points on station is less 2!");
+  if (auto refused = refusal_of_points(hull)) qv::refuse(*refused);
+}
 
-  const std::int32_t NS = hull.NS;
-  const std::int32_t M = hull.M;
-  st.NS = NS;
+// The offsets: the half-breadths of every station, each station built and
+// its points written to "OUT.geo" once read.
+void read_stations(Unit& ina, Unit& geo, const HullInput& hull, StationTable& st) {
+  st.NS = hull.NS;
   for (auto& col : st.OFS) col.fill(NOPOINT);
-  const float dx = static_cast<float>(static_cast<double>(hull.L) / (NS - 1));
-  const float dz = static_cast<float>(static_cast<double>(hull.T) / (M - 1));
-
-  // The stations, shifted and mirrored, and their points in "OUT.geo".
+  const auto M = static_cast<std::size_t>(hull.M);
   std::int32_t n = 0;
-  for (std::int32_t t = 1; t <= NS; ++t) {
-    st.xst(t) = static_cast<float>((t - 1) * static_cast<double>(dx) - static_cast<double>(hull.L) / 2.0);
-    st.npt(t) = 2 * M;
-    for (std::int32_t j = 1; j <= M; ++j) {
-      st.ofs(2 * j - 1, t) = static_cast<float>((j - 1) * static_cast<double>(dz) - static_cast<double>(hull.T));
-    }
+  for (std::int32_t t = 1; t <= hull.NS; ++t) {
     std::array<float, COLLEN / 2> y;
     y.fill(kUnsetReal);
-    ina.read({std::span<float>(y.data(), static_cast<std::size_t>(M))});
+    const std::span<float> read(y.data(), M);
+    ina.read({read});
     std::vector<Slot> slots;
-    for (std::int32_t j = 1; j <= M; ++j)
-      slots.push_back({j, "half-breadth y of station " + std::to_string(t), unset(y[static_cast<std::size_t>(j - 1)])});
+    for (std::size_t j = 0; j < M; ++j)
+      slots.push_back({static_cast<int>(j + 1), "half-breadth y of station " + std::to_string(t), unset(y[j])});
     refuse_unset(slots);
-    for (std::int32_t j = 1; j <= M; ++j) {
-      if (auto refused = qv::out_of_bound(y[static_cast<std::size_t>(j - 1)], kHalfBreadth)) {
-        refused->text = "Station " + std::to_string(t) + ", value " + std::to_string(j) + ": " + refused->text;
-        qv::refuse(*refused);
-      }
-      st.ofs(2 * j, t) = y[static_cast<std::size_t>(j - 1)];
-    }
-
-    std::int32_t& npt = st.npt(t);
-    if (hull.MIRROR != 0.0f && npt != 2) npt = 2 * (npt - 1);
-    const std::int32_t h = npt / 2 + 2;
-    for (std::int32_t k = 1; k <= npt; ++k) {
-      if (npt != 2 && k >= h && mirror) {
-        st.ofs(k, t) = (k % 2 == 1) ? -st.ofs(npt - k, t) : st.ofs(npt - k + 2, t);
-      } else if (k % 2 == 1) {
-        st.ofs(k, t) = static_cast<float>(static_cast<double>(st.ofs(k, t)) - hull.ZSHIFT);
-      }
-      if (k % 2 == 0) geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
-    }
-  }
-
-  // Waterline half-breadth of the ellipsoid; Lamb's integrals divide by it.
-  ell.B = st.ofs(2 * M, NS / 2);
-  if (!(ell.B > 0.0f)) {
-    con().write_free({" Error - Half-breadth at the waterline of station " + std::to_string(NS / 2) +
-                          " must be more 0! B=",
-                      ell.B});
-    refuse_task();
-  }
-
-  // At finite depth (any depth but exactly 1000) the bottom's images stand
-  // for a sea bed below the whole hull.
-  if (set.DEPTH != 1000.0f) {
-    const float deepest = deepest_point(st, set.SLOPE);
-    if (!(set.DEPTH > deepest)) {
-      qv::refuse({"Water depth DEPTH must exceed " + qv::bound_text(deepest) +
-                      " m, the lowest point of the hull square to the bottom!!! DEPTH=",
-                  {set.DEPTH},
-                  std::nullopt});
-    }
+    if (auto refused = refusal_of_offsets(read, t)) qv::refuse(*refused);
+    build_station(hull, t, read, st);
+    write_points(geo, st, t, n);
   }
 }
 
-}  // namespace qv::am
+}  // namespace
+
+void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell) {
+  TaskValues v;
+  read_settings(ina, set, v);
+  read_hull(ina, hull, v);
+  ell.A = hull.L / 2.0f;
+  ell.C = hull.T;
+  read_stations(ina, geo, hull, st);
+  ell.B = st.ofs(2 * hull.M, hull.NS / 2);
+  if (auto refused = refusal_of_hull(set, st, ell)) qv::refuse(*refused);
+}
+
+}  // namespace qv::addedmass

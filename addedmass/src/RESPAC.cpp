@@ -15,7 +15,7 @@
 
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT) {
   const std::int32_t NS = st.NS;
@@ -52,4 +52,4 @@ bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, s
   return p < asked;
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -6,7 +6,7 @@
 
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 void STPAIR(const StationTable& st, std::int32_t G, std::int32_t Q, float& xa, float& xb,
             Contour& CONA, Contour& CONB) {
@@ -18,4 +18,4 @@ void STPAIR(const StationTable& st, std::int32_t G, std::int32_t Q, float& xa, f
   std::copy_n(b.begin(), Q, CONB.begin());
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -18,13 +18,13 @@
 #include <cmath>
 #include <string>
 
+#include "ADD_MASS.hpp"
 #include "INT_ELL.hpp"
-#include "hull_routines.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/shell.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 using namespace qv::literals;
 
@@ -60,21 +60,9 @@ void refuse_own_file(const std::string& name, const qv::Unit& ch11) {
   qv::refuse_task();
 }
 
-}  // namespace
-
-void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
-            BotGeo& bot, qv::Unit& ch11) {
-  bot.ALPHA = set.SLOPE;
-  const int NS = st.NS;
-  SPAN = sgl(std::fabs(static_cast<double>(st.xst(NS)) - st.xst(1)));
-  const float B2 = sgl(2.0 * B);
-  if (set.iflag(3) == 0) return;
-
-  bool blank = false;
-  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
-  refuse_own_file(name, ch11);
-  ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
-
+// The listing's header and main dimensions, the values of the task.
+void write_listing_head(qv::Unit& ch11, const StationTable& st, const Settings& set, float SPAN, float B2, float T,
+                        float V) {
   static const qv::Format h1("(////31x,'Р A C Ч Е Т')"_866);
   static const qv::Format h2("(//20x,'ГИДРОДИНAМИЧЕСКИХ ХAРAКТЕРИСТИК СУДНA')"_866);
   static const qv::Format h3("(//28x,'ГЛAВНЫЕ РAЗМЕРЕНИЯ')"_866);
@@ -103,7 +91,7 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   ch11.write(h6, {T});
   ch11.write(h7, {V});
   ch11.write(h8);
-  ch11.write(h9, {NS});
+  ch11.write(h9, {st.NS});
   ch11.write(h10, {set.NPAN});
   ch11.write(h11, {set.PCT});
   ch11.write(h12, {set.EPS});
@@ -112,7 +100,11 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   ch11.write(h15, {set.DEPTH});
   ch11.write(h16, {set.SLOPE});
   ch11.write(h17);
+}
 
+// The contours of every station as the listing shows them, three points a
+// row.
+void write_station_listing(qv::Unit& ch11, const StationTable& st) {
   static const qv::Format station("(/25x,'ШПAНГОУТ  N',I2,'  Х= ',f7.2,',M')"_866);
   static const qv::Format top(
       "('  ┌───┬────────┬────────┬───┬────────┬────────┬───┬────────┬────────┐')"_866);
@@ -128,7 +120,7 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 
   // Entry k of column t, entries past the column's end holding no point.
   auto entry = [&st](int k, int t) { return k > COLLEN ? NOPOINT : st.ofs(k, t); };
-  for (int t = 1; t <= NS; ++t) {
+  for (int t = 1; t <= st.NS; ++t) {
     ch11.write(station, {t, st.xst(t)});
     ch11.write(top);
     ch11.write(head);
@@ -148,42 +140,31 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   }
 }
 
-float T10SCL(const Lam& LAM) {
-  float vmax = 0.0f;
-  for (const auto& row : LAM)
-    for (float v : row) vmax = std::fmax(vmax, v >= 0.0f ? v : sgl(-10.0 * v));
-  float s = 1.0f, v = 10000.0f;
-  for (int n = 0; n < 9; ++n) {
-    v = sgl(10.0 * v);
-    if (v > vmax) break;
-    s = sgl(10.0 * s);
-  }
-  return s;
-}
-
-void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11) {
-  auto& con = qv::con();
-  const float s = T10SCL(LAM);
-  const int iflag4 = set.iflag(4);
-
+// Channel 11 on the result file: "OUTA.", or with IFLAG(4) set the name
+// typed on the console; a name beginning with a blank leaves the channel as
+// it is (on the listing's file, or on its default file).
+void open_results(qv::Unit& ch11, int iflag4) {
   if (iflag4 == 0) {
     ch11.close();
     ch11.open_or_create("OUTA.");
-  } else {
-    bool blank = false;
-    std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
-    if (!blank) {
-      refuse_own_file(name, ch11);
-      con.write_free({"ОТКРЫВАЮ ..."_866});
-      ch11.close();
-      ch11.open_or_create(name);
-    } else if (!ch11.is_open()) {
-      ch11.open_or_create(CH11DEFAULT);
-    }
+    return;
   }
-  const bool show = iflag4 == 1;
-  const std::string_view title(set.TITLE.data(), set.TITLE.size());
+  bool blank = false;
+  std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
+  if (!blank) {
+    refuse_own_file(name, ch11);
+    qv::con().write_free({"ОТКРЫВАЮ ..."_866});
+    ch11.close();
+    ch11.open_or_create(name);
+  } else if (!ch11.is_open()) {
+    ch11.open_or_create(CH11DEFAULT);
+  }
+}
 
+// The table of added masses in the result file (records 1 to 11), and on
+// the console when `show`.
+void write_table(qv::Unit& ch11, const Lam& table, std::string_view title, bool show) {
+  auto& con = qv::con();
   static const qv::Format c1("(////20x,'Р Е З У Л Ь Т A Т Ы   Р A С Ч Е Т A')"_866);
   static const qv::Format c2("(//5x,'ПРИСОЕДИНЕННЫЕ МAССЫ СУДНА',a50)"_866);
   static const qv::Format a50("(a50)");
@@ -195,10 +176,6 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
   static const qv::Format fhead("('   | N |    1    |    2    |    3    |    4    |    5    |    6    |')");
   static const qv::Format crow("('   │',I2,3(' │',f8.2,' │',f8.2),' │')"_866);
   static const qv::Format frow("('   |',I2,3(' |',f8.2,' |',f8.2),' |')");
-  static const qv::Format cpan(
-      "(//3x,'*  РAСЧЕТНОЕ ЧИСЛО ПЛОЩAДОК',                      /6x,'РAЗБИЕНИЯ НA ПОВЕРХНОСТИ',30x,i4)"_866);
-  static const qv::Format cscale("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866);
-  static const qv::Format fpan("(i4,1x,i8)");
 
   if (show) {
     con.write(c1);
@@ -213,32 +190,83 @@ void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Un
   ch11.write(frule);
   ch11.write(fhead);
   ch11.write(frule);
-
   for (int N = 1; N <= 6; ++N) {
-    std::array<float, 6> row{};
-    for (int c = 1; c <= 6; ++c) {
-      const auto n = static_cast<std::size_t>(N - 1), k = static_cast<std::size_t>(c - 1);
-      const float mean = c == N ? LAM[n][k] : sgl((static_cast<double>(LAM[n][k]) + LAM[k][n]) / 2.0);
-      row[k] = sgl(static_cast<double>(mean) / s);
-    }
-    if (show) con.write(crow, {N, std::span<const float>(row)});
-    ch11.write(frow, {N, std::span<const float>(row)});
+    const std::span<const float> row(table[static_cast<std::size_t>(N - 1)]);
+    if (show) con.write(crow, {N, row});
+    ch11.write(frow, {N, row});
   }
   if (show) con.write(cbottom);
   ch11.write(frule);
+}
 
+// The panel count of both sides and the scale (record 12), and on the
+// console when `show`.
+void write_counts(qv::Unit& ch11, int F, float s, bool show) {
+  static const qv::Format cpan(
+      "(//3x,'*  РAСЧЕТНОЕ ЧИСЛО ПЛОЩAДОК',                      /6x,'РAЗБИЕНИЯ НA ПОВЕРХНОСТИ',30x,i4)"_866);
+  static const qv::Format cscale("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866);
+  static const qv::Format fpan("(i4,1x,i8)");
   const int F2 = 2 * F;
   const int is = static_cast<int>(s);
   if (show) {
-    con.write(cpan, {F2});
-    con.write(cscale, {is});
+    qv::con().write(cpan, {F2});
+    qv::con().write(cscale, {is});
   }
   ch11.write(fpan, {F2, is});
+}
 
+}  // namespace
+
+void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, float B, float V,
+            BotGeo& bot, qv::Unit& ch11) {
+  bot.ALPHA = set.SLOPE;
+  const int NS = st.NS;
+  SPAN = sgl(std::fabs(static_cast<double>(st.xst(NS)) - st.xst(1)));
+  const float B2 = sgl(2.0 * B);
+  if (set.iflag(3) == 0) return;
+
+  bool blank = false;
+  std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
+  refuse_own_file(name, ch11);
+  ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
+  write_listing_head(ch11, st, set, SPAN, B2, T, V);
+  write_station_listing(ch11, st);
+}
+
+float T10SCL(const Lam& LAM) {
+  float vmax = 0.0f;
+  for (const auto& row : LAM)
+    for (float v : row) vmax = std::fmax(vmax, v >= 0.0f ? v : sgl(-10.0 * v));
+  float s = 1.0f, v = 10000.0f;
+  for (int n = 0; n < 9; ++n) {
+    v = sgl(10.0 * v);
+    if (v > vmax) break;
+    s = sgl(10.0 * s);
+  }
+  return s;
+}
+
+Lam scaled_symmetric_table(const Lam& LAM, float s) {
+  Lam table{};
+  for (std::size_t n = 0; n < 6; ++n) {
+    for (std::size_t k = 0; k < 6; ++k) {
+      const float mean = k == n ? LAM[n][k] : sgl((static_cast<double>(LAM[n][k]) + LAM[k][n]) / 2.0);
+      table[n][k] = sgl(static_cast<double>(mean) / s);
+    }
+  }
+  return table;
+}
+
+void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11) {
+  const float s = T10SCL(LAM);
+  const int iflag4 = set.iflag(4);
+  open_results(ch11, iflag4);
+  const bool show = iflag4 == 1;
+  write_table(ch11, scaled_symmetric_table(LAM, s), std::string_view(set.TITLE.data(), set.TITLE.size()), show);
+  write_counts(ch11, F, s, show);
   INT_ELL(ell.A, ell.B, ell.C, ch11);
-
   ch11.write_free({set.DEPTH, set.SLOPE, set.PASS1, set.PASS2, set.IPASS});
   ch11.close();
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

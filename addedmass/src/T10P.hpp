@@ -15,7 +15,7 @@
 #include "qv/records.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Added masses: LAM[i-1][k-1] is the force in mode i due to motion in mode k.
 using Lam = std::array<std::array<float, 6>, 6>;
@@ -31,9 +31,13 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 // into its field: positive entries below 1e5, negative ones above -1e4.
 float T10SCL(const Lam& LAM);
 
+// The table as the report shows it: every entry the mean of itself and its
+// mirror entry (the diagonal as it is), divided by the scale s.
+Lam scaled_symmetric_table(const Lam& LAM, float s);
+
 // Writes "OUTA." (or the file named on the console when IFLAG(4) is set):
 // title, table, panel count and scale, the equivalent ellipsoid, and the
 // settings line; shows the table on the console when IFLAG(4) = 1.
 void T10PRB(int F, const Lam& LAM, const Settings& set, const Ellax& ell, qv::Unit& ch11);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -87,4 +87,4 @@ void lu_solve(const double* A, std::size_t n, const std::size_t* piv, double* b)
   }
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // Factors the n×n matrix A (row-major) in place into L·U of its rows
 // interchanged as piv says (row k with row piv[k], k = 0 … n−1, in turn).
@@ -16,4 +16,4 @@ bool lu_factor(double* A, std::size_t n, std::size_t* piv);
 // Solves A·x = b with the factors of lu_factor; b becomes x.
 void lu_solve(const double* A, std::size_t n, const std::size_t* piv, double* b);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -15,7 +15,7 @@
 #include <array>
 #include <cstdint>
 
-namespace qv::am {
+namespace qv::addedmass {
 
 inline constexpr int MAXST = 45;       // stations at most
 inline constexpr int COLLEN = 100;     // entries a station column holds (50 points)
@@ -109,4 +109,4 @@ struct PanelSet {
   std::array<std::array<Corner, 4>, MAXPAN> CORN{};
 };
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -6,22 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "hull.hpp"
-#include "qv/shell.hpp"
+#include "qv/records.hpp"
 
-namespace qv::am {
-
-// The program: its name, its kind of free-format output, its result files
-// (the report, when no other name is typed for it, and the hull points).
-inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"}};
-// Its task file.
-inline constexpr std::string_view kTaskFile = "INA.";
-
-// The driver: reads "INA.", writes "OUT.geo", deletes "INA." and runs the
-// whole computation.
-void DON2();
+namespace qv::addedmass {
 
 // Reads the task on `ina` (opened on "INA.") and checks every value the
 // program uses: the settings, switches, main dimensions and hull switches
@@ -107,4 +96,4 @@ inline constexpr float SIXTH = 1.0f / 6.0f;  // the single-precision 1/6
 TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std::int32_t k,
                std::int32_t G, const StationTable& st);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

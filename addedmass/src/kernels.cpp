@@ -22,9 +22,8 @@
 
 #include "panel_integrals.hpp"
 #include "qv/single.hpp"
-#include "scalar_reference.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -439,7 +438,7 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 
   // t = 0: the first term, half-weighted.
   float fa0, fb0, fc0;
-  scalar::ELLTERMS(a2, b2, c2, 0.0f, fa0, fb0, fc0);
+  ELLTERMS(a2, b2, c2, 0.0f, fa0, fb0, fc0);
   float SA = sgl(fa0 - fa0 / 2.0), SB = sgl(fb0 - fb0 / 2.0), SC = sgl(fc0 - fc0 / 2.0);
 
   // Blocks of abscissae from the second on. The abscissae of the next block
@@ -459,7 +458,7 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
     const int m = size(n);
     std::copy_n(nb->t, m, b->t);
     if (!ell_block(a2, b2, c2, m, b->t, b->fa, b->fb, b->fc))
-      for (int k = 0; k < m; ++k) scalar::ELLTERMS(a2, b2, c2, b->t[k], b->fa[k], b->fb[k], b->fc[k]);
+      for (int k = 0; k < m; ++k) ELLTERMS(a2, b2, c2, b->t[k], b->fa[k], b->fb[k], b->fc[k]);
     n += m;
     const int mn = n < ELLCOUNT ? size(n) : 0;
     for (int k = 0; k < m - 1; ++k) {
@@ -510,22 +509,7 @@ QV_KERNEL_SET(avx512, "x86-64-v4", __attribute__((target("arch=x86-64-v4"))))
 #endif
 #undef QV_KERNEL_SET
 
-const Kernels* widest() {
-#if defined(QV_WIDER_SETS)
-  if (__builtin_cpu_supports("x86-64-v4")) return &avx512;
-  if (__builtin_cpu_supports("avx2")) return &avx2;
-#endif
-  return &baseline;
-}
-
-const Kernels*& chosen() {
-  static const Kernels* k = widest();
-  return k;
-}
-
 }  // namespace
-
-const Kernels& kernels() { return *chosen(); }
 
 std::vector<const Kernels*> kernel_sets() {
   std::vector<const Kernels*> sets{&baseline};
@@ -536,6 +520,9 @@ std::vector<const Kernels*> kernel_sets() {
   return sets;
 }
 
-void use_kernels(const Kernels& k) { chosen() = &k; }
+const Kernels& kernels() {
+  static const Kernels& widest = *kernel_sets().back();
+  return widest;
+}
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

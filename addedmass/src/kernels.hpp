@@ -3,8 +3,9 @@
 // every pair and the running sums of the equivalent ellipsoid.
 //
 // One set of them is built for baseline x86-64 (the default), and beside it
-// one for AVX2 and one for AVX-512 (x86-64-v4); `kernels()` picks, once, the
-// widest set the processor runs. Every set does on each lane the scalar
+// one for AVX2 and one for AVX-512 (x86-64-v4); `kernels()` is the widest set
+// the processor runs, and the routines that run a kernel take that set
+// unless they are given another (the tests and the benchmark run each). Every set does on each lane the scalar
 // routines' operations in their order, and the build fuses no multiply with
 // an add, so every set gives the bits of scalar_reference.cpp; the tests hold
 // each set the processor runs to that.
@@ -17,7 +18,7 @@
 #include "panel_integrals.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 struct Kernels {
   const char* name;
@@ -32,11 +33,9 @@ struct Kernels {
   EllSums (*ellsums)(float A, float B, float C);
 };
 
-// The set in use: the widest the processor runs, unless use_kernels chose.
-const Kernels& kernels();
-// Every set the processor runs, the baseline first.
+// Every set the processor runs, the baseline first, the widest last.
 std::vector<const Kernels*> kernel_sets();
-// Puts a set of kernel_sets() in use (tests and benchmarks).
-void use_kernels(const Kernels& k);
+// The widest of them, the program's.
+const Kernels& kernels();
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

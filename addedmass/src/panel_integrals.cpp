@@ -8,7 +8,7 @@
 
 #include "qv/single.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 namespace {
 
@@ -221,4 +221,4 @@ void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df) {
   Df = sgl(E0 * ((t[0] + t[2]) - (t[1] + t[3])));
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -29,7 +29,7 @@
 #include "hull.hpp"
 #include "solver.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 
 // A source panel acts as a point source only beyond this many diameters.
 inline constexpr double NEARF = 3.0;
@@ -104,4 +104,4 @@ void source_columns(const PanelSet& pan, float weight, const BotGeo* bot, Source
 inline constexpr float CSRC = 0.15923566f;
 inline constexpr float E0 = -0.07961783f;
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

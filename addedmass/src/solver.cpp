@@ -18,9 +18,9 @@
 //  * sweeps that do not converge (999 of them, the width of the sweep
 //    counter of the log; changes that grow for five sweeps in a row; a
 //    strength or a change that is not a finite number) are followed by the
-//    direct solution of the same equations, with a console line; equations
-//    that have no single solution end the run with a console line and
-//    without result file.
+//    direct solution of the same equations, with a line in the log;
+//    equations that have no single solution give the status Singular, on
+//    which the driver refuses the task.
 // The admissible error and the sea bed below the hull are checked with the
 // task's input (RDINA.cpp).
 //
@@ -30,16 +30,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "gauss.hpp"
 #include "kernels.hpp"
-#include "qv/console.hpp"
 #include "qv/cp866.hpp"
-#include "qv/shell.hpp"
 
-namespace qv::am {
-
-std::array<float, 6> MODVEC{};
+namespace qv::addedmass {
 
 namespace {
 
@@ -57,11 +54,6 @@ constexpr float DEEP = 1000.0f;
 
 inline std::size_t ix(int i) { return static_cast<std::size_t>(i - 1); }
 
-[[noreturn]] void refuse(std::string_view text) {
-  qv::con().write_free({text});
-  qv::refuse_task();
-}
-
 }  // namespace
 
 void RXN(PanelSet& p) {
@@ -74,11 +66,11 @@ void RXN(PanelSet& p) {
   }
 }
 
-void SETMOD(int k) {
+void SETMOD(int k, ModeVector& MODVEC) {
   for (int l = 1; l <= 6; ++l) MODVEC[ix(l)] = UNIT6[ix(l)][ix(k)];
 }
 
-void BCMODE(const PanelSet& p, int k, ModeColumns& BC) {
+void BCMODE(const PanelSet& p, const ModeVector& MODVEC, int k, ModeColumns& BC) {
   for (int i = 1; i <= p.F; ++i) {
     double s = 0.0;
     for (int l = 1; l <= 6; ++l) s += static_cast<double>(MODVEC[ix(l)]) * GNORM(p, l, i);
@@ -97,34 +89,37 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
-void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) {
+void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, const Kernels& set) {
   inf.F = p.F;
   inf.K.assign(static_cast<std::size_t>(p.F) * static_cast<std::size_t>(p.F), 0.0f);
   inf.KP.assign(inf.K.size(), 0.0f);
   SourceColumns sc;
   source_columns(p, CSRC, deep ? nullptr : &bot, sc);
-  kernels().influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data());
+  set.influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data());
 }
 
-float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) { return kernels().sweep(inf, BC, SIG); }
+float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Kernels& set) {
+  return set.sweep(inf, BC, SIG);
+}
 
-void T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot) {
+SolveStatus T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
+                 qv::RecordOut& log) {
   const bool deep = DEPTH == DEEP;
 
   BOTSET(bot, DEPTH);
   Influence inf;
   INFLU(p, deep, bot, inf);
-  ITERATE(inf, BC, EPS, iflag7);
+  return ITERATE(inf, BC, EPS, iflag7, log);
 }
 
-void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7) {
-  static SigTable SIG;
+SolveStatus ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7, qv::RecordOut& log) {
+  const auto SIGP = std::make_unique<SigTable>();
+  SigTable& SIG = *SIGP;
   for (std::size_t m = 0; m < 6; ++m) SIG[m] = BC[m];
 
   using namespace qv::literals;
   static const qv::Format below("(i3,' MAX ПОГРЕШНОСТЬ ИТЕРAЦ. ПРОЦECCA ',F10.3,' <',F5.3)"_866);
   static const qv::Format above("(i3,' MAX ПОГРЕШНОСТЬ ИТЕРAЦ. ПРОЦECCA ',F10.3,' >',F5.3)"_866);
-  auto& con = qv::con();
   const auto F = static_cast<std::size_t>(inf.F);
   std::vector<float> old(6 * F);
   double last = 0.0;  // the largest change of the sweep before
@@ -134,11 +129,11 @@ void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t ifla
     const float R = SWEEP(inf, BC, SIG);
     if (!std::isfinite(R)) break;
     if (R <= EPS) {
-      if (iflag7 == 1) con.write(below, {sweep, R, EPS});
+      if (iflag7 == 1) log.write(below, {sweep, R, EPS});
       for (std::size_t m = 0; m < 6; ++m) BC[m] = SIG[m];
-      return;
+      return SolveStatus::Converged;
     }
-    if (iflag7 == 1) con.write(above, {sweep, R, EPS});
+    if (iflag7 == 1) log.write(above, {sweep, R, EPS});
     double change = 0.0;
     for (std::size_t m = 0; m < 6; ++m)
       for (std::size_t i = 0; i < F; ++i)
@@ -147,8 +142,8 @@ void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t ifla
     if (!std::isfinite(change) || growing == 5) break;
     last = change;
   }
-  con.write_free({"Sweeps do not converge: the strengths are solved directly."});
-  if (!DIRECT(inf, BC)) refuse("Error - The strengths cannot be solved: the panels' equations are singular!");
+  log.write_free({"Sweeps do not converge: the strengths are solved directly."});
+  return DIRECT(inf, BC) ? SolveStatus::SolvedDirectly : SolveStatus::Singular;
 }
 
 bool DIRECT(const Influence& inf, ModeColumns& BC) {
@@ -174,4 +169,4 @@ bool DIRECT(const Influence& inf, ModeColumns& BC) {
   return true;
 }
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -7,17 +7,21 @@
 // Calls, in the driver's order (after the gap loop has made the panels):
 //
 //     RXN(pan);
-//     for (int k = 1; k <= 6; ++k) { SETMOD(k); BCMODE(pan, k, BC); }
-//     T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot);
+//     for (int k = 1; k <= 6; ++k) { SETMOD(k, MODVEC); BCMODE(pan, MODVEC, k, BC); }
+//     SolveStatus s = T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, qv::con());
 //
 // `bot` is the bottom record that T10PDB filled with the slope in degrees.
 // On return BC holds the strengths and `bot` the bottom geometry, as the
 // potentials need it. Sweeps that do not converge (999 of them, or changes
 // that keep growing, or values that stop being finite numbers) are followed
-// by a direct solution of the same equations. T5AB refuses equations that
-// have no single solution with a console line: status 1, no result file.
-// The admissible error and the sea bed below the hull are checked with the
-// task's input before anything is computed (RDINA.cpp).
+// by a direct solution of the same equations. Equations that have no single
+// solution give the status Singular, which the driver turns into the
+// refusal of the task (DON2.cpp). The admissible error and the sea bed
+// below the hull are checked with the task's input before anything is
+// computed (RDINA.cpp).
+//
+// The heavy loops run in the vector form of the kernel set given, by
+// default the widest the processor runs (kernels.hpp).
 #pragma once
 
 #include <array>
@@ -25,9 +29,14 @@
 #include <vector>
 
 #include "hull.hpp"
+#include "qv/records.hpp"
 #include "qv/single.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
+
+struct Kernels;
+// The kernel set in use: the widest the processor runs (kernels.hpp).
+const Kernels& kernels();
 
 // Boundary conditions and strengths: column k-1 is mode k, entry i-1 panel i.
 using ModeColumns = std::array<std::array<float, MAXPAN>, 6>;
@@ -64,19 +73,27 @@ inline void BOTIMG(const BotGeo& b, float x, float z, float& xb, float& zb) {
 }
 
 // Mode vector of the current mode (column k of the 6×6 unit table).
-extern std::array<float, 6> MODVEC;
+using ModeVector = std::array<float, 6>;
+
+// How the strengths were found: by the sweeps, by the direct solution after
+// sweeps that did not converge, or not at all (equations without a single
+// solution in finite numbers).
+enum class SolveStatus { Converged, SolvedDirectly, Singular };
 
 // Moment components RN4, RN5, RN6 = centroid × unit normal of every panel.
 void RXN(PanelSet& pan);
 // MODVEC = column k of the unit table.
-void SETMOD(int k);
+void SETMOD(int k, ModeVector& MODVEC);
 // Column k of BC: twice the generalised normal along MODVEC.
-void BCMODE(const PanelSet& pan, int k, ModeColumns& BC);
-// Solves the strengths of the six modes; see above.
-void T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot);
+void BCMODE(const PanelSet& pan, const ModeVector& MODVEC, int k, ModeColumns& BC);
+// Solves the strengths of the six modes; see above. The sweep log
+// (IFLAG(7) = 1) and the line that announces the direct solution go to `log`.
+SolveStatus T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
+                 qv::RecordOut& log);
 
 // ---------------------------------------------------------------------------
-// The pieces of T5AB, exposed for the tests and the benchmark.
+// The pieces of T5AB, exposed for the tests and the benchmark; `set` is the
+// kernel set whose vector forms run the heavy loops.
 
 // The influence factors of every pair (i, j): K for the modes 1, 3, 5 and
 // K' for the modes 2, 4, 6, row i holding the factors of all sources j.
@@ -90,17 +107,17 @@ struct Influence {
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
 // All factors; `deep` when DEPTH is exactly 1000.
-void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf);
+void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf, const Kernels& set = kernels());
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
 // strength stops being a finite number.
 using SigTable = std::array<std::array<float, MAXPAN>, 12>;
-float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
+float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Kernels& set = kernels());
 // The sweeps from the boundary conditions as first guess until the largest
 // change is within EPS percent, or the direct solution when they do not
-// converge; BC then holds the strengths. Equations without a single
-// solution end the run as T5AB says.
-void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7);
+// converge; BC then holds the strengths, unless the status is Singular
+// (BC then as it was). The log as T5AB says.
+SolveStatus ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7, qv::RecordOut& log);
 // The direct solution of the equations of the sweeps, (I + K)·s = BC for
 // the modes 1, 3, 5 and (I + K')·s = BC for the modes 2, 4, 6, by Gaussian
 // elimination with partial pivoting in double precision; BC then holds the
@@ -108,4 +125,4 @@ void ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t ifla
 // solution in finite numbers.
 bool DIRECT(const Influence& inf, ModeColumns& BC);
 
-}  // namespace qv::am
+}  // namespace qv::addedmass

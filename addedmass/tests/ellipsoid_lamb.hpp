@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace qv::am::testing {
+namespace qv::addedmass::testing {
 
 // Carlson's R_D(x, y, z) by the duplication theorem (Numerical Recipes,
 // 2nd ed., § 6.11, run to full double precision).
@@ -56,4 +56,4 @@ struct Lamb {
   double l66(double m) const { return rot(a, b, A0, B0, m); }
 };
 
-}  // namespace qv::am::testing
+}  // namespace qv::addedmass::testing

@@ -7,7 +7,7 @@
 
 #include "hull.hpp"
 
-namespace qv::am::testing {
+namespace qv::addedmass::testing {
 
 // NS stations over a length L (x from −L/2 to L/2), every station the same
 // contour of (z, y) points; `point_first`/`point_last` turn an end station
@@ -65,4 +65,4 @@ inline StationTable wigley(int NS, int M, float L, float B, float T) {
   return st;
 }
 
-}  // namespace qv::am::testing
+}  // namespace qv::addedmass::testing

@@ -8,7 +8,7 @@
 #include "hull_fixtures.hpp"
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::box;
@@ -361,4 +361,4 @@ TEST(Panels, CoincidentInnerStationsGetNoPanels) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

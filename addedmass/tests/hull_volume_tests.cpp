@@ -4,7 +4,7 @@
 #include "hull_fixtures.hpp"
 #include "hull_routines.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::prism;
@@ -40,4 +40,4 @@ TEST(HullVolume, IntegralOfSectionAreas) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

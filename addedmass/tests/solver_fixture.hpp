@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "ADD_MASS.hpp"
 #include "POT.hpp"
 #include "hull_routines.hpp"
 #include "kernels.hpp"
@@ -16,7 +17,7 @@
 #include "qv_testing.hpp"
 #include "solver.hpp"
 
-namespace qv::am::testing {
+namespace qv::addedmass::testing {
 
 // Console output captured into a string, input taken from `in`.
 class ConsoleCapture {
@@ -120,14 +121,15 @@ struct Solution {
 inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, float RHO, float SLOPE = 0.0f) {
   auto s = std::make_unique<Solution>();
   RXN(pan);
+  ModeVector MODVEC{};
   for (int k = 1; k <= 6; ++k) {
-    SETMOD(k);
-    BCMODE(pan, k, s->BC);
+    SETMOD(k, MODVEC);
+    BCMODE(pan, MODVEC, k, s->BC);
   }
   s->SIGMA = s->BC;
   BotGeo bot;
   bot.ALPHA = SLOPE;
-  T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot);
+  refuse_unsolved(T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot, qv::con()));
   auto PHI = std::make_unique<PhiTable>();
   if (DEPTH < 1000.0f)
     POTFD(pan, s->SIGMA, bot, *PHI);
@@ -141,16 +143,10 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, fl
   return s;
 }
 
-// Runs body(set) with each kernel set the processor runs in use, and puts
-// the widest back after.
+// Runs body(set) with each kernel set the processor runs.
 template <class Body>
 void with_each_kernel_set(Body body) {
-  const auto sets = kernel_sets();
-  for (const Kernels* k : sets) {
-    use_kernels(*k);
-    body(*k);
-  }
-  use_kernels(*sets.back());
+  for (const Kernels* k : kernel_sets()) body(*k);
 }
 
-}  // namespace qv::am::testing
+}  // namespace qv::addedmass::testing

@@ -3,4 +3,4 @@
 #include "HOLLENBH.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(hollenbach::kProgram, hollenbach::HOLLENBH); }
+int main() { return qv::run_program(qv::hollenbach::kProgram, qv::hollenbach::HOLLENBH); }

@@ -3,7 +3,7 @@
 // The tables themselves are in HOLLCF.hpp.
 #include "HOLLCF.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 namespace {
 
@@ -53,4 +53,4 @@ HollenbachSets HOLLCF_select(float nscrew, float nballast, float nbulb, float cb
   return s;
 }
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

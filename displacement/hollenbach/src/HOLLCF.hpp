@@ -18,7 +18,7 @@
 
 #include <array>
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 namespace HOLLCF {
 
@@ -131,4 +131,4 @@ struct HollenbachSets {
 // Cb.
 HollenbachSets HOLLCF_select(float nscrew, float nballast, float nbulb, float cb);
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

@@ -44,16 +44,17 @@
 #include "qv/refusal.hpp"
 #include "qv/single.hpp"
 #include "qv/shell.hpp"
+#include "qv/units.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 namespace {
 
 using namespace qv::literals;
 
-constexpr float kG = 9.81f;                // m/s2
-constexpr float kKnotLowest = 0.514444f;   // m/s per knot for the lowest speed
-constexpr float kKnotGrid = 0.5144444f;    // m/s per knot for the speed grid
+using qv::units::kG;                          // m/s2
+constexpr float kKnotLowest = qv::units::kKnot6;  // m/s per knot for the lowest speed
+constexpr float kKnotGrid = qv::units::kKnot7;    // m/s per knot for the speed grid
 
 constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
@@ -182,6 +183,62 @@ double hull_form_factors(double acc, const float* a, const HollenbachInput& in, 
   return acc;
 }
 
+// Resistance in newtons from a coefficient c on the area B T / 10 at speed V.
+float on_area(float c, double V, const HollenbachInput& in, const Ship& ship) {
+  const double area = static_cast<double>(in.B) * ship.T / 10.0;
+  return static_cast<float>(static_cast<double>(c) * ship.rho / 2.0 * V * V * area);
+}
+
+// The record as read over the presets of values 15 to 20; a value without a
+// preset that the file leaves unset is named, and the task refused.
+HollenbachInput read_record(qv::Unit& input) {
+  HollenbachInput in = preset_record();
+  input.read({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.unused10, in.unused11, in.Vs,
+              in.rho, in.nu, in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
+  if (report_unset(in)) qv::refuse_task();
+  return in;
+}
+
+// The console echo of the record as read.
+void write_echo(const HollenbachInput& in) {
+  auto& con = qv::con();
+  con.write_free({"L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs="});
+  con.write_free({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.Vs});
+  con.write_free({"Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust="});
+  con.write_free({in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
+}
+
+// The console lines of the speeds in turn: the range warning where it
+// applies, then CR_Fnkrit, CRstd, CR and (Fn/Fn_krit)^c1, CRstd_min, CRmin;
+// at a speed without a finite resistance only its warning, then the line
+// naming it, and the task refused.
+void write_speed_lines(const Ship& ship, const Grid& grid, std::optional<int> failed) {
+  auto& con = qv::con();
+  for (int i = 0; i < kSpeeds; ++i) {
+    const SpeedPoint& p = grid[static_cast<std::size_t>(i)];
+    if (p.out_of_range) {
+      con.write_free({"Число Fr="_866, p.fn, " вне диапазона "_866, ship.sets.fn_min, " ...", ship.sets.fn_max});
+    }
+    if (failed == i) {
+      con.write_free({"Resistance at Vk=", p.vk,
+                      "kn is no finite number: the regression gives none at this Froude number!!! Fn=", p.fn});
+      qv::refuse_task();
+    }
+    con.write_free({p.cr_fnkrit, p.cr_std, p.cr});
+    con.write_free({p.fn_power, p.cr_std_min, p.cr_min});
+  }
+}
+
+// "hollenba.res": one record a speed.
+void write_results(const Grid& grid) {
+  static const qv::Format row_format("(3g9.4,6g11.4)");
+  qv::Unit result(kResultUnit);
+  result.open_or_create(kProgram.results[0]);
+  for (const SpeedPoint& p : grid)
+    result.write(row_format, {p.vk, p.v, p.fn, p.re8, p.rf_kn, p.rr_kn, p.rt_kn, p.pe_kw, p.rr_min_kn});
+  result.close();
+}
+
 }  // namespace
 
 float froude_length(float L, float Los) {
@@ -196,8 +253,8 @@ float lowest_speed(float fn_min, float g, float lfn) {
   return static_cast<float>(std::trunc(vlo));
 }
 
-std::array<float, 10> speed_grid(float vlo, float vs) {
-  std::array<float, 10> vk{};
+std::array<float, kSpeeds> speed_grid(float vlo, float vs) {
+  std::array<float, kSpeeds> vk{};
   const float dv = static_cast<float>((static_cast<double>(vs) - vlo) / 8.0);
   for (int i = 0; i < 9; ++i) vk[i] = static_cast<float>(vlo + static_cast<double>(i) * dv);
   vk[9] = static_cast<float>(1.1f * static_cast<double>(vs));
@@ -214,6 +271,110 @@ float wetted_k(const HollenbachSets& s, const HollenbachInput& in, float T) {
                             a[10] * static_cast<double>(in.Nbrac) + a[11] * static_cast<double>(in.Nboss));
 }
 
+std::optional<qv::Refusal> refusal_of_record(const HollenbachInput& in) {
+  if (auto refused = switch_refused(in)) return refused;
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  const float lfn = froude_length(in.L, in.Los);
+  const Proportions proportions{
+      static_cast<float>(static_cast<double>(in.Lwl) / in.L),
+      static_cast<float>(static_cast<double>(in.Los) / in.Lwl),
+      static_cast<float>((static_cast<double>(in.Ta) - in.Tf) / in.L),
+      static_cast<float>(in.Vs * static_cast<double>(kKnotGrid) / std::sqrt(static_cast<double>(kG) * lfn))};
+  return qv::first_out_of_range(proportions, kProportionRanges);
+}
+
+Ship ship_values(const HollenbachInput& in) {
+  Ship ship{};
+  ship.rho = in.rho * 1000.0f;                                             // kg/m3
+  ship.nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);      // m2/s
+  ship.g = kG;
+  ship.T = static_cast<float>((static_cast<double>(in.Tf) + in.Ta) / 2.0);
+  const float nscrew = in.Nscrew == 0.0f ? 1.0f : in.Nscrew;  // no screw given: one
+  ship.sets = HOLLCF_select(nscrew, in.Nballast, in.Nbulb, in.Cb);
+  const HollenbachSets& s = ship.sets;
+
+  ship.lfn = froude_length(in.L, in.Los);
+  const float vlo = lowest_speed(s.fn_min, ship.g, ship.lfn);
+  ship.vk = speed_grid(vlo, in.Vs);
+  for (int i = 0; i < kSpeeds; ++i) ship.v[i] = static_cast<float>(static_cast<double>(ship.vk[i]) * kKnotGrid);
+
+  ship.k = wetted_k(s, in, ship.T);
+  ship.s_total =
+      static_cast<float>(ship.k * static_cast<double>(in.L) * (static_cast<double>(in.B) + 2.0 * ship.T));
+
+  // Length factor and critical Froude number of the mean regression.
+  ship.kL = static_cast<float>(s.e[0] * static_cast<double>(power(in.L, s.e[1])));
+  const double cb = in.Cb;
+  ship.fn_krit = static_cast<float>(s.d[0] + s.d[1] * cb + s.d[2] * cb * cb);
+  return ship;
+}
+
+std::optional<qv::Refusal> refusal_of_ship(const Ship& ship) { return qv::out_of_bound(ship.k, kWettedCoefficient); }
+
+SpeedPoint speed_point(const HollenbachInput& in, const Ship& ship, int i) {
+  const HollenbachSets& s = ship.sets;
+  SpeedPoint p{};
+  p.vk = ship.vk[static_cast<std::size_t>(i)];
+  p.v = ship.v[static_cast<std::size_t>(i)];
+  const double V = p.v;
+  // Friction, ITTC-1957 line.
+  p.re = static_cast<float>(in.L * V / ship.nu);
+  const float cf = qv::ITTC57(p.re);
+  p.rf = static_cast<float>(ship.rho * static_cast<double>(cf) / 2.0 * V * V * ship.s_total);
+
+  p.fn = static_cast<float>(V / sqrt_single(static_cast<double>(ship.g) * ship.lfn));
+  p.out_of_range = p.fn >= s.fn_max || p.fn <= s.fn_min;
+
+  // Mean residuary resistance.
+  const double cb = in.Cb;
+  const double fn_ratio = static_cast<double>(p.fn) / ship.fn_krit;
+  const float c1 = s.ballast ? static_cast<float>(10.0f * cb * (fn_ratio - 1.0)) : static_cast<float>(fn_ratio);
+  p.fn_power = power(fn_ratio, c1);
+  // The factor is at least 1; a power that is no number counts as 1.
+  p.cr_fnkrit = (std::isnan(p.fn_power) || p.fn_power < 1.0f) ? 1.0f : p.fn_power;
+  p.cr_std = standard_curve(s.b, p.fn, in.Cb);
+  double cr_acc = static_cast<double>(p.cr_std) * p.cr_fnkrit * ship.kL;
+  cr_acc = hull_form_factors(cr_acc, s.a.data(), in, ship.T);
+  cr_acc *= power(1.0 + (static_cast<double>(in.Ta) - in.Tf) / in.L, s.a[4]);
+  cr_acc *= power(static_cast<double>(in.Dp) / in.Ta, s.a[5]);
+  cr_acc *= power(1.0 + in.Nrud, s.a[6]);
+  cr_acc *= power(1.0 + in.Nbrac, s.a[7]);
+  cr_acc *= power(1.0 + in.Nboss, s.a[8]);
+  cr_acc *= power(1.0 + in.Nthrust, s.a[9]);
+  p.cr = static_cast<float>(cr_acc);
+  p.rr = on_area(p.cr, V, in, ship);
+
+  // Minimum residuary resistance.
+  p.cr_std_min = standard_curve(s.bmin, p.fn, in.Cb);
+  p.cr_min = static_cast<float>(hull_form_factors(p.cr_std_min, s.amin.data(), in, ship.T));
+  p.rr_min = on_area(p.cr_min, V, in, ship);
+
+  p.rt = static_cast<float>(static_cast<double>(p.rf) + p.rr);
+  p.pe = static_cast<float>(static_cast<double>(p.rt) * V);
+  p.re8 = static_cast<float>(static_cast<double>(p.re) * 1.0e-8f);
+  p.rf_kn = static_cast<float>(p.rf / 1000.0);
+  p.rr_kn = static_cast<float>(p.rr / 1000.0);
+  p.rt_kn = static_cast<float>(p.rt / 1000.0);
+  p.pe_kw = static_cast<float>(p.pe / 1000.0);
+  p.rr_min_kn = static_cast<float>(p.rr_min / 1000.0);
+  return p;
+}
+
+Grid speed_points(const HollenbachInput& in, const Ship& ship) {
+  Grid grid{};
+  for (int i = 0; i < kSpeeds; ++i) grid[static_cast<std::size_t>(i)] = speed_point(in, ship, i);
+  return grid;
+}
+
+std::optional<int> first_speed_without_result(const Grid& grid) {
+  for (int i = 0; i < kSpeeds; ++i) {
+    const SpeedPoint& p = grid[static_cast<std::size_t>(i)];
+    for (float x : {p.rf, p.rr, p.rt, p.pe, p.rr_min})
+      if (!std::isfinite(x)) return i;
+  }
+  return std::nullopt;
+}
+
 void HOLLENBH() {
   qv::banner_lines({"Quelvarion_Hollenbach v1.04",
                     "This is software  for calculation of resistance and power prediction",
@@ -225,124 +386,24 @@ void HOLLENBH() {
   const std::string input_name = qv::select_input(
       {"holldata.dat", "tmp5.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
 
+  // Read; the input file stays open to the end of the run.
   qv::Unit input(kInputUnit);
   input.open_existing(input_name);
-  HollenbachInput in = preset_record();
-  input.read({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.unused10, in.unused11, in.Vs,
-              in.rho, in.nu, in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
-  if (report_unset(in)) qv::refuse_task();
+  const HollenbachInput in = read_record(input);
+  write_echo(in);
 
-  auto& con = qv::con();
-  con.write_free({"L,Lwl,Los,B,Tf,Ta,Cb,Sw,Dp,Vs="});
-  con.write_free({in.L, in.Lwl, in.Los, in.B, in.Tf, in.Ta, in.Cb, in.Sw, in.Dp, in.Vs});
-  con.write_free({"Nscrew,Nballast,Nbulb,Nrud,Nbrac,Nboss,Nthrust="});
-  con.write_free({in.Nscrew, in.Nballast, in.Nbulb, in.Nrud, in.Nbrac, in.Nboss, in.Nthrust});
+  // Compute, each step refusing what it cannot compute.
+  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
+  const Ship ship = ship_values(in);
+  if (ship.sets.twin) qv::con().write_free({ship.sets.bulb ? "with bulb" : "w/o bulb"});
+  if (auto refused = refusal_of_ship(ship)) qv::refuse(*refused);
+  qv::con().write_free({"k,Stotal,Sw", ship.k, ship.s_total, in.Sw});
+  const Grid grid = speed_points(in, ship);
 
-  if (auto refused = switch_refused(in)) qv::refuse(*refused);
-  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
-  const float lfn = froude_length(in.L, in.Los);
-  const Proportions proportions{
-      static_cast<float>(static_cast<double>(in.Lwl) / in.L),
-      static_cast<float>(static_cast<double>(in.Los) / in.Lwl),
-      static_cast<float>((static_cast<double>(in.Ta) - in.Tf) / in.L),
-      static_cast<float>(in.Vs * static_cast<double>(kKnotGrid) / std::sqrt(static_cast<double>(kG) * lfn))};
-  if (auto refused = qv::first_out_of_range(proportions, kProportionRanges)) qv::refuse(*refused);
-
-  const float rho = in.rho * 1000.0f;   // kg/m3
-  const float nu = static_cast<float>(static_cast<double>(in.nu) * 1.0e-6f);  // m2/s
-  const float g = kG;
-  const float T = static_cast<float>((static_cast<double>(in.Tf) + in.Ta) / 2.0);
-  if (in.Nscrew == 0.0f) in.Nscrew = 1.0f;
-
-  const HollenbachSets s = HOLLCF_select(in.Nscrew, in.Nballast, in.Nbulb, in.Cb);
-  if (s.twin) con.write_free({s.bulb ? "with bulb" : "w/o bulb"});
-
-  const float vlo = lowest_speed(s.fn_min, g, lfn);
-  const std::array<float, 10> vk = speed_grid(vlo, in.Vs);
-  std::array<float, 10> v{};
-  for (int i = 0; i < 10; ++i) v[i] = static_cast<float>(static_cast<double>(vk[i]) * kKnotGrid);
-
-  const float k = wetted_k(s, in, T);
-  if (auto refused = qv::out_of_bound(k, kWettedCoefficient)) qv::refuse(*refused);
-  const float s_total = static_cast<float>(k * static_cast<double>(in.L) * (static_cast<double>(in.B) + 2.0 * T));
-  con.write_free({"k,Stotal,Sw", k, s_total, in.Sw});
-
-  // Length factor and critical Froude number of the mean regression.
-  const float kL = static_cast<float>(s.e[0] * static_cast<double>(power(in.L, s.e[1])));
-  const double cb = in.Cb;
-  const float fn_krit = static_cast<float>(s.d[0] + s.d[1] * cb + s.d[2] * cb * cb);
-  const bool ballast_exponent = s.ballast;
-  // Area B T / 10 on which both residuary coefficients are based.
-  const double area_rr = static_cast<double>(in.B) * T / 10.0;
-  // Resistance in newtons from a coefficient on that area at speed V.
-  auto rr_newton = [&](float c, double V) {
-    return static_cast<float>(static_cast<double>(c) * rho / 2.0 * V * V * area_rr);
-  };
-
-  std::array<float, 10> fn_row{}, re_row{}, rf_row{}, rr_row{}, rt_row{}, pe_row{}, rrmin_row{};
-  for (int i = 0; i < 10; ++i) {
-    const double V = v[i];
-    // Friction, ITTC-1957 line.
-    const float re = static_cast<float>(in.L * V / nu);
-    const float cf = qv::ITTC57(re);
-    const float rf = static_cast<float>(rho * static_cast<double>(cf) / 2.0 * V * V * s_total);
-
-    const float fn = static_cast<float>(V / sqrt_single(static_cast<double>(g) * lfn));
-    if (fn >= s.fn_max || fn <= s.fn_min)
-      con.write_free({"Число Fr="_866, fn, " вне диапазона "_866, s.fn_min, " ...", s.fn_max});
-
-    // Mean residuary resistance.
-    const double fn_ratio = static_cast<double>(fn) / fn_krit;
-    const float c1 = ballast_exponent ? static_cast<float>(10.0f * cb * (fn_ratio - 1.0))
-                                      : static_cast<float>(fn_ratio);
-    const float fn_power = power(fn_ratio, c1);
-    // The factor is at least 1; a power that is no number counts as 1.
-    const float cr_fnkrit = (std::isnan(fn_power) || fn_power < 1.0f) ? 1.0f : fn_power;
-    const float cr_std = standard_curve(s.b, fn, in.Cb);
-    double cr_acc = static_cast<double>(cr_std) * cr_fnkrit * kL;
-    cr_acc = hull_form_factors(cr_acc, s.a.data(), in, T);
-    cr_acc *= power(1.0 + (static_cast<double>(in.Ta) - in.Tf) / in.L, s.a[4]);
-    cr_acc *= power(static_cast<double>(in.Dp) / in.Ta, s.a[5]);
-    cr_acc *= power(1.0 + in.Nrud, s.a[6]);
-    cr_acc *= power(1.0 + in.Nbrac, s.a[7]);
-    cr_acc *= power(1.0 + in.Nboss, s.a[8]);
-    cr_acc *= power(1.0 + in.Nthrust, s.a[9]);
-    const float cr = static_cast<float>(cr_acc);
-    const float rr = rr_newton(cr, V);
-
-    // Minimum residuary resistance.
-    const float cr_std_min = standard_curve(s.bmin, fn, in.Cb);
-    const float cr_min = static_cast<float>(hull_form_factors(cr_std_min, s.amin.data(), in, T));
-    const float rr_min = rr_newton(cr_min, V);
-
-    const float rt = static_cast<float>(static_cast<double>(rf) + rr);
-    const float pe = static_cast<float>(static_cast<double>(rt) * V);
-    for (float x : {rf, rr, rt, pe, rr_min}) {
-      if (std::isfinite(x)) continue;
-      con.write_free({"Resistance at Vk=", vk[i],
-                      "kn is no finite number: the regression gives none at this Froude number!!! Fn=", fn});
-      qv::refuse_task();
-    }
-
-    con.write_free({cr_fnkrit, cr_std, cr});
-    con.write_free({fn_power, cr_std_min, cr_min});
-    fn_row[i] = fn;
-    re_row[i] = static_cast<float>(static_cast<double>(re) * 1.0e-8f);
-    rf_row[i] = static_cast<float>(rf / 1000.0);
-    rr_row[i] = static_cast<float>(rr / 1000.0);
-    rt_row[i] = static_cast<float>(rt / 1000.0);
-    pe_row[i] = static_cast<float>(pe / 1000.0);
-    rrmin_row[i] = static_cast<float>(rr_min / 1000.0);
-  }
-
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kProgram.results[0]);
-  static const qv::Format row_format("(3g9.4,6g11.4)");
-  for (int i = 0; i < 10; ++i)
-    result.write(row_format,
-                 {vk[i], v[i], fn_row[i], re_row[i], rf_row[i], rr_row[i], rt_row[i], pe_row[i], rrmin_row[i]});
-  result.close();
+  // Write.
+  write_speed_lines(ship, grid, first_speed_without_result(grid));
+  write_results(grid);
   input.close(qv::Disposition::Delete);
 }
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

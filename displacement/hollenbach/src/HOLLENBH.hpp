@@ -1,13 +1,31 @@
-// HOLLENBH: resistance and effective power of a displacement ship by
-// Hollenbach's 1998 regression, from one input record, at ten speeds.
+// Quelvarion_Hollenbach: resistance and effective power of a displacement
+// ship by Hollenbach's 1998 regression, from one input record, at ten
+// speeds.
+//
+// The program reads its record into HollenbachInput, computes with
+// functions that take their inputs and return their results or a refusal,
+// and writes the results:
+//   HOLLENBH    the main routine (HOLLENBH.cpp): banner, input selection,
+//               then the steps below in turn
+//     read      read_record: the 21 values with their presets, the values
+//               left unset named; then the console echo
+//     compute   refusal_of_record; ship_values (units, the sets of HOLLCF,
+//               the speed grid, the wetted surface); refusal_of_ship;
+//               speed_points (friction, the mean and minimum residuary
+//               resistance at each speed); first_speed_without_result
+//     write     the console lines of the speeds, "hollenba.res"
+//   HOLLCF      the regression's coefficient tables and the selection of
+//               one ship's sets (HOLLCF.hpp)
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "HOLLCF.hpp"
+#include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 
 // The input record, in the order of the file.
 struct HollenbachInput {
@@ -19,6 +37,37 @@ struct HollenbachInput {
   float Nscrew, Nballast, Nbulb, Nrud, Nbrac, Nboss, Nthrust;
 };
 
+inline constexpr int kSpeeds = 10;
+
+// The values of the ship computed once, before the speeds.
+struct Ship {
+  float rho;             // water density, kg/m3
+  float nu;              // kinematic viscosity, m2/s
+  float g;               // m/s2
+  float T;               // mean draught, m
+  HollenbachSets sets;   // the sets of HOLLCF for the screws and switches
+  float lfn;             // length for the Froude number, m
+  std::array<float, kSpeeds> vk, v;  // the speeds, kn and m/s
+  float k, s_total;      // wetted-surface coefficient and wetted surface, m2
+  float kL, fn_krit;     // length factor and critical Froude number
+};
+
+// Everything the program computes at one speed; resistances in newtons,
+// power in watts, and the values of the result record.
+struct SpeedPoint {
+  float vk, v;                      // kn, m/s
+  float fn;                         // Froude number
+  bool out_of_range;                // Fn at or beyond the method's range
+  float re, rf;                     // Reynolds number, frictional resistance
+  float fn_power, cr_fnkrit;        // (Fn/Fn_krit)^c1, and the factor it gives
+  float cr_std, cr, rr;             // mean residuary resistance
+  float cr_std_min, cr_min, rr_min; // minimum residuary resistance
+  float rt, pe;                     // total resistance, effective power
+  // The record of "hollenba.res": Re 10^-8, RF, RR, RT (kN), PE (kW), RRmin (kN).
+  float re8, rf_kn, rr_kn, rt_kn, pe_kw, rr_min_kn;
+};
+using Grid = std::array<SpeedPoint, kSpeeds>;
+
 // Length for the Froude number from the ratio Los/L.
 float froude_length(float L, float Los);
 
@@ -26,15 +75,28 @@ float froude_length(float L, float Los);
 float lowest_speed(float fn_min, float g, float lfn);
 
 // Ten speeds, kn: nine from Vlo to Vs in equal steps, then 1.1 Vs.
-std::array<float, 10> speed_grid(float vlo, float vs);
+std::array<float, kSpeeds> speed_grid(float vlo, float vs);
 
 // Wetted-surface coefficient k of S = k L (B + 2T); T is the mean draught.
 float wetted_k(const HollenbachSets& s, const HollenbachInput& in, float T);
 
-// The program's main routine.
+// The first reason why the record gives no meaningful result, in the order
+// switches, ranges, proportions (see HOLLENBH.cpp); none when it has none.
+std::optional<qv::Refusal> refusal_of_record(const HollenbachInput& in);
+// The ship's values, for a record that has no refusal.
+Ship ship_values(const HollenbachInput& in);
+// A wetted-surface coefficient that belongs to no hull.
+std::optional<qv::Refusal> refusal_of_ship(const Ship& ship);
+// The ten speeds.
+SpeedPoint speed_point(const HollenbachInput& in, const Ship& ship, int i);
+Grid speed_points(const HollenbachInput& in, const Ship& ship);
+// The first speed at which a resistance is no finite number.
+std::optional<int> first_speed_without_result(const Grid& grid);
+
 // The program: its name, its kind of free-format output, its result file.
 inline const qv::Program kProgram{"Quelvarion_Hollenbach", qv::ListKind::Wide, {"hollenba.res"}};
 
+// The program's main routine.
 void HOLLENBH();
 
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

@@ -5,7 +5,7 @@
 #include "HOLLCF.hpp"
 #include "HOLLENBH.hpp"
 
-namespace hollenbach {
+namespace qv::hollenbach {
 namespace {
 
 using namespace HOLLCF;
@@ -28,7 +28,7 @@ TEST(HollenbachSets, SwitchesSelectTheirColumnsOfEveryGroup) {
       {2, 0, 0, kWsTwinNoBulb, kMeanTwin, kMinTwin, true, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Nbulb " << c.nbulb);
+    SCOPED_TRACE(::testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Nbulb " << c.nbulb);
     const HollenbachSets s = HOLLCF_select(c.nscrew, c.nballast, c.nbulb, 0.7f);
     EXPECT_EQ(s.twin, c.twin);
     EXPECT_EQ(s.bulb, c.bulb);
@@ -61,7 +61,7 @@ TEST(HollenbachSets, FroudeRangeOfEachGroup) {
       {2, 0, 0.7f, 0.136f, 0.368f},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Cb " << c.cb);
+    SCOPED_TRACE(::testing::Message() << "Nscrew " << c.nscrew << " Nballast " << c.nballast << " Cb " << c.cb);
     const HollenbachSets s = HOLLCF_select(c.nscrew, c.nballast, 1.0f, c.cb);
     EXPECT_FLOAT_EQ(s.fn_min, c.fn_min);
     EXPECT_FLOAT_EQ(s.fn_max, c.fn_max);
@@ -102,5 +102,33 @@ TEST(HollenbachSpeeds, NineSpeedsToVsThenTenPercentAbove) {
   EXPECT_FLOAT_EQ(down[9], 8.8f);
 }
 
+// The computation without a working directory: a record each switch,
+// range and proportion admits gives the ship's values and a speed at which
+// the regression has no finite resistance is found. The ballast exponent
+// 10 Cb (Fn/Fn_krit - 1) has its pole at Fn = 0 (a 1 m model's lowest speed
+// is 0 kn) and overflows far beyond the ballast range (a full hull at 36 kn,
+// the sixth speed from 6 kn in steps of 6 kn).
+TEST(HollenbachSpeeds, SpeedsWithoutAFiniteResistanceAreFound) {
+  struct Case { const char* what; HollenbachInput in; std::optional<int> first; };
+  const Case cases[] = {
+      {"design draught",
+       {140, 143, 146, 22.8f, 8.2f, 8.6f, 0.7f, 3850, 5.6f, 0, 0, 15.5f, 1.025f, 1.188f, 1, 0, 1, 1, 0, 0, 1},
+       std::nullopt},
+      {"model in ballast at 0 kn",
+       {1, 1, 1, 0.2f, 0.05f, 0.05f, 0.6f, 0.2f, 0.04f, 0, 0, 2, 1.025f, 1.188f, 1, 1, 1, 1, 0, 0, 1},
+       0},
+      {"full hull in ballast at 54 kn",
+       {100, 100, 100, 15, 5, 5, 1, 1, 4, 0, 0, 54, 1.025f, 1.188f, 1, 1, 1, 1, 0, 0, 0},
+       5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(refusal_of_record(c.in));
+    const Ship ship = ship_values(c.in);
+    ASSERT_FALSE(refusal_of_ship(ship));
+    EXPECT_EQ(first_speed_without_result(speed_points(c.in, ship)), c.first);
+  }
+}
+
 }  // namespace
-}  // namespace hollenbach
+}  // namespace qv::hollenbach

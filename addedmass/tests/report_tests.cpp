@@ -12,7 +12,7 @@
 #include "qv_testing.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using namespace qv::literals;
@@ -176,4 +176,4 @@ TEST(ReportListing, WithoutTheSwitchOnlyHandsOnSpanAndSlope) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "ADD_MASS.hpp"
 #include "POT.hpp"
 #include "ellipsoid_lamb.hpp"
 #include "panel_integrals.hpp"
@@ -12,7 +13,7 @@
 #include "hull_fixtures.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::add_panel;
@@ -28,9 +29,10 @@ TEST(SolverNormals, MomentsAndBoundaryConditionsOfEachMode) {
   // g4 = y·nz − z·ny, g5 = z·nx − x·nz, g6 = x·ny − y·nx.
   const float g[6] = {0.0f, 0.6f, 0.8f, 2.0f * 0.8f - 3.0f * 0.6f, -1.0f * 0.8f, 1.0f * 0.6f};
   ModeColumns BC{};
+  ModeVector MODVEC{};
   for (int k = 1; k <= 6; ++k) {
-    SETMOD(k);
-    BCMODE(p, k, BC);
+    SETMOD(k, MODVEC);
+    BCMODE(p, MODVEC, k, BC);
     EXPECT_FLOAT_EQ(BC[k - 1][0], 2.0f * g[k - 1]) << "mode " << k;
   }
 }
@@ -258,7 +260,7 @@ TEST(SolverIteration, ConvergesToTheSolutionAndLogsEachSweep) {
   ModeColumns BC{};
   for (auto& col : BC) { col[0] = 1.0f; col[1] = 2.0f; }
   ConsoleCapture con;
-  ITERATE(inf, BC, 0.001f, 1);
+  EXPECT_EQ(ITERATE(inf, BC, 0.001f, 1, qv::con()), SolveStatus::Converged);
   // s1 + 0.3 s2 = 1, s2 − 0.2 s1 = 2; the first sweep takes s1 from 1 to
   // 0.4, a change of 150 %.
   const double s2 = 2.2 / 1.06, s1 = 1.0 - 0.3 * s2;
@@ -278,7 +280,7 @@ TEST(SolverIteration, EquationsTheSweepsCannotSolveAreSolvedDirectly) {
   ModeColumns BC{};
   for (auto& col : BC) col[0] = 1.0f;
   ConsoleCapture con;
-  ITERATE(inf, BC, 0.01f, 1);
+  EXPECT_EQ(ITERATE(inf, BC, 0.01f, 1, qv::con()), SolveStatus::SolvedDirectly);
   for (std::size_t m = 0; m < 6; ++m) {
     EXPECT_NEAR(BC[m][0], -1.0 / 255.0, 1e-8) << "mode " << m + 1;
     EXPECT_NEAR(BC[m][1], 16.0 / 255.0, 1e-8) << "mode " << m + 1;
@@ -300,7 +302,9 @@ TEST(SolverIteration, EquationsWithoutASingleSolutionEndTheRun) {
     ModeColumns BC{};
     for (auto& col : BC) col[0] = 1.0f;
     ConsoleCapture con;
-    EXPECT_THROW(ITERATE(c.inf, BC, 0.01f, 0), qv::NothingComputed) << c.what;
+    const SolveStatus status = ITERATE(c.inf, BC, 0.01f, 0, qv::con());
+    EXPECT_EQ(status, SolveStatus::Singular) << c.what;
+    EXPECT_THROW(refuse_unsolved(status), qv::NothingComputed) << c.what;
     EXPECT_NE(con.text().find("equations are singular"), std::string::npos) << c.what << ": " << con.text();
   }
 }
@@ -380,4 +384,4 @@ TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

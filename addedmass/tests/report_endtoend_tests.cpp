@@ -10,7 +10,7 @@
 #include "ellipsoid_lamb.hpp"
 #include "qv_testing.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using qv::testing::crlf;
@@ -119,4 +119,4 @@ TEST(ReportEndToEnd, EllipsoidAgainstLamb) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -9,7 +9,7 @@
 
 #include "panel_integrals.hpp"
 
-namespace qv::am::scalar {
+namespace qv::addedmass::scalar {
 
 namespace {
 
@@ -209,4 +209,4 @@ EllSums ELLSUMS(float A, float B, float C) {
   return {SA, SB, SC};
 }
 
-}  // namespace qv::am::scalar
+}  // namespace qv::addedmass::scalar

@@ -16,7 +16,7 @@
 #include "scalar_reference.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 using testing::add_panel;
@@ -81,15 +81,16 @@ std::vector<Hull> hulls() {
 std::unique_ptr<ModeColumns> boundary(PanelSet& p) {
   auto BC = std::make_unique<ModeColumns>();
   RXN(p);
+  ModeVector MODVEC{};
   for (int k = 1; k <= 6; ++k) {
-    SETMOD(k);
-    BCMODE(p, k, *BC);
+    SETMOD(k, MODVEC);
+    BCMODE(p, MODVEC, k, *BC);
   }
   return BC;
 }
 
-// One hull with the kernel set in use.
-void check_hull(Hull& h) {
+// One hull with the kernel set `set`.
+void check_hull(Hull& h, const Kernels& set) {
   const PanelSet& p = *h.pan;
   const int F = p.F;
   ASSERT_GT(F, 0);
@@ -100,7 +101,7 @@ void check_hull(Hull& h) {
   const bool deep = h.depth == 1000.0f;
 
   Influence inf, inf0;
-  INFLU(p, deep, bot, inf);
+  INFLU(p, deep, bot, inf, set);
   scalar::INFLU(p, deep, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
   ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
@@ -110,7 +111,7 @@ void check_hull(Hull& h) {
   auto SIG = std::make_unique<SigTable>(), SIG0 = std::make_unique<SigTable>();
   for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*SIG0)[m] = (*BC)[m];
   for (int sweep = 1; sweep <= 25; ++sweep) {
-    const float R = SWEEP(inf, *BC, *SIG), R0 = scalar::SWEEP(inf0, *BC, *SIG0);
+    const float R = SWEEP(inf, *BC, *SIG, set), R0 = scalar::SWEEP(inf0, *BC, *SIG0);
     for (std::size_t m = 0; m < 12; ++m)
       ASSERT_TRUE(same_bits((*SIG)[m].data(), (*SIG0)[m].data(), F,
                             "sweep " + std::to_string(sweep) + ", column " + std::to_string(m + 1)));
@@ -123,10 +124,10 @@ void check_hull(Hull& h) {
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*SIG)[m];
   auto PHI = std::make_unique<PhiTable>(), PHI0 = std::make_unique<PhiTable>();
   if (h.depth < 1000.0f) {
-    POTFD(p, *sigma, bot, *PHI);
+    POTFD(p, *sigma, bot, *PHI, set);
     scalar::POTFD(p, *sigma, bot, *PHI0);
   } else {
-    POTDW(p, *sigma, *PHI);
+    POTDW(p, *sigma, *PHI, set);
     scalar::POTDW(p, *sigma, *PHI0);
   }
   for (std::size_t m = 0; m < 6; ++m)
@@ -138,10 +139,10 @@ TEST(SolverVectorForms, InfluenceSweepsAndPotentialsGiveTheScalarBits) {
   testing::with_each_kernel_set([&](const Kernels& set) {
     for (Hull& h : all) {
       SCOPED_TRACE(h.name + ", " + set.name);
-      check_hull(h);
+      check_hull(h, set);
     }
   });
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass

@@ -12,7 +12,7 @@
 #include "scalar_reference.hpp"
 #include "solver_fixture.hpp"
 
-namespace qv::am {
+namespace qv::addedmass {
 namespace {
 
 // Result records captured in memory.
@@ -84,7 +84,7 @@ TEST(EllipsoidLamb, VectorSumsGiveTheBitsOfThePlainLoop) {
   for (const Case& c : cases) {
     const EllSums want = scalar::ELLSUMS(c.A, c.B, c.C);
     testing::with_each_kernel_set([&](const Kernels& set) {
-      const EllSums got = ELLSUMS(c.A, c.B, c.C);
+      const EllSums got = ELLSUMS(c.A, c.B, c.C, set);
       const float g[3] = {got.SA, got.SB, got.SC}, w[3] = {want.SA, want.SB, want.SC};
       for (int k = 0; k < 3; ++k)
         EXPECT_EQ(std::memcmp(&g[k], &w[k], sizeof(float)), 0) << set.name << ", " << c.A << " " << c.B << " " << c.C
@@ -128,4 +128,4 @@ TEST(EllipsoidRecords, SevenRecordsFixedOrGeneralByTheInertia) {
 }
 
 }  // namespace
-}  // namespace qv::am
+}  // namespace qv::addedmass
