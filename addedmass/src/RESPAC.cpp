@@ -17,6 +17,13 @@
 
 namespace qv::addedmass {
 
+// The shapes the re-spacing rests on: the fewest panels it can make (one
+// segment a contour on the most stations) fit the panel arrays, so the
+// limit can always be kept, and the most points of a contour (49 segments,
+// their ends doubled) fit a station column.
+static_assert(2 * (MAXST - 1) <= MAXPAN);
+static_assert(2 * (COLLEN / 2 - 1 + 1) <= COLLEN);
+
 bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, std::int32_t LIMIT) {
   const std::int32_t NS = st.NS;
   const bool first_point = st.npt(1) == 2;

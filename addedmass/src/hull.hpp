@@ -7,9 +7,8 @@
 // contour entries k are 1-based through the accessors; the panel arrays are
 // indexed by (panel number − 1), panels 1 … F.
 //
-// Stable interface. Changes after the first commit are listed here:
-//   MAXPAN 800 -> 4000; the corners of a panel are read by the solver (a
-//   trapezoid's taken onto its plane).
+// The corners of a panel are kept with it: the solver reads them (a
+// trapezoid's taken onto the mean plane of its corners).
 #pragma once
 
 #include <array>
