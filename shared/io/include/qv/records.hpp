@@ -263,6 +263,13 @@ class RecordOut {
   // shows such values as "Infinity" or "NaN"; a unit ends the run.
   virtual void non_finite(std::size_t value, double x, const Where& where);
   std::string record_;  // reused buffer
+
+ private:
+  // Edits one item (element `element` of an array) by its data descriptor
+  // into record_; `item_no` counts the items of the write from 1, `value`
+  // those of the record.
+  void edit_item(const Format& fmt, const Format::Desc& d, const Item& item, std::size_t element,
+                 std::size_t item_no, std::size_t value, const Where& where);
 };
 
 class RecordIn {
@@ -285,6 +292,9 @@ class RecordIn {
   // next_record for a read called at `where`: a failure that next_record
   // throws without a place is given this one.
   bool next_record_for(std::string_view& record, const Where& where);
+  // The same where the read needs a record (`needed`: "a line", "more
+  // input"): the end of the input is a failure.
+  void next_record_needed(std::string_view& record, std::string_view needed, const Where& where);
 };
 
 // ---------------------------------------------------------------------------
