@@ -14,6 +14,7 @@
 namespace qv {
 
 using detail::check_steps;
+using detail::Elements;
 using detail::format_fault;
 using detail::FormatWalk;
 using detail::quoted;
@@ -203,31 +204,6 @@ bool blanks_separate_and_commas_stand_between_digits(std::string_view rec) {
   fail_at_line(where, unit, name, lines, what + " ends here, but " + std::string(needed) + " is needed");
 }
 
-// The variables of a free-format read, element by element; a variable of no
-// elements is passed over.
-class VarCursor {
- public:
-  VarCursor(const Var* begin, const Var* end) : var_(begin), end_(end) { skip_empty(); }
-  bool done() const { return var_ == end_; }
-  const Var& var() const { return *var_; }
-  std::size_t element() const { return el_; }
-  void next() {
-    if (++el_ >= var_->count) {
-      ++var_;
-      el_ = 0;
-      skip_empty();
-    }
-  }
-
- private:
-  void skip_empty() {
-    while (var_ != end_ && var_->count == 0) ++var_;
-  }
-  const Var* var_;
-  const Var* end_;
-  std::size_t el_ = 0;
-};
-
 // A value of a record as written, "v", "r*v" or "r*", from `start` to `end`.
 struct ListValue {
   std::size_t start = 0, end = 0;
@@ -268,11 +244,11 @@ ListValue take_value(std::string_view rec, std::size_t& pos, bool& comma) {
 // Stores the value into as many elements as its repeat count asks, while
 // elements remain (a null leaves them as they are); the reason when it
 // cannot be stored.
-std::optional<std::string> store_repeated(const ListValue& v, VarCursor& var) {
+std::optional<std::string> store_repeated(const ListValue& v, Elements<Var>& var) {
   for (std::uint64_t r = 0; r < v.repeat && !var.done(); ++r) {
     if (!v.null_value) {
-      const Stored st = store(var.var(), var.element(), v.value);
-      if (st != Stored::Ok) return not_stored(st, var.var(), v.value);
+      const Stored st = store(var.current(), var.element(), v.value);
+      if (st != Stored::Ok) return not_stored(st, var.current(), v.value);
     }
     var.next();
   }
@@ -317,7 +293,7 @@ void RecordIn::read(Vars vars, const Where& where) {
   const std::string_view needed = vars.size() == 0 ? "a line" : "more input";
   std::string_view rec;
   next_record_needed(rec, needed, where);
-  VarCursor var(vars.begin(), vars.end());
+  Elements<Var> var(vars.begin(), vars.end());
   std::size_t pos = 0;
   // A comma at the start of the read, before any value, is a null; a line
   // end before it counts as a separator, as a blank does after a value.

@@ -1,7 +1,8 @@
 // What the files of the record layer share among themselves, and no
 // program sees: source places and texts for messages (messages.cpp), the
-// walk through a format and its faults (format.cpp), and the run's ledger
-// of consumed files (run_files.cpp).
+// walks through the elements of a list and through a format, a format's
+// faults in use (format.cpp), and the run's ledger of consumed files
+// (run_files.cpp).
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,35 @@ inline char lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c 
 std::string shown(std::string_view text);
 // The same, quoted, and cut when long.
 std::string quoted(std::string_view text);
+
+// Walks the elements of a list of items or variables: each element of an
+// array in turn, a text item as one element; arrays of no elements are
+// passed over.
+template <class T>
+class Elements {
+ public:
+  Elements(const T* begin, const T* end) : it_(begin), end_(end) { settle(); }
+  bool done() const { return it_ == end_; }
+  const T& current() const { return *it_; }
+  std::size_t element() const { return el_; }
+  void next() {
+    if (++el_ >= it_->count || is_text(*it_)) {
+      ++it_;
+      el_ = 0;
+      settle();
+    }
+  }
+
+ private:
+  static bool is_text(const Item& item) { return item.kind == Item::Kind::Text; }
+  static bool is_text(const Var&) { return false; }
+  void settle() {
+    while (it_ != end_ && it_->count == 0 && !is_text(*it_)) ++it_;
+  }
+  const T* it_;
+  const T* end_;
+  std::size_t el_ = 0;
+};
 
 // The walk through a format: each call of next() gives the descriptor to
 // carry out next (one repetition of it), or nullptr at the end of the

@@ -11,34 +11,11 @@
 namespace qv {
 
 using detail::check_steps;
+using detail::Elements;
 using detail::format_fault;
 using detail::FormatWalk;
 
 namespace {
-
-// Walks the elements of an item list.
-class ItemCursor {
- public:
-  ItemCursor(const Item* begin, const Item* end) : it_(begin), end_(end) { settle(); }
-  bool done() const { return it_ == end_; }
-  const Item& item() const { return *it_; }
-  std::size_t element() const { return el_; }
-  void next() {
-    if (++el_ >= it_->count || it_->kind == Item::Kind::Text) {
-      ++it_;
-      el_ = 0;
-      settle();
-    }
-  }
-
- private:
-  void settle() {  // skips empty arrays
-    while (it_ != end_ && it_->count == 0 && it_->kind != Item::Kind::Text) ++it_;
-  }
-  const Item* it_;
-  const Item* end_;
-  std::size_t el_ = 0;
-};
 
 double real_of(const Item& item, std::size_t el, bool& ok) {
   ok = true;
@@ -99,7 +76,7 @@ void RecordOut::edit_item(const Format& fmt, const Format::Desc& d, const Item& 
 }
 
 void RecordOut::write(const Format& fmt, Items items, const Where& where) {
-  ItemCursor cur(items.begin(), items.end());
+  Elements<Item> cur(items.begin(), items.end());
   FormatWalk walk(fmt);
   record_.clear();
   std::uint64_t steps = 0;     // work done since the last item
@@ -140,7 +117,7 @@ void RecordOut::write(const Format& fmt, Items items, const Where& where) {
           put_record(record_, where);
           return;
         }
-        edit_item(fmt, *d, cur.item(), cur.element(), ++item_no, in_record + 1, where);
+        edit_item(fmt, *d, cur.current(), cur.element(), ++item_no, in_record + 1, where);
         ++in_record;
         steps = 0;
         cur.next();
@@ -153,8 +130,8 @@ void RecordOut::write_free(Items items, const Where& where) {
   record_.assign(1, ' ');
   bool previous_text = false, first = true;
   std::size_t value = 0;
-  for (ItemCursor cur(items.begin(), items.end()); !cur.done(); cur.next()) {
-    const Item& item = cur.item();
+  for (Elements<Item> cur(items.begin(), items.end()); !cur.done(); cur.next()) {
+    const Item& item = cur.current();
     const bool text = item.kind == Item::Kind::Text;
     if (!first && !(text && previous_text)) record_ += ' ';
     first = false;
