@@ -69,7 +69,7 @@ std::size_t lines_of(const std::uint8_t* data, std::size_t size) {
 
 // Texts read by format, as the programs read them.
 struct TextRead {
-  const char* format;
+  FormatText format;
   std::size_t element;  // length of one element of the 80-character buffer
 };
 constexpr TextRead kTextReads[] = {{"(a10)", 10}, {"(26x,a60)", 60}, {"(80A1)", 1},
@@ -309,7 +309,7 @@ int format(const std::uint8_t* data, std::size_t size) {
 
   std::optional<Format> f;
   try {
-    f.emplace(text);
+    f.emplace(Format::at_run_time(text));
   } catch (const FormatError&) {
     return 0;
   }

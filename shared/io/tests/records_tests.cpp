@@ -352,29 +352,50 @@ TEST(FormattedWriting, RepeatsAreCountedNotExpanded) {
   EXPECT_THROW(written(qv::Format("(F5.1)"), {"text"}), qv::FormatError);
 }
 
+// "(((...f5.1...)))": f5.1 in N nested groups.
+template <std::size_t N>
+constexpr std::array<char, 2 * N + 4> nested_f5_1() {
+  std::array<char, 2 * N + 4> text{};
+  for (std::size_t i = 0; i < N; ++i) {
+    text[i] = '(';
+    text[N + 4 + i] = ')';
+  }
+  text[N] = 'f';
+  text[N + 1] = '5';
+  text[N + 2] = '.';
+  text[N + 3] = '1';
+  return text;
+}
+constexpr auto kDeep33 = nested_f5_1<33>();
+constexpr auto kDeep34 = nested_f5_1<34>();
+constexpr std::string_view view(const auto& text) { return std::string_view(text.data(), text.size()); }
+
+// Malformed format texts and the rule each breaks, as the message says it.
+struct Malformed {
+  std::string_view text;
+  std::string_view why;
+};
+constexpr Malformed kMalformed[] = {
+    {"(F4294967297.1)", "a number above 32767"},
+    {"(72333333g9.4)", "a number above 32767"},
+    {"(E10.0)", "E and G with no digits"},
+    {"(0F5.1)", "a repeat count of 0"},
+    {"(F0.1)", "a width of 0"},
+    {"(I5.2)", "'.' after an I or A descriptor"},
+    {"(2())", "an empty group"},
+    {"(F5.1", "missing ')'"},
+    {view(kDeep34), "groups nested more than 32 deep"},
+    {"(F5)", "a real descriptor without decimals"},
+    {"('abc)", "a text without its closing quote"},
+    {"(Q5)", "unknown edit descriptor at 2"},
+    {"(F5.1) x", "text after the closing parenthesis"},
+    {"F5.1", "it does not begin with '('"},
+};
+
 TEST(FormatErrors, AMalformedOrUnboundedFormatNamesItselfAndItsPlace) {
-  const struct {
-    std::string text;
-    const char* why;
-  } cases[] = {
-      {"(F4294967297.1)", "a number above 32767"},
-      {"(72333333g9.4)", "a number above 32767"},
-      {"(E10.0)", "E and G with no digits"},
-      {"(0F5.1)", "a repeat count of 0"},
-      {"(F0.1)", "a width of 0"},
-      {"(I5.2)", "'.' after an I or A descriptor"},
-      {"(2())", "an empty group"},
-      {"(F5.1", "missing ')'"},
-      {std::string(34, '(') + "f5.1" + std::string(34, ')'), "groups nested more than 32 deep"},
-      {"(F5)", "a real descriptor without decimals"},
-      {"('abc)", "a text without its closing quote"},
-      {"(Q5)", "unknown edit descriptor at 2"},
-      {"(F5.1) x", "text after the closing parenthesis"},
-      {"F5.1", "it does not begin with '('"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : kMalformed) {
     try {
-      const qv::Format f(c.text);
+      const qv::Format f = qv::Format::at_run_time(c.text);
       ADD_FAILURE() << "no error for " << c.text;
     } catch (const qv::FormatError& e) {
       const std::string what = e.what();
@@ -383,8 +404,40 @@ TEST(FormatErrors, AMalformedOrUnboundedFormatNamesItselfAndItsPlace) {
     }
   }
   // Deep, but within the bound.
-  EXPECT_EQ(written(qv::Format(std::string(33, '(') + "f5.1" + std::string(33, ')')), {1.0f}), "  1.0\n");
+  EXPECT_EQ(written(qv::Format::at_run_time(view(kDeep33)), {1.0f}), "  1.0\n");
 }
+
+// The same rules when the program is built: the checker behind every format
+// literal (qv::FormatText) finds the rule each malformed text breaks, and
+// passes well-formed texts, code page 866 ones among them. (That a malformed
+// literal stops the compilation is the ctest format_literal.*.)
+constexpr bool says(const qv::format_syntax::Fault& fault, std::string_view why) {
+  const std::string_view text = fault.text;
+  if (!why.starts_with(text)) return false;
+  why.remove_prefix(text.size());
+  if (fault.numbered) {
+    std::size_t n = 0;
+    while (!why.empty() && why.front() >= '0' && why.front() <= '9') {
+      n = n * 10 + static_cast<std::size_t>(why.front() - '0');
+      why.remove_prefix(1);
+    }
+    if (n != fault.number) return false;
+  }
+  return why == fault.tail;
+}
+consteval bool each_breaks_its_rule() {
+  for (const Malformed& c : kMalformed) {
+    const auto fault = qv::format_syntax::fault_of(c.text);
+    if (!fault || !says(*fault, c.why)) return false;
+  }
+  return true;
+}
+static_assert(each_breaks_its_rule());
+static_assert(qv::format_syntax::well_formed(view(kDeep33)));
+static_assert(qv::format_syntax::well_formed("(32767(32767(32767g9.4)))"));
+static_assert(qv::format_syntax::well_formed("(/10x,'A'/10x,      'B'2x,f6.1)"));
+static_assert(qv::format_syntax::well_formed("('it''s',\"a\"\"b\",A,a12,2X,I5,E12.4,g9.3/)"));
+static_assert(qv::format_syntax::well_formed("('   │',I2,3(' │',f8.2,' │',f8.2),' │')"_866));
 
 TEST(FormattedWriting, TextsSlashesAndTheEndOfItems) {
   EXPECT_EQ(written(qv::Format("(//20x,'TITLE')"), {}), "\n\n" + std::string(20, ' ') + "TITLE\n");

@@ -40,9 +40,11 @@
 //    counts as removed: it does not exist, it cannot be opened as existing,
 //    and opening it existing-or-new makes it new and empty. Outside a run
 //    (tests calling routines directly) it is removed at once.
-//  * A malformed format, or an item that does not match its descriptor, is a
-//    fault of the program: FormatError, which run_program reports as an
-//    internal error (status 3) with the format and the place in the source.
+//  * A format written in the code is checked when the program is built: a
+//    malformed one does not compile. A malformed format made at run time, or
+//    an item that does not match its descriptor, is a fault of the program:
+//    FormatError, which run_program reports as an internal error (status 3)
+//    with the format and the place in the source.
 //
 // Values are rounded for printing from the exact binary value the variable
 // holds; an exact tie is rounded half away from zero, and a value that rounds
@@ -57,6 +59,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "qv/format_syntax.hpp"
 
 namespace qv {
 
@@ -170,8 +174,14 @@ std::string_view trimmed(std::span<const char> text);
 
 // ---------------------------------------------------------------------------
 // A format, parsed once from its text (code page 866 bytes inside quotes
-// pass through unchanged). A malformed format throws FormatError naming it
-// and the place where it is declared.
+// pass through unchanged). The text of a format written in the code is
+// checked when the program is built (FormatText, format_syntax.hpp):
+//
+//     static const qv::Format f("(1X,3F15.3)");  // a typo does not compile
+//
+// A format whose text is known only at run time is made by at_run_time(),
+// where a malformed text throws FormatError naming it and the place where it
+// is made. Both follow the rules of format_syntax.hpp.
 //
 // The parsed form keeps repeat counts as counts: a descriptor carries its
 // own, and a parenthesised group is an Open and a Close descriptor around its
@@ -179,31 +189,29 @@ std::string_view trimmed(std::span<const char> text);
 // write walks this list, so "(72333333g9.4)" costs no more memory than
 // "(g9.4)" and writes only the fields its items fill.
 //
-// Bounds, each a FormatError when broken: every number of a format (a width,
-// a count of digits, a repeat count) is at most kMaxNumber; groups nest at
+// Bounds of the text (the syntax): every number of a format (a width, a
+// count of digits, a repeat count) is at most kMaxNumber; groups nest at
 // most kMaxDepth deep; a repeat count and an X count are at least 1; E and G
-// need at least one digit; a write that, between two items, would carry out
-// more than kMaxStepsWithoutItem texts, blanks, slashes and group passes
-// (counting each written byte as a step) ends with FormatError instead of
-// filling a disk; and when items remain at the end of the format, the part
-// it is used again from must hold a data descriptor.
+// need at least one digit. Bounds of a format in use, each a FormatError
+// when broken: a write that, between two items, would carry out more than
+// kMaxStepsWithoutItem texts, blanks, slashes and group passes (counting
+// each written byte as a step) ends with FormatError instead of filling a
+// disk; and when items remain at the end of the format, the part it is used
+// again from must hold a data descriptor.
 class Format {
  public:
-  static constexpr int kMaxNumber = 32767;
-  static constexpr int kMaxDepth = 32;
+  static constexpr int kMaxNumber = format_syntax::kMaxNumber;
+  static constexpr int kMaxDepth = format_syntax::kMaxDepth;
   static constexpr std::uint64_t kMaxStepsWithoutItem = std::uint64_t{1} << 22;
 
-  explicit Format(std::string_view text, const Where& where = Where::current());
+  // A format written in the code, its text checked when the program is built.
+  explicit Format(FormatText text, const Where& where = Where::current());
+  // A format whose text is known only at run time; FormatError when the
+  // text is malformed.
+  static Format at_run_time(std::string_view text, const Where& where = Where::current());
 
-  enum class Op : std::uint8_t { F, E, G, I, A, X, Text, Slash, Open, Close };
-  struct Desc {
-    Op op;
-    std::uint16_t w = 0;    // width (0 for A without width); X: the count of blanks
-    std::uint16_t d = 0;    // decimals or digits
-    std::uint32_t pos = 0;  // Text: offset into text_; Open: index of its Close; Close: of its Open
-    std::uint32_t len = 0;  // Text: length
-    std::uint32_t repeat = 1;  // repeat count of a descriptor or (Open) of a group
-  };
+  using Op = format_syntax::Op;
+  using Desc = format_syntax::Desc;
 
   // The parsed list in the order of the text, repeat counts not expanded.
   std::span<const Desc> descriptors() const { return descs_; }
@@ -218,6 +226,9 @@ class Format {
   const std::string& declared_at() const { return declared_at_; }
 
  private:
+  struct RunTime {};
+  Format(RunTime, std::string_view text, const Where& where);
+
   std::string source_;
   std::string texts_;
   std::vector<Desc> descs_;
@@ -263,6 +274,13 @@ class RecordOut {
   // shows such values as "Infinity" or "NaN"; a unit ends the run.
   virtual void non_finite(std::size_t value, double x, const Where& where);
   std::string record_;  // reused buffer
+
+ private:
+  // Edits one item (element `element` of an array) by its data descriptor
+  // into record_; `item_no` counts the items of the write from 1, `value`
+  // those of the record.
+  void edit_item(const Format& fmt, const Format::Desc& d, const Item& item, std::size_t element,
+                 std::size_t item_no, std::size_t value, const Where& where);
 };
 
 class RecordIn {
@@ -285,6 +303,9 @@ class RecordIn {
   // next_record for a read called at `where`: a failure that next_record
   // throws without a place is given this one.
   bool next_record_for(std::string_view& record, const Where& where);
+  // The same where the read needs a record (`needed`: "a line", "more
+  // input"): the end of the input is a failure.
+  void next_record_needed(std::string_view& record, std::string_view needed, const Where& where);
 };
 
 // ---------------------------------------------------------------------------
