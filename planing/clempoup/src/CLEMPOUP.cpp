@@ -12,7 +12,9 @@
 //    pounds-force, the axis of those charts (5 to 450 kN is 1.1 to 101
 //    thousand pounds).
 //  * The thirty case results are kept in single precision as computed and
-//    passed on directly, not through a scratch file with four decimals.
+//    passed on directly to the interpolation across the families, with no
+//    scratch file between (which would round them to four decimals and
+//    overwrite a user's file of that name).
 //  * The input file is kept until the record has passed the range check and
 //    the computation has given finite results. The range check also holds
 //    the two lengths, the area of the air term and the family parameter
