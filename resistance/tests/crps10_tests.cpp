@@ -1,7 +1,7 @@
 // Series 18: a ship equal to the prototype, the residual row and Froude
 // numbers beyond the grids worked out by hand, the console trace, the
 // refusal of another variant, and one task a method end to end against
-// golden files (checked by series16_18_handcheck/handcheck.py).
+// golden files (checked by handcheck/check16_18.py).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "qv/cp866.hpp"
-#include "series16_18.hpp"
+#include "series/factor_curves.hpp"
 #include "series16_18_fixture.hpp"
 
 namespace qv::resistance {

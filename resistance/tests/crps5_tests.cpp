@@ -7,13 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include "CRPS5.hpp"
+#include "series/builtin.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
 #include "resistance.hpp"
-#include "series5_tables.hpp"
-#include "series8_tables.hpp"
-#include "series9_tables.hpp"
+#include "series/series5_tables.hpp"
+#include "series/series8_tables.hpp"
+#include "series/series9_tables.hpp"
 
 namespace qv::resistance {
 namespace {

@@ -1,7 +1,7 @@
 // Series 16: choice of family and prototype, the prototype's own curve for a
 // ship equal to it, prototypes outside their table, the residual row worked
 // out by hand, console lines, and one task a family end to end against
-// golden files (checked by series16_18_handcheck/handcheck.py).
+// golden files (checked by handcheck/check16_18.py).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "qv/cp866.hpp"
-#include "series16_18.hpp"
+#include "series/factor_curves.hpp"
 #include "series16_18_fixture.hpp"
-#include "series16_tables.hpp"
+#include "series/series16_tables.hpp"
 
 namespace qv::resistance {
 namespace {

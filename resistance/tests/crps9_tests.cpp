@@ -2,7 +2,7 @@
 // build does not carry) through the routine and as tasks, and the method run
 // on a test-only completed table: the node-1 result worked out by hand, the
 // console trace of both passes against golden files (checked by
-// series16_18_handcheck/handcheck.py --synthetic17), and Rr / Rpr^4.
+// handcheck/check16_18.py --synthetic17), and Rr / Rpr^4.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "qv/cp866.hpp"
-#include "series16_18.hpp"
+#include "series/factor_curves.hpp"
 #include "series16_18_fixture.hpp"
-#include "series17_tables.hpp"
+#include "series/series17_tables.hpp"
 
 namespace qv::resistance {
 namespace {

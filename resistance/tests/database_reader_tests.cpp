@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database.hpp"
+#include "database/database.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"

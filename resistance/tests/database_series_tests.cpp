@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "program_console.hpp"
-#include "database.hpp"
+#include "database/database.hpp"
 #include "db_fixture.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"

@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "CRPS5.hpp"
+#include "series/builtin.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
 #include "qv/interp.hpp"
 #include "resistance.hpp"
-#include "series10_tables.hpp"
-#include "series11_tables.hpp"
-#include "series12_tables.hpp"
-#include "series13_tables.hpp"
+#include "series/series10_tables.hpp"
+#include "series/series11_tables.hpp"
+#include "series/series12_tables.hpp"
+#include "series/series13_tables.hpp"
 
 namespace qv::resistance {
 namespace {
@@ -218,7 +218,7 @@ TEST_F(BuiltInSeries, Series12RefusesABreadthThatIsNotPositive) {
 // One task a series, run end to end against golden files whose residual rows
 // were checked by hand at speed 1 (on a node of FrV) and speed 5 (between
 // nodes), and whole by an independent single-precision computation
-// (tests/series_handcheck); series 13's speed 10 lies above FrV 3.0.
+// (tests/handcheck); series 13's speed 10 lies above FrV 3.0.
 TEST(BuiltInSeriesRun, Series10To13TasksToResultFiles) {
   for (std::string_view name : {"series10", "series11", "series12", "series13"}) expect_task_as_golden(name);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "program_console.hpp"
-#include "CRPS5.hpp"
+#include "series/builtin.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
 #include "qv_testing.hpp"
@@ -184,7 +184,7 @@ TEST_F(BuiltInSeries, Series15And19Refusals) {
 
 // One task a series and hull count, run end to end against golden files
 // whose residual rows were checked by hand at two speeds and whole by an
-// independent single-precision computation (tests/series_handcheck): series
+// independent single-precision computation (tests/handcheck): series
 // 14 with one and two hulls (friction doubled), 15 with one, two and three
 // (friction times the count), 19 with one and two (row 10 unchanged, friction
 // times 2.84; speed 8 on FrL 1.0).
