@@ -1,22 +1,10 @@
-// The resistance program's global records and the two derived forms of the
-// series number and of the row count.
+// The forms of the series number and of the row count that the routines of
+// a run share.
 #include <cmath>
 
 #include "resistance.hpp"
 
 namespace qv::resistance {
-
-qv::ShipDat SHIPDAT;
-qv::SeaDat SEADAT;
-std::int32_t NSI = 0;
-ResTab RESTAB;
-RangeTab RANGETAB;
-float NROWS = 0.0f;
-std::array<char, 60> DBDIR = [] {
-  std::array<char, 60> blank{};
-  blank.fill(' ');
-  return blank;
-}();
 
 std::int32_t whole_part(double v) {
   // Values beyond the integer range (or not a number) cannot name a series
@@ -28,25 +16,21 @@ std::int32_t whole_part(double v) {
   return static_cast<std::int32_t>(v);
 }
 
-std::int32_t series_ns() { return whole_part(static_cast<double>(SHIPDAT(24)) + 0.5); }
+std::int32_t series_ns(const State& s) { return whole_part(static_cast<double>(s.SHIPDAT(24)) + 0.5); }
+
+std::int32_t series_variant(const State& s) { return whole_part(static_cast<double>(s.SHIPDAT(25)) + 0.5); }
 
 bool series_number_valid(float c24) {
   return c24 >= 0.0f && c24 <= 19.0f && std::trunc(c24) == c24;
 }
 
-int row_offset() {
-  if (NROWS == 0.0f) return 0;
-  return static_cast<int>(static_cast<double>(NROWS) - 21.5);
+int row_offset(const State& s) {
+  if (s.NROWS == 0.0f) return 0;
+  return static_cast<int>(static_cast<double>(s.NROWS) - 21.5);
 }
 
-void reset_globals() {
-  SHIPDAT = {};
-  SEADAT = {};
-  NSI = 0;
-  RESTAB = {};
-  RANGETAB = {};
-  NROWS = 0.0f;
-  DBDIR.fill(' ');
+float cube_root_volume(const State& s) {
+  return static_cast<float>(std::pow(static_cast<double>(s.SHIPDAT(9)), static_cast<double>(0.333333f)));
 }
 
 }  // namespace qv::resistance

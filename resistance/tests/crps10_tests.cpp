@@ -31,13 +31,13 @@ using Series18 = RegressionSeries;
 TEST_F(Series18, ShipEqualToPrototypeGetsOne) {
   const std::vector<float> ones(10, 1.0f);
   load(task_of(1), {{3, 6.5f}, {9, 1.0f}, {11, 0.578f}, {5, 2.5f}, {6, 1.0f}});
-  EXPECT_TRUE(CRPS10());
+  EXPECT_EQ(CRPS10(st), Outcome::Filled);
   EXPECT_EQ(row10(), ones);
   load(task_of(2), {{4, 10.0f}, {5, 2.5f}, {6, 1.0f}, {10, 0.56f}, {11, 0.6f}});
-  EXPECT_TRUE(CRPS10());
+  EXPECT_EQ(CRPS10(st), Outcome::Filled);
   EXPECT_EQ(row10(), ones);
   load(task_of(2), {{4, 10.0f}, {5, 2.5f}, {6, 1.0f}, {10, 0.5f}, {11, 0.56f}});
-  CRPS10();
+  CRPS10(st);
   for (int i = 1; i <= 10; ++i) EXPECT_LT(RESTAB(10, i), 0.99f) << "speed " << i;
 }
 
@@ -47,11 +47,11 @@ TEST_F(Series18, ShipEqualToPrototypeGetsOne) {
 // 0.1 to 0.35.
 TEST_F(Series18, ResidualRowByHand) {
   load(task_of(1));
-  CRPS10();
+  CRPS10(st);
   EXPECT_EQ(RESTAB(10, 2), 1.41885424f);
   EXPECT_EQ(RESTAB(10, 9), 1.64596069f);
   load(task_of(2));
-  CRPS10();
+  CRPS10(st);
   EXPECT_EQ(RESTAB(10, 2), 0.596848071f);
   EXPECT_EQ(RESTAB(10, 9), 0.701567471f);
 
@@ -66,7 +66,7 @@ TEST_F(Series18, ResidualRowByHand) {
   for (const Case& c : cases) {
     load(task_of(c.v));
     for (int i = 1; i <= 10; ++i) RESTAB(4, i) = c.fr;
-    CRPS10();
+    CRPS10(st);
     EXPECT_EQ(RESTAB(10, 5), c.expected) << "method " << c.v << " at Fr " << c.fr;
   }
 }
@@ -83,7 +83,7 @@ TEST_F(Series18, MethodChoiceAndTrace) {
                         {1.5f, " по Дубровину  FrL= "_866, " L/B, R1 = ", " для прототипа"_866, " Rrp= "}};
   for (const Case& c : cases) {
     load(task_of(1), {{25, c.c25}});
-    CRPS10();
+    CRPS10(st);
     const std::vector<std::string> out = lines();
     ASSERT_EQ(out.size(), 101u) << "C(25) = " << c.c25;
     EXPECT_EQ(out[0].substr(0, c.first.size()), c.first);
@@ -112,8 +112,7 @@ TEST_F(Series18, OtherVariantIsRefused) {
   };
   for (const Case& c : cases) {
     load(task_of(2), {{25, c.c25}});
-    EXPECT_FALSE(built_in_series_rows());
-    EXPECT_FALSE(series_coefficients_missing());
+    EXPECT_EQ(built_in_series_rows(st), Outcome::Refused);
     EXPECT_EQ(console(), c.line);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }

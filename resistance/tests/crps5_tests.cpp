@@ -64,7 +64,7 @@ TEST_F(BuiltInSeries, NodeValuesByHand) {
     load(*c.ship, 5);
     float a[kMaxPsiNodes];
     float f[kMaxPsiNodes];
-    psi_node_values(c.nodes, psi_powers(c.degree), a, f);
+    psi_node_values(c.nodes, psi_powers(st, c.degree), a, f);
     ASSERT_EQ(c.nodes.size(), c.expected.size());
     for (std::size_t k = 0; k < c.expected.size(); ++k) {
       EXPECT_EQ(a[k], c.expected[k]) << "node " << k + 1 << " of a table of " << c.nodes.size();
@@ -96,7 +96,7 @@ TEST_F(BuiltInSeries, ResidualRowByHand) {
   for (const Case& c : cases) {
     load(*c.ship, c.nsi, c.c25);
     if (c.cb != 0.0f) SHIPDAT(10) = c.cb;
-    built_in_series_rows();
+    built_in_series_rows(st);
     EXPECT_EQ(RESTAB(10, 2), c.at2) << "series " << c.nsi << " variant " << c.c25;
     EXPECT_EQ(RESTAB(10, 9), c.at9) << "series " << c.nsi << " variant " << c.c25;
   }
@@ -122,21 +122,21 @@ TEST_F(BuiltInSeries, FroudeNumberAtNodeGivesNodeValue) {
     float f[kMaxPsiNodes + 1];
     int n = static_cast<int>(nodes.size());
     if (c.nsi == 5 && c.c25 == 2.0f) {
-      psi_node_values(nodes, psi_powers(4), a + 1, f + 1);
+      psi_node_values(nodes, psi_powers(st, 4), a + 1, f + 1);
       a[0] = a[1] * 0.5f;  // exact: a halving
       f[0] = 0.8f;
       ++n;
     } else {
-      psi_node_values(nodes, psi_powers(c.nsi == 5 ? 4 : 3), a, f);
+      psi_node_values(nodes, psi_powers(st, c.nsi == 5 ? 4 : 3), a, f);
     }
-    const float gd = displacement_weight();
+    const float gd = displacement_weight(st);
     for (int first = 0; first < n; first += 10) {
       for (int i = 1; i <= 10; ++i) RESTAB(4, i) = f[std::min(first + i - 1, n - 1)];
-      built_in_series_rows();
+      built_in_series_rows(st);
       for (int i = 1; i <= 10; ++i) {
         const int k = std::min(first + i - 1, n - 1);
         const float r = static_cast<float>(static_cast<double>(a[k]) * gd);
-        EXPECT_EQ(RESTAB(10, i), cr_from_resistance(r, i)) << "series " << c.nsi << " node " << k + 1;
+        EXPECT_EQ(RESTAB(10, i), cr_from_resistance(st, r, i)) << "series " << c.nsi << " node " << k + 1;
       }
     }
   }
@@ -147,11 +147,11 @@ TEST_F(BuiltInSeries, FroudeNumberAtNodeGivesNodeValue) {
 // node values once, the tenth zero and the first half of the second.
 TEST_F(BuiltInSeries, Series5Variants) {
   load(kBoat5, 5, 1.0f);
-  built_in_series_rows();
+  built_in_series_rows(st);
   const std::vector<float> v1 = row10();
   EXPECT_EQ(console_lines(), 0);
   load(kBoat5, 5, 2.0f);
-  built_in_series_rows();
+  built_in_series_rows(st);
   const std::vector<float> v2 = row10();
   EXPECT_EQ(console_lines(), 1);
   EXPECT_NE(v1, v2);
@@ -164,13 +164,13 @@ TEST_F(BuiltInSeries, Series5Variants) {
   const Case cases[] = {{1.49f, &v1}, {2.5f, &v2}, {9.0f, &v2}, {1e30f, &v2}, {0.4f, &zero}, {-2.0f, &zero}};
   for (const Case& c : cases) {
     load(kBoat5, 5, c.c25);
-    built_in_series_rows();
+    built_in_series_rows(st);
     EXPECT_EQ(row10(), *c.expected) << "C(25) = " << c.c25;
   }
 
   // The node line of variant 2: " " and ten free-format reals.
   load(kBoat5, 5, 2.0f);
-  built_in_series_rows();
+  built_in_series_rows(st);
   EXPECT_EQ(console(),
             "  1.60690229E-02  3.21380459E-02  5.33679388E-02  6.45245984E-02  7.22093135E-02"
             "  7.76127055E-02  8.25008228E-02  8.73817727E-02  9.19580907E-02   0.0000000    \r\n");
@@ -183,18 +183,18 @@ TEST_F(BuiltInSeries, Series5Variant2Ends) {
   load(kBoat5, 5, 2.0f);
   float a[10];
   float f[10];
-  psi_node_values(kSeries5Variant2, psi_powers(4), a, f);  // nodes 2 to 9
+  psi_node_values(kSeries5Variant2, psi_powers(st, 4), a, f);  // nodes 2 to 9
   const double chord_at_26 = a[7] + (static_cast<double>(a[7]) - a[6]) *
                                         (static_cast<double>(2.6f) - 2.4f) / (static_cast<double>(2.4f) - 2.2f);
   RESTAB(4, 1) = 2.6f;
   RESTAB(4, 2) = 0.8f;
   RESTAB(4, 3) = 1.0f;
-  built_in_series_rows();
-  const float gd = displacement_weight();
+  built_in_series_rows(st);
+  const float gd = displacement_weight(st);
   EXPECT_EQ(RESTAB(10, 1),
-            cr_from_resistance(static_cast<float>(static_cast<double>(static_cast<float>(chord_at_26)) * gd), 1));
-  EXPECT_EQ(RESTAB(10, 2), cr_from_resistance(static_cast<float>(static_cast<double>(a[0] * 0.5f) * gd), 2));
-  EXPECT_EQ(RESTAB(10, 3), cr_from_resistance(static_cast<float>(static_cast<double>(a[0]) * gd), 3));
+            cr_from_resistance(st, static_cast<float>(static_cast<double>(static_cast<float>(chord_at_26)) * gd), 1));
+  EXPECT_EQ(RESTAB(10, 2), cr_from_resistance(st, static_cast<float>(static_cast<double>(a[0] * 0.5f) * gd), 2));
+  EXPECT_EQ(RESTAB(10, 3), cr_from_resistance(st, static_cast<float>(static_cast<double>(a[0]) * gd), 3));
 }
 
 // Series 6: variant 1 or less is curve 1, 4 or more curve 4; every integer
@@ -203,7 +203,7 @@ TEST_F(BuiltInSeries, Series6CurveByVariant) {
   std::vector<std::vector<float>> curve;
   for (int v = 1; v <= 4; ++v) {
     load(kShip6, 6, static_cast<float>(v));
-    built_in_series_rows();
+    built_in_series_rows(st);
     curve.push_back(row10());
   }
   for (int a = 0; a < 4; ++a)
@@ -212,7 +212,7 @@ TEST_F(BuiltInSeries, Series6CurveByVariant) {
                                          {2.6f, 2}, {3.0f, 2},  {4.0f, 3}, {7.0f, 3},  {1e30f, 3}};
   for (const auto& [c25, k] : cases) {
     load(kShip6, 6, c25);
-    built_in_series_rows();
+    built_in_series_rows(st);
     EXPECT_EQ(row10(), curve[k]) << "C(25) = " << c25;
     EXPECT_EQ(console_lines(), 0);
   }
@@ -223,23 +223,23 @@ TEST_F(BuiltInSeries, Series6CurveByVariant) {
 TEST_F(BuiltInSeries, Series7BlockCoefficientAndFr007) {
   load(kShip7, 7);
   SHIPDAT(10) = 0.8f;
-  built_in_series_rows();
+  built_in_series_rows(st);
   const std::vector<float> at08 = row10();
   load(kShip7, 7);
   SHIPDAT(10) = 0.75f;
-  built_in_series_rows();
+  built_in_series_rows(st);
   EXPECT_EQ(row10(), at08);
   EXPECT_EQ(console_lines(), 0);
   load(kShip7, 7);
   SHIPDAT(10) = 0.9f;
-  built_in_series_rows();
+  built_in_series_rows(st);
   EXPECT_NE(row10(), at08);
 
   // L = 80, B = 12, T = 2.5, Cb = 0.85, v = 1.961 m/s: Fr = 0.07 exactly;
   // kBT = 1.0980622, kCb = 1 (u = 10 Cb - 8.5 is 2.4E-7 for the float Cb).
   load(kShip7, 7);
   RESTAB(2, 1) = 1.96099985f;
-  built_in_series_rows();
+  built_in_series_rows(st);
   EXPECT_EQ(RESTAB(10, 1), 0.732041597f);
 }
 
@@ -263,7 +263,7 @@ TEST_F(BuiltInSeries, TraceLinesPerSeries) {
                         {&kBoat5, -1, 0, ""}};
   for (const Case& c : cases) {
     load(*c.ship, c.nsi);
-    built_in_series_rows();
+    built_in_series_rows(st);
     EXPECT_EQ(console_lines(), c.lines) << "series " << c.nsi;
     EXPECT_EQ(console().substr(0, c.first_label.size()), c.first_label) << "series " << c.nsi;
     if (c.nsi < 5) {

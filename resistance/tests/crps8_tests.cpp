@@ -51,7 +51,7 @@ TEST_F(Series16, ShipEqualToPrototypeGetsItsCurve) {
       RESTAB(4, i) = 0.2f;
       RESTAB(2, i) = 2.5f;
     }
-    CRPS8();
+    CRPS8(st);
     EXPECT_EQ(row10(), std::vector<float>(10, c.expected)) << "family " << c.v << " prototype " << c.k;
     if (c.v == 1) {
       // The second line of a speed: r1 .. r4, then Cr x1000, S and V.
@@ -75,18 +75,18 @@ TEST_F(Series16, FamilyAndPrototypeChoice) {
                         {2.0f, 12.0f, 2, 7}, {3.0f, 6.0f, 3, 5}, {3.0f, 7.0f, 3, 5}, {3.0f, 1e30f, 3, 5}};
   for (const Case& c : cases) {
     load(task_of(c.v), {{25, static_cast<float>(c.v)}, {26, static_cast<float>(c.k)}});
-    CRPS8();
+    CRPS8(st);
     const std::vector<float> expected = row10();
     load(task_of(c.v), {{25, c.c25}, {26, c.c26}});
-    CRPS8();
+    CRPS8(st);
     EXPECT_EQ(row10(), expected) << "C(25) = " << c.c25 << ", C(26) = " << c.c26;
   }
   // The rows of the prototypes of a family differ.
   load(task_of(3), {{26, 4.0f}});
-  CRPS8();
+  CRPS8(st);
   const std::vector<float> k4 = row10();
   load(task_of(3), {{26, 5.0f}});
-  CRPS8();
+  CRPS8(st);
   EXPECT_NE(row10(), k4);
 }
 
@@ -94,10 +94,10 @@ TEST_F(Series16, FamilyAndPrototypeChoice) {
 // prototypes, so the two rows stand in one ratio at every speed.
 TEST_F(Series16, Family2Prototypes2And5ShareTheirCurve) {
   load(task_of(2), {{26, 2.0f}});
-  CRPS8();
+  CRPS8(st);
   const std::vector<float> k2 = row10();
   load(task_of(2), {{26, 5.0f}});
-  CRPS8();
+  CRPS8(st);
   const std::vector<float> k5 = row10();
   const double ratio = static_cast<double>(k2[0]) / k5[0];
   EXPECT_GT(std::fabs(ratio - 1.0), 0.01);
@@ -116,7 +116,7 @@ TEST_F(Series16, ResidualRowByHand) {
                         {3, 1.43130481f, 3.74757814f, 0}};
   for (const Case& c : cases) {
     load(task_of(c.v));
-    CRPS8();
+    CRPS8(st);
     EXPECT_EQ(RESTAB(10, 2), c.at2) << "family " << c.v;
     EXPECT_EQ(RESTAB(10, 9), c.at9) << "family " << c.v;
     EXPECT_EQ(lines().size(), static_cast<std::size_t>(c.lines)) << "family " << c.v;
@@ -130,7 +130,7 @@ TEST_F(Series16, ResidualRowByHand) {
 TEST_F(Series16, OtherVariantLeavesTheRowAtZero) {
   for (float c25 : {0.4f, 3.5f, -1.0f, 1e30f}) {
     load(task_of(1), {{25, c25}});
-    EXPECT_TRUE(built_in_series_rows());
+    EXPECT_EQ(built_in_series_rows(st), Outcome::Filled);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f)) << "C(25) = " << c25;
     EXPECT_EQ(console(), "") << "C(25) = " << c25;
   }

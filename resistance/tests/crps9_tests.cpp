@@ -83,18 +83,17 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
   for (const Case& c : cases) {
     load(task_of(1), {{25, c.c25}});
     if (c.missing && series17_complete()) {
-      EXPECT_TRUE(built_in_series_rows()) << "C(25) = " << c.c25;
-      EXPECT_FALSE(series_coefficients_missing()) << "C(25) = " << c.c25;
+      EXPECT_EQ(built_in_series_rows(st), Outcome::Filled) << "C(25) = " << c.c25;
       continue;
     }
-    EXPECT_FALSE(built_in_series_rows()) << "C(25) = " << c.c25;
-    EXPECT_EQ(series_coefficients_missing(), c.missing) << "C(25) = " << c.c25;
+    EXPECT_EQ(built_in_series_rows(st), c.missing ? Outcome::NoCoefficients : Outcome::Refused)
+        << "C(25) = " << c.c25;
     EXPECT_EQ(console(), c.line);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }
   // A completed table does not lift the refusal of another variant.
   load(task_of(1), {{25, 3.0f}});
-  EXPECT_FALSE(series17_rows(synthetic_completed_series17()));
+  EXPECT_EQ(series17_rows(st, synthetic_completed_series17()), Outcome::Refused);
 }
 
 // As tasks: refused either way (exit status 1, the task file kept, the
@@ -125,7 +124,7 @@ TEST_F(Series17, FirstNodeByHand) {
   for (const Case& c : {Case{1, 0.1f, 2.26398325f}, Case{2, 0.21f, 1.41985095f}}) {
     load(task_of(c.v));
     for (int i = 1; i <= 10; ++i) RESTAB(4, i) = c.fr;
-    EXPECT_TRUE(series17_rows(table));
+    EXPECT_EQ(series17_rows(st, table), Outcome::Filled);
     EXPECT_EQ(row10(), std::vector<float>(10, c.expected)) << "variant " << c.v;
   }
 }
@@ -143,7 +142,7 @@ TEST_F(Series17, BothPassesOnACompletedTable) {
   };
   for (const Case& c : {Case{1, 1.4f, 2.44932985f, 2.80957556f}, Case{2, 1.5f, 1.49842417f, 1.8730793f}}) {
     load(task_of(c.v), {{25, c.c25}});
-    EXPECT_TRUE(series17_rows(table));
+    EXPECT_EQ(series17_rows(st, table), Outcome::Filled);
     EXPECT_EQ(console(), testing::read_file(kSeriesData / ("crps9_series17_synthetic_variant" +
                                                            std::to_string(c.v) + ".console.txt")));
     const std::vector<std::string> out = lines();

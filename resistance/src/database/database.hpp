@@ -17,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "qv/records.hpp"
+
 namespace qv::resistance {
 
 // Rows a table may hold.
@@ -31,7 +33,6 @@ struct DbTab {
   float operator()(int c, int k) const { return col[static_cast<std::size_t>(c - 1)][static_cast<std::size_t>(k - 1)]; }
   const float* column(int c) const { return col[static_cast<std::size_t>(c - 1)].data(); }
 };
-extern DbTab DBTAB;
 
 // LINBUF: the record being split into tokens (columns 1 to 80) and the
 // column last taken (0 to 80; 80: used up, the next token starts a new
@@ -40,11 +41,21 @@ struct LineBuf {
   std::array<char, 80> c{};
   std::int32_t ptr = 80;
 };
-extern LineBuf LINBUF;
 
-// NUMFLD: a token placed right-aligned (its last character in column 81)
-// before it is turned into a number.
-extern std::array<char, 81> NUMFLD;
+// The database file of the table being read, and the table read last: its
+// key and path (named by a data error), the records read from its file so
+// far (the file line of the record in LINBUF), its rows and the keys a row
+// (the columns after the first).
+struct DbFile {
+  qv::Unit* unit = nullptr;  // open while a table is read
+  std::string key;
+  std::string path;
+  std::int32_t records_read = 0;
+  std::int32_t rows = 0;
+  int keys = 0;
+};
+
+struct State;
 
 // Statuses of GETVAL and STRVAL.
 inline constexpr std::int32_t kNumber = 1;    // a number, X set
@@ -56,43 +67,40 @@ inline constexpr std::int32_t kEndMark = 4;   // the end mark, X not set
 // directory up to its first blank (all 60 characters when it holds none),
 // then "resist<digit>.bd". A directory that begins with a blank is the
 // working directory.
-std::string database_path(char digit);
+std::string database_path(const State& s, char digit);
 
 // Table readers for rows of 2, 3 and 4 numbers. KEY: up to 12 characters
 // (padded with blanks); the file is that of the key's second character. N:
 // rows read; IER: 1 the table was read, 2 it was malformed (the console
 // lines of a data error written).
-void PRWOD1(std::string_view key, std::int32_t& N, std::int32_t& IER);
-void PRWOD2(std::string_view key, std::int32_t& N, std::int32_t& IER);
-void PRWOD3(std::string_view key, std::int32_t& N, std::int32_t& IER);
+void PRWOD1(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER);
+void PRWOD2(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER);
+void PRWOD3(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER);
 
 // The next number of the open table file.
-void GETVAL(float& X, std::int32_t& ST);
+void GETVAL(State& s, float& X, std::int32_t& ST);
 // The next token of the open table file into TOKEN (blank-filled over
 // MAXLEN characters first); ST 2 when it is longer than MAXLEN.
-void SSWODS(std::span<char> token, std::int32_t maxlen, std::int32_t& len, std::int32_t& ST);
+void SSWODS(State& s, std::span<char> token, std::int32_t maxlen, std::int32_t& len, std::int32_t& ST);
 // The number in NUMFLD, read from the right.
-void STRVAL(float& X, std::int32_t& ST);
+void STRVAL(State& s, float& X, std::int32_t& ST);
 // ST 1 when the two characters are equal, else 2.
 void CHEQ(char a, char b, std::int32_t& ST);
 // The first N characters of S set to C (nothing when N <= 0).
 void FILLCH(std::span<char> s, std::int32_t n, char c);
 // The line buffer used up: the next token starts with a new record.
-void RSTBUF();
+void RSTBUF(State& s);
 
 // A data error of the table read last: the line "ОШИБКА В ДАННЫХ" and a
 // line naming the table, its file and `reason`.
-void database_data_error(std::string_view reason);
+void database_data_error(const State& s, std::string_view reason);
 
 // The database series: IER 1 when the result table is complete and CREZ2
 // has run; 2 when a table was malformed or the task does not fit the
 // series (console lines written, nothing further computed or written).
-void CRPS1(std::int32_t& IER);
-void CRPS2(std::int32_t& IER);
-void CRPS3(std::int32_t& IER);
-void CRPS4(std::int32_t& IER);
-
-// The database series of number ns (1 to 4).
-void database_series(std::int32_t ns, std::int32_t& IER);
+void CRPS1(State& s, std::int32_t& IER);
+void CRPS2(State& s, std::int32_t& IER);
+void CRPS3(State& s, std::int32_t& IER);
+void CRPS4(State& s, std::int32_t& IER);
 
 }  // namespace qv::resistance

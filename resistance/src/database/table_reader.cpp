@@ -34,45 +34,30 @@ namespace qv::resistance {
 
 using namespace qv::literals;
 
-DbTab DBTAB;
-LineBuf LINBUF;
-std::array<char, 81> NUMFLD = [] {
-  std::array<char, 81> blank{};
-  blank.fill(' ');
-  return blank;
-}();
-
 namespace {
-
-// The database file being read, the table's key and path, and the number of
-// records read from the file so far (the file line of the record in LINBUF).
-qv::Unit DBFILE(2);
-std::string table_key;
-std::string table_path;
-std::int32_t records_read = 0;
 
 constexpr std::size_t kKeyLength = 12;
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads the next record of the table file into LINBUF.
-void next_record() {
+void next_record(State& s) {
   static const qv::Format k80A1("(80A1)");
-  DBFILE.read_text(k80A1, {qv::TextVar(std::span<char>(LINBUF.c), 1)});
-  ++records_read;
-  LINBUF.ptr = 0;
+  s.DBFILE.unit->read_text(k80A1, {qv::TextVar(std::span<char>(s.LINBUF.c), 1)});
+  ++s.DBFILE.records_read;
+  s.LINBUF.ptr = 0;
 }
 
 // Finds the key record: each record's mark and key read with "(a1,a12)"
 // until the key matches in all 12 characters. The end of the file ends the
 // run as a failure of the file layer.
-void find_key(const std::array<char, kKeyLength>& key) {
+void find_key(State& s, const std::array<char, kKeyLength>& key) {
   static const qv::Format kMarkKey("(a1,a12)");
   std::array<char, 1> mark{};
   std::array<char, kKeyLength> found{};
   for (;;) {
-    DBFILE.read_text(kMarkKey, {qv::TextVar(std::span<char>(mark)), qv::TextVar(std::span<char>(found))});
-    ++records_read;
+    s.DBFILE.unit->read_text(kMarkKey, {qv::TextVar(std::span<char>(mark)), qv::TextVar(std::span<char>(found))});
+    ++s.DBFILE.records_read;
     bool equal = true;
     for (std::size_t i = 0; i < kKeyLength && equal; ++i) {
       std::int32_t st;
@@ -83,77 +68,91 @@ void find_key(const std::array<char, kKeyLength>& key) {
   }
 }
 
-std::string record_at() { return std::string("СТРОКА ФАЙЛА "_866) + std::to_string(records_read) + ": "; }
+std::string record_at(const State& s) {
+  return std::string("СТРОКА ФАЙЛА "_866) + std::to_string(s.DBFILE.records_read) + ": ";
+}
 
 // The token GETVAL last placed in NUMFLD (empty when none was placed).
-std::string_view numfld_token() {
-  const std::string_view f(NUMFLD.data(), NUMFLD.size());
+std::string_view numfld_token(const State& s) {
+  const std::string_view f(s.NUMFLD.data(), s.NUMFLD.size());
   const std::size_t first = f.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string_view() : f.substr(first);
 }
 
 // The reason of a token that GETVAL refused.
-std::string bad_token() {
-  const std::string_view token = numfld_token();
-  if (token.empty()) return record_at() + std::string("СЛОВО ДЛИННЕЕ 80 СИМВОЛОВ"_866);
-  return record_at() + "\"" + std::string(token) + "\" " + std::string("НЕ ЧИСЛО ФОРМАТА ТАБЛИЦЫ"_866);
+std::string bad_token(const State& s) {
+  const std::string_view token = numfld_token(s);
+  if (token.empty()) return record_at(s) + std::string("СЛОВО ДЛИННЕЕ 80 СИМВОЛОВ"_866);
+  return record_at(s) + "\"" + std::string(token) + "\" " + std::string("НЕ ЧИСЛО ФОРМАТА ТАБЛИЦЫ"_866);
 }
 
-// The table reader for rows of `columns` numbers.
-void read_table(std::string_view key, int columns, std::int32_t& N, std::int32_t& IER) {
-  std::array<char, kKeyLength> k12;
-  FILLCH(k12, kKeyLength, ' ');
-  std::copy_n(key.begin(), std::min(key.size(), kKeyLength), k12.begin());
-  table_key = std::string(key.substr(0, std::min(key.size(), kKeyLength)));
-  table_path = database_path(k12[1]);
-  RSTBUF();
-  IER = 1;
-  N = 1;
-  records_read = 0;
-  DBFILE.open_existing(table_path);
-  find_key(k12);
+// Reads the numbers of rows 1, 2, ... of the open table file into DBTAB
+// until the end mark; N the rows read, IER 2 at a data error.
+void read_rows(State& s, int columns, std::int32_t& N, std::int32_t& IER) {
   for (;;) {
     float x;
     std::int32_t st;
-    GETVAL(x, st);
+    GETVAL(s, x, st);
     if (st == kBadData) {
-      database_data_error(bad_token());
+      database_data_error(s, bad_token(s));
       IER = 2;
-      break;
+      return;
     }
     if (st == kEndMark) {
       N = N - 1;
-      break;
+      return;
     }
     if (N > kDbRows) {
-      database_data_error("БОЛЕЕ 1000 СТРОК"_866);
+      database_data_error(s, "БОЛЕЕ 1000 СТРОК"_866);
       IER = 2;
-      break;
+      return;
     }
-    DBTAB(1, N) = x;
+    s.DBTAB(1, N) = x;
     for (int c = 2; c <= columns && IER == 1; ++c) {
-      GETVAL(x, st);
+      GETVAL(s, x, st);
       if (st == kBadData) {
-        database_data_error(bad_token());
+        database_data_error(s, bad_token(s));
         IER = 2;
       } else if (st == kEndMark) {
-        database_data_error(record_at() + std::string("ЗНАК КОНЦА ТАБЛИЦЫ ВНУТРИ СТРОКИ ТАБЛИЦЫ "_866) +
-                            std::to_string(N));
+        database_data_error(s, record_at(s) + std::string("ЗНАК КОНЦА ТАБЛИЦЫ ВНУТРИ СТРОКИ ТАБЛИЦЫ "_866) +
+                                   std::to_string(N));
         IER = 2;
       } else {
-        DBTAB(c, N) = x;
+        s.DBTAB(c, N) = x;
       }
     }
-    if (IER == 2) break;
+    if (IER == 2) return;
     N = N + 1;
   }
-  DBFILE.close();
+}
+
+// The table reader for rows of `columns` numbers.
+void read_table(State& s, std::string_view key, int columns, std::int32_t& N, std::int32_t& IER) {
+  std::array<char, kKeyLength> k12;
+  FILLCH(k12, kKeyLength, ' ');
+  std::copy_n(key.begin(), std::min(key.size(), kKeyLength), k12.begin());
+  s.DBFILE.key = std::string(key.substr(0, std::min(key.size(), kKeyLength)));
+  s.DBFILE.path = database_path(s, k12[1]);
+  RSTBUF(s);
+  IER = 1;
+  N = 1;
+  s.DBFILE.records_read = 0;
+  qv::Unit file(2);
+  s.DBFILE.unit = &file;
+  struct Detach {  // the unit is the reader's only while it is open
+    State& s;
+    ~Detach() { s.DBFILE.unit = nullptr; }
+  } detach{s};
+  file.open_existing(s.DBFILE.path);
+  find_key(s, k12);
+  read_rows(s, columns, N, IER);
+  file.close();
 }
 
 }  // namespace
 
-std::string database_path(char digit) {
-  const std::string_view dir(DBDIR.data(), DBDIR.size());
+std::string database_path(const State& s, char digit) {
+  const std::string_view dir(s.DBDIR.data(), s.DBDIR.size());
   const std::size_t blank = dir.find(' ');
   std::string path(dir.substr(0, blank));
   path += "resist";
@@ -162,38 +161,39 @@ std::string database_path(char digit) {
   return path;
 }
 
-void PRWOD1(std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(key, 2, N, IER); }
-void PRWOD2(std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(key, 3, N, IER); }
-void PRWOD3(std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(key, 4, N, IER); }
+void PRWOD1(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(s, key, 2, N, IER); }
+void PRWOD2(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(s, key, 3, N, IER); }
+void PRWOD3(State& s, std::string_view key, std::int32_t& N, std::int32_t& IER) { read_table(s, key, 4, N, IER); }
 
-void database_data_error(std::string_view reason) {
+void database_data_error(const State& s, std::string_view reason) {
   qv::con().write_free({"ОШИБКА В ДАННЫХ"_866});
-  qv::con().write_free({std::string("ТАБЛИЦА "_866) + table_key + std::string(" ФАЙЛА "_866) + table_path +
+  qv::con().write_free({std::string("ТАБЛИЦА "_866) + s.DBFILE.key + std::string(" ФАЙЛА "_866) + s.DBFILE.path +
                         ", " + std::string(reason)});
 }
 
-void GETVAL(float& X, std::int32_t& ST) {
+void GETVAL(State& s, float& X, std::int32_t& ST) {
   ST = kNumber;
-  FILLCH(NUMFLD, static_cast<std::int32_t>(NUMFLD.size()), ' ');
+  FILLCH(s.NUMFLD, static_cast<std::int32_t>(s.NUMFLD.size()), ' ');
   std::array<char, 81> token;
   std::int32_t len = 0, st = 1;
-  SSWODS(token, 81, len, st);
+  SSWODS(s, token, 81, len, st);
   if (st == 2 || len == 81) {
     ST = kBadData;
     return;
   }
-  std::copy_n(token.begin(), len, NUMFLD.end() - len);
-  STRVAL(X, ST);
+  std::copy_n(token.begin(), len, s.NUMFLD.end() - len);
+  STRVAL(s, X, ST);
 }
 
-void SSWODS(std::span<char> token, std::int32_t maxlen, std::int32_t& len, std::int32_t& ST) {
+void SSWODS(State& s, std::span<char> token, std::int32_t maxlen, std::int32_t& len, std::int32_t& ST) {
+  auto& line = s.LINBUF;
   ST = 1;
   FILLCH(token, maxlen, ' ');
-  if (LINBUF.ptr == 80) next_record();
+  if (line.ptr == 80) next_record(s);
   len = 0;
   for (;;) {
-    const char c = LINBUF.c[static_cast<std::size_t>(LINBUF.ptr)];
-    ++LINBUF.ptr;
+    const char c = line.c[static_cast<std::size_t>(line.ptr)];
+    ++line.ptr;
     if (c == ' ') {
       if (len > 0) return;
     } else {
@@ -205,13 +205,13 @@ void SSWODS(std::span<char> token, std::int32_t maxlen, std::int32_t& len, std::
       token[static_cast<std::size_t>(len - 1)] = c;
     }
     // Column 80 taken: a token runs on into the next record.
-    if (LINBUF.ptr == 80) next_record();
+    if (line.ptr == 80) next_record(s);
   }
 }
 
-void STRVAL(float& X, std::int32_t& ST) {
+void STRVAL(State& s, float& X, std::int32_t& ST) {
   // Columns are counted from 1 as in the field: column c is NUMFLD[c - 1].
-  auto at = [](int c) { return NUMFLD[static_cast<std::size_t>(c - 1)]; };
+  auto at = [&s](int c) { return s.NUMFLD[static_cast<std::size_t>(c - 1)]; };
   constexpr int kLast = 81;
   constexpr int kMaxDigits = 9;  // on either side of the point: 32-bit place values
   ST = kNumber;
@@ -285,6 +285,6 @@ void FILLCH(std::span<char> s, std::int32_t n, char c) {
   for (std::int32_t i = 0; i < n && static_cast<std::size_t>(i) < s.size(); ++i) s[static_cast<std::size_t>(i)] = c;
 }
 
-void RSTBUF() { LINBUF.ptr = 80; }
+void RSTBUF(State& s) { s.LINBUF.ptr = 80; }
 
 }  // namespace qv::resistance

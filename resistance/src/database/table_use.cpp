@@ -25,33 +25,31 @@ using namespace qv::literals;
 
 namespace {
 
-// Rows and keys a row of the table read last.
-std::int32_t rows = 0;
-int keys = 0;
-
-// The order of rows k-1 and k over the key columns 2 .. 1+keys: -1 when row
-// k comes after row k-1, 0 when their keys are equal, 1 when it comes
-// before.
-int order(int k) {
-  for (int c = 2; c <= 1 + keys; ++c) {
-    if (DBTAB(c, k - 1) < DBTAB(c, k)) return -1;
-    if (DBTAB(c, k - 1) > DBTAB(c, k)) return 1;
+// The order of rows k-1 and k of the table read last over its key columns
+// 2 .. 1+keys: -1 when row k comes after row k-1, 0 when their keys are
+// equal, 1 when it comes before.
+int order(const State& s, int k) {
+  for (int c = 2; c <= 1 + s.DBFILE.keys; ++c) {
+    if (s.DBTAB(c, k - 1) < s.DBTAB(c, k)) return -1;
+    if (s.DBTAB(c, k - 1) > s.DBTAB(c, k)) return 1;
   }
   return 0;
 }
 
-std::string text(std::string_view s) { return std::string(s); }
+std::string text(std::string_view t) { return std::string(t); }
 
 // The first row from which the table's runs exceed the interpolation's work
 // arrays, with its reason; empty when they fit. Rows are already known to be
 // strictly ascending in their keys.
-std::string run_limits() {
+std::string run_limits(const State& s) {
+  const auto& tab = s.DBTAB;
+  const int keys = s.DBFILE.keys;
   // Runs of equal column 2 and, for three keys, runs of equal columns 2 and 3.
   int outer_runs = 0, inner_runs = 0, inner_rows = 0;
   const int max_outer = keys == 3 ? kTabint3MaxRuns : kTabint2MaxRuns;
-  for (int k = 1; k <= rows; ++k) {
-    const bool new_outer = k == 1 || DBTAB(2, k) != DBTAB(2, k - 1);
-    const bool new_inner = new_outer || (keys == 3 && DBTAB(3, k) != DBTAB(3, k - 1));
+  for (int k = 1; k <= s.DBFILE.rows; ++k) {
+    const bool new_outer = k == 1 || tab(2, k) != tab(2, k - 1);
+    const bool new_inner = new_outer || (keys == 3 && tab(3, k) != tab(3, k - 1));
     if (new_outer) {
       if (++outer_runs > max_outer)
         return text("БОЛЕЕ "_866) + std::to_string(max_outer) + text(" ЗНАЧЕНИЙ КЛЮЧА В СТОЛБЦЕ 2"_866);
@@ -70,13 +68,13 @@ std::string run_limits() {
 }
 
 // Why the interpolation cannot use the table read last; empty when it can.
-std::string unusable() {
-  if (rows < 1) return text("В ТАБЛИЦЕ НЕТ СТРОК"_866);
-  for (int k = 2; k <= rows; ++k) {
-    if (order(k) >= 0)
+std::string unusable(const State& s) {
+  if (s.DBFILE.rows < 1) return text("В ТАБЛИЦЕ НЕТ СТРОК"_866);
+  for (int k = 2; k <= s.DBFILE.rows; ++k) {
+    if (order(s, k) >= 0)
       return text("КЛЮЧИ НЕ ВОЗРАСТАЮТ В СТРОКЕ ТАБЛИЦЫ "_866) + std::to_string(k);
   }
-  if (keys >= 2) return run_limits();
+  if (s.DBFILE.keys >= 2) return run_limits(s);
   return {};
 }
 
@@ -87,51 +85,57 @@ void data_error_line(std::string_view reason) {
 
 }  // namespace
 
-bool read(int numbers, std::string_view key, std::int32_t& IER) {
-  rows = 0;
-  keys = numbers - 1;
+bool read(State& s, int numbers, std::string_view key, std::int32_t& IER) {
+  std::int32_t rows = 0;
   if (numbers == 2)
-    PRWOD1(key, rows, IER);
+    PRWOD1(s, key, rows, IER);
   else if (numbers == 3)
-    PRWOD2(key, rows, IER);
+    PRWOD2(s, key, rows, IER);
   else
-    PRWOD3(key, rows, IER);
+    PRWOD3(s, key, rows, IER);
+  s.DBFILE.rows = rows;
+  s.DBFILE.keys = numbers - 1;
   if (IER != 1) return false;
-  const std::string why = unusable();
+  const std::string why = unusable(s);
   if (why.empty()) return true;
-  database_data_error(why);
+  database_data_error(s, why);
   IER = 2;
   return false;
 }
 
-float fr(int i) { return RESTAB(4, i); }
+float fr(const State& s, int i) { return s.RESTAB(4, i); }
 
-float curve(float a) { return qv::SFINEX1(rows, DBTAB.column(1), DBTAB.column(2), a); }
-
-float at(float a, float b) {
-  return qv::TABINT2(rows, DBTAB.column(1), DBTAB.column(2), DBTAB.column(3), a, b);
+float curve(const State& s, float a) {
+  const auto& tab = s.DBTAB;
+  return qv::SFINEX1(s.DBFILE.rows, tab.column(1), tab.column(2), a);
 }
 
-float at(float a, float b, float c) {
-  return qv::TABINT3(rows, DBTAB.column(1), DBTAB.column(2), DBTAB.column(3), DBTAB.column(4), a, b, c);
+float at(const State& s, float a, float b) {
+  const auto& tab = s.DBTAB;
+  return qv::TABINT2(s.DBFILE.rows, tab.column(1), tab.column(2), tab.column(3), a, b);
 }
 
-bool fill_row(int r, const std::function<double(int)>& value, std::int32_t& IER, bool of_table) {
+float at(const State& s, float a, float b, float c) {
+  const auto& tab = s.DBTAB;
+  return qv::TABINT3(s.DBFILE.rows, tab.column(1), tab.column(2), tab.column(3), tab.column(4), a, b, c);
+}
+
+bool fill_row(State& s, int r, const std::function<double(int)>& value, std::int32_t& IER, bool of_table) {
   for (int i = 1; i <= 10; ++i) {
     const float v = static_cast<float>(value(i));
     if (!std::isfinite(v)) {
       std::string speed;
-      qv::edit::F(speed, 8, 2, RESTAB(1, i));
+      qv::edit::F(speed, 8, 2, s.RESTAB(1, i));
       const std::string why = text("СТРОКА "_866) + std::to_string(r) + text(" РЕЗУЛЬТАТОВ ПРИ СКОРОСТИ"_866) +
                               speed + text(" УЗ НЕ ЧИСЛО (ДЕЛЕНИЕ НА НОЛЬ ИЛИ ПЕРЕПОЛНЕНИЕ)"_866);
       if (of_table)
-        database_data_error(why);
+        database_data_error(s, why);
       else
         data_error_line(why);
       IER = 2;
       return false;
     }
-    RESTAB(r, i) = v;
+    s.RESTAB(r, i) = v;
   }
   return true;
 }
@@ -142,13 +146,11 @@ std::string_view beam_draught_key(float lb) {
   return "S1-7";
 }
 
-double product(int first, int last, int i) {
+double product(const State& s, int first, int last, int i) {
   double p = 1.0;
-  for (int r = first; r <= last; ++r) p *= RESTAB(r, i);
+  for (int r = first; r <= last; ++r) p *= s.RESTAB(r, i);
   return p;
 }
-
-float ratio(float a, float b) { return static_cast<float>(static_cast<double>(a) / b); }
 
 bool ratio_defined(float value, std::string_view name, std::string_view operands, float a, float b,
                    std::int32_t& IER) {
@@ -160,16 +162,3 @@ bool ratio_defined(float value, std::string_view name, std::string_view operands
 }
 
 }  // namespace qv::resistance::dbseries
-
-namespace qv::resistance {
-
-void database_series(std::int32_t ns, std::int32_t& IER) {
-  switch (ns) {
-    case 1: CRPS1(IER); break;
-    case 2: CRPS2(IER); break;
-    case 3: CRPS3(IER); break;
-    default: CRPS4(IER); break;
-  }
-}
-
-}  // namespace qv::resistance

@@ -14,7 +14,8 @@
 // does not switch on them still takes them within a range the file can
 // show. Values read and not used (C(1), C(2), C(19), C(20), C(23), C(28) to
 // C(30) where the series has no use for them, D(13) to D(15)) are not
-// checked. A switch of a series is exactly one of its values (kSwitches).
+// checked. A switch of a series is exactly one of its values (the switches
+// of the series' row of the registry, and the ship type of the wind tables).
 //
 // Refusals of the series themselves keep their lines and are not made here:
 // a series number that is not a whole number 0 to 19 (the driver), a bow
@@ -28,15 +29,16 @@
 // of the result files. CHKREZ refuses them by name, at the speed where they
 // occur, so that "resist.dat" and "ostres.tmp" hold only numbers parted by
 // blanks, as the stopping program and the front-end read them.
-#include <initializer_list>
 #include <span>
 #include <string>
 
+#include "driver/checks.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "resistance.hpp"
+#include "series/registry.hpp"
 
 namespace qv::resistance {
 namespace {
@@ -46,91 +48,49 @@ using qv::Bound;
 
 constexpr auto kRussian = qv::Language::Russian;
 
-float C(int i) { return SHIPDAT(i); }
-float ratio(float a, float b) { return static_cast<float>(static_cast<double>(a) / b); }
-
 // The task: its series (a whole number 0..19 once the driver has let it
-// pass) and its variant (a whole number once the switches have passed).
-int series() { return series_ns(); }
-int variant() { return whole_part(static_cast<double>(C(25)) + 0.5); }
-bool series_in(std::initializer_list<int> list) {
-  for (int s : list)
-    if (series() == s) return true;
-  return false;
-}
+// pass) and the values its series uses (series/registry.cpp).
+const Series* series(const State& s) { return series_of(series_ns(s)); }
 
 // Which tasks use a value.
-bool always() { return true; }
+bool always(const State&) { return true; }
 // The sea state and the sea-margin terms: only when Ke is computed.
-bool sea_margin() { return C(17) <= 0.1f; }
+bool sea_margin(const State& s) { return s.SHIPDAT(17) <= 0.1f; }
 // The centre of buoyancy, x_c / L2 in the range table and the database series.
-bool centre_of_buoyancy() { return series_in({2, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 17, 19}); }
+bool centre_of_buoyancy(const State& s) { return series_uses(s, kUsesCentreOfBuoyancy); }
 // The second length: x_c / L2, and L2 / B in series 17 and series 18 variant 2.
-bool second_length() { return centre_of_buoyancy() || (series() == 18 && variant() == 2); }
+bool second_length(const State& s) { return series_uses(s, kUsesCentreOfBuoyancy | kUsesSecondLength); }
 // The breadth: L/B or B/T of a series, and the wind term of the sea margin.
-bool breadth() { return !series_in({0, 8}) || sea_margin(); }
-bool draught() { return !series_in({0, 8}); }
+bool breadth(const State& s) { return series_uses(s, kUsesBreadth) || sea_margin(s); }
+bool draught(const State& s) { return series_uses(s, kUsesDraught); }
 // The displacement volume: the volumetric Froude number, L/V^(1/3), the
 // displacement weight, the volume factor of series 16.
-bool volume() {
-  return series_in({3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19}) || (series() == 18 && variant() == 1);
-}
+bool volume(const State& s) { return series_uses(s, kUsesVolume); }
 // Cb is shown in "ostres.tmp" except where Cp stands in its place (series 6,
 // series 18 variant 1), which do not compute with it; the wave term takes it.
-bool block_coefficient() { return !(series() == 6 || (series() == 18 && variant() == 1)) || sea_margin(); }
-bool prismatic_coefficient() { return series_in({6, 17}) || (series() == 18 && variant() == 1); }
-bool series17() { return series() == 17; }
+bool block_coefficient(const State& s) { return series_uses(s, kUsesBlockCoefficient) || sea_margin(s); }
+bool prismatic_coefficient(const State& s) { return series_uses(s, kUsesPrismatic); }
+bool midship_coefficient(const State& s) { return series_uses(s, kUsesMidship); }
 // The hull spacing: two hulls of series 14 and 15, every task of series 19.
-bool hull_spacing() {
-  return (series() == 14 && C(28) == 2.0f) || (series() == 15 && C(27) == 2.0f) || series() == 19;
-}
-bool series16_length() { return series() == 16 && variant() == 1; }
-bool three_hulls() { return series() == 15 && C(27) == 3.0f; }
-bool users_curve() { return series() == 0; }
-bool series4_bow_shape() { return variant() >= 2 && variant() <= 5; }
-bool families_1_and_2() { return variant() <= 2; }
-bool family_3() { return variant() == 3; }
+bool hull_spacing(const State& s) { return series_uses(s, kUsesHullSpacing); }
+bool series_length(const State& s) { return series_uses(s, kUsesSeriesLength); }
+bool three_hull_argument(const State& s) { return series_uses(s, kUsesThreeHullArgument); }
+bool uses_curve(const State& s) { return series_uses(s, kUsesCurve); }
 
-// The switches and their values.
-constexpr float kOneTwo[] = {1, 2};
-constexpr float kOneToThree[] = {1, 2, 3};
-constexpr float kOneToFour[] = {1, 2, 3, 4};
-constexpr float kOneToFive[] = {1, 2, 3, 4, 5};
-constexpr float kOneToSeven[] = {1, 2, 3, 4, 5, 6, 7};
+// The ship type of the wind tables, a switch of every task whose sea margin
+// is computed.
 constexpr float kOneToEleven[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-constexpr float kTwoFour[] = {2, 4};
-constexpr float kOneTwoFour[] = {1, 2, 4};
-constexpr float kTwoToFive[] = {2, 3, 4, 5};
+constexpr TaskSwitch kShipType{{'D', 7}, sea_margin, kOneToEleven};
 
 constexpr TaskRecord c(int i) { return {'C', i}; }
 constexpr TaskRecord d(int j) { return {'D', j}; }
 
-// clang-format off
-constexpr TaskSwitch kSwitches[] = {
-// series        switch  applies             values          what the values select
-  { 1,           c(25),  always,             kTwoFour},      // the tables of variant 2 or 4
-  { 3,           c(25),  always,             kOneTwoFour},   // variants 1 and 2; 4 reduces Cr by its factor
-  { 4,           c(25),  series4_bow_shape,  kTwoToFive},    // the bow shape; any other: the series' own line
-  { 4,           c(26),  series4_bow_shape,  kOneToThree},   // the block-coefficient correction
-  { 5,           c(25),  always,             kOneTwo},       // the ten- or the nine-node curve
-  { 6,           c(25),  always,             kOneToFour},    // one of four curves
-  {14,           c(28),  always,             kOneTwo},       // one or two hulls
-  {15,           c(27),  always,             kOneToThree},   // one, two or three hulls
-  {16,           c(25),  always,             kOneToThree},   // the family
-  {16,           c(26),  families_1_and_2,   kOneToSeven},   // the prototype
-  {16,           c(26),  family_3,           kOneToFive},
-  {17,           c(25),  always,             kOneTwo},       // the variant
-  {18,           c(25),  always,             kOneTwo},       // the method
-  {19,           c(28),  always,             kOneTwo},       // one or two hulls
-  {kEverySeries, d(7),   sea_margin,         kOneToEleven},  // the ship type of the wind tables
-};
-// clang-format on
-
 // A value shown in "ostres.tmp" that the task's series does not switch on.
 template <int I>
-bool shown_only() {
-  for (const TaskSwitch& s : kSwitches)
-    if (s.series == series() && s.record.file == 'C' && s.record.index == I) return false;
+bool shown_only(const State& s) {
+  if (const Series* own = series(s))
+    for (const TaskSwitch& sw : own->switches)
+      if (sw.record.file == 'C' && sw.record.index == I) return false;
   return true;
 }
 
@@ -162,8 +122,8 @@ constexpr TaskValue kRanges[] = {
   {c(26),  shown_only<26>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(26)", "",                -1000,    1000}},
   {c(27),  shown_only<27>,        {ru("ПЕРЕКЛЮЧАТЕЛЬ"_866),                         "C(27)", "",                -1000,    1000}},
   {c(29),  hull_spacing,          {ru("РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ"_866),            "C(29)", ru("М"_866),        0.01f,   5000}},   // 0.1 L to 0.5 L
-  {c(29),  series16_length,       {ru("ДЛИНА СЕРИИ 16"_866),                        "C(29)", ru("М"_866),        0.01f,   5000}},   // about 0.8 L
-  {c(30),  three_hulls,           {ru("АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866),         "C(30)", "",                 0,       5}},      // curves at 0, 0.42 and 0.5
+  {c(29),  series_length,         {ru("ДЛИНА СЕРИИ 16"_866),                        "C(29)", ru("М"_866),        0.01f,   5000}},   // about 0.8 L
+  {c(30),  three_hull_argument,   {ru("АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866),         "C(30)", "",                 0,       5}},      // curves at 0, 0.42 and 0.5
   {d(1),   sea_margin,            {ru("ВРЕМЯ ОБРАСТАНИЯ"_866),                      "D(1)",  "",                 0,       30}},     // a few years out of dock
   {d(2),   sea_margin,            {ru("ШЕРОХОВАТОСТЬ КОРПУСА"_866),                 "D(2)",  ru("МКМ"_866),      0,       10000}},  // 100 to 1000 um
   {d(3),   sea_margin,            {ru("ПАРАМЕТР ВОЛНЕНИЯ"_866),                     "D(3)",  "",                 0,       20}},     // tabulated 0.5 to 2
@@ -175,54 +135,59 @@ constexpr TaskValue kRanges[] = {
   {d(10),  sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(10)", "",                 0,       300}},
   {d(11),  sea_margin,            {ru("ГЛУБИНА ВОДЫ"_866),                          "H",     ru("М"_866),        0.05f,   100000}}, // tanks from 0.5 m, oceans to 11 000 m
   {d(12),  sea_margin,            {ru("ПЛОЩАДЬ МИДЕЛЯ"_866),                        "D(12)", ru("М2"_866),       0,       20000}},  // to 2000 m2
-  {c(39),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(39)", "",                 0.01f,   5}},      // 0.05 to 1 by length
-  {c(40),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(40)", "",                 0.01f,   5}},
-  {c(41),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(41)", "",                 0.01f,   5}},
-  {c(42),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(42)", "",                 0.01f,   5}},
-  {c(43),  users_curve,           {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(43)", "",                 0.01f,   5}},
-  {c(34),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(34)", "",                 0,       100}},    // 0.1 to 10
-  {c(35),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(35)", "",                 0,       100}},
-  {c(36),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(36)", "",                 0,       100}},
-  {c(37),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(37)", "",                 0,       100}},
-  {c(38),  users_curve,           {ru("CR*1000 КРИВОЙ"_866),                        "C(38)", "",                 0,       100}},
+  {c(39),  uses_curve,            {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(39)", "",                 0.01f,   5}},      // 0.05 to 1 by length
+  {c(40),  uses_curve,            {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(40)", "",                 0.01f,   5}},
+  {c(41),  uses_curve,            {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(41)", "",                 0.01f,   5}},
+  {c(42),  uses_curve,            {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(42)", "",                 0.01f,   5}},
+  {c(43),  uses_curve,            {ru("ЧИСЛО ФРУДА КРИВОЙ"_866),                    "C(43)", "",                 0.01f,   5}},
+  {c(34),  uses_curve,            {ru("CR*1000 КРИВОЙ"_866),                        "C(34)", "",                 0,       100}},    // 0.1 to 10
+  {c(35),  uses_curve,            {ru("CR*1000 КРИВОЙ"_866),                        "C(35)", "",                 0,       100}},
+  {c(36),  uses_curve,            {ru("CR*1000 КРИВОЙ"_866),                        "C(36)", "",                 0,       100}},
+  {c(37),  uses_curve,            {ru("CR*1000 КРИВОЙ"_866),                        "C(37)", "",                 0,       100}},
+  {c(38),  uses_curve,            {ru("CR*1000 КРИВОЙ"_866),                        "C(38)", "",                 0,       100}},
   // Ratios of the values above.
   {{'R', 1}, centre_of_buoyancy,  {ru("ОТНОСИТЕЛЬНАЯ АБСЦИССА ЦЕНТРА ВЕЛИЧИНЫ"_866), "XC/L2", "",                -0.5f,    0.5f}},   // -0.05 to 0.05
-  {{'R', 2}, series17,            {ru("КОЭФФИЦИЕНТ ПОЛНОТЫ МИДЕЛЯ"_866),            "CB/CP", "",                 0.1f,    1}},      // 0.6 to 1
+  {{'R', 2}, midship_coefficient, {ru("КОЭФФИЦИЕНТ ПОЛНОТЫ МИДЕЛЯ"_866),            "CB/CP", "",                 0.1f,    1}},      // 0.6 to 1
 };
 // clang-format on
 
 // The value of a record of the task, or of a ratio the task check forms:
 // x_c / L2 lies within the hull, Cb / Cp (the midship coefficient of series
 // 17) is at most 1.
-float value_of(TaskRecord r) {
+float value_of(const State& s, TaskRecord r) {
   switch (r.file) {
-    case 'C': return C(r.index);
-    case 'D': return SEADAT(r.index);
-    default: return r.index == 1 ? ratio(C(7), C(4)) : ratio(C(10), C(11));
+    case 'C': return s.SHIPDAT(r.index);
+    case 'D': return s.SEADAT(r.index);
+    default: return r.index == 1 ? ratio(s.SHIPDAT(7), s.SHIPDAT(4)) : ratio(s.SHIPDAT(10), s.SHIPDAT(11));
   }
 }
 
-std::optional<qv::Refusal> switch_refusal() {
-  for (const TaskSwitch& s : kSwitches) {
-    if (s.series != kEverySeries && s.series != series()) continue;
-    if (!s.applies()) continue;
-    const std::string name = std::string(1, s.record.file) + "(" + std::to_string(s.record.index) + ")";
-    if (auto refused = qv::not_one_of(value_of(s.record), name.c_str(), s.allowed, kRussian)) return refused;
-  }
-  return std::nullopt;
+std::optional<qv::Refusal> switch_refusal(const State& s, const TaskSwitch& sw) {
+  if (sw.applies != nullptr && !sw.applies(s)) return std::nullopt;
+  const std::string name = std::string(1, sw.record.file) + "(" + std::to_string(sw.record.index) + ")";
+  return qv::not_one_of(value_of(s, sw.record), name.c_str(), sw.allowed, kRussian);
 }
 
-std::optional<qv::Refusal> range_refusal() {
+// The switches of the task's series, then those of every task.
+std::optional<qv::Refusal> switch_refusal(const State& s) {
+  if (const Series* own = series(s))
+    for (const TaskSwitch& sw : own->switches)
+      if (auto refused = switch_refusal(s, sw)) return refused;
+  return switch_refusal(s, kShipType);
+}
+
+std::optional<qv::Refusal> range_refusal(const State& s) {
   for (const TaskValue& v : kRanges)
-    if (v.used())
-      if (auto refused = qv::out_of_bound(value_of(v.record), v.bound, kRussian)) return refused;
+    if (v.used(s))
+      if (auto refused = qv::out_of_bound(value_of(s, v.record), v.bound, kRussian)) return refused;
   return std::nullopt;
 }
 
 // The Froude numbers of the user's curve ascend, as the interpolation over
 // them needs.
-std::optional<qv::Refusal> curve_refusal() {
-  if (!users_curve()) return std::nullopt;
+std::optional<qv::Refusal> curve_refusal(const State& s) {
+  if (!uses_curve(s)) return std::nullopt;
+  const auto& C = s.SHIPDAT;
   for (int i = 40; i <= 43; ++i)
     if (!(C(i) > C(i - 1)))
       return qv::Refusal{std::string("ЧИСЛА ФРУДА КРИВОЙ ДОЛЖНЫ ВОЗРАСТАТЬ!!! C(39..43)="_866),
@@ -257,26 +222,34 @@ constexpr ResultRow kResistDat[] = {
     {21, {ru("БУКСИРОВОЧНАЯ МОЩНОСТЬ С МОРСКИМ ЗАПАСОМ"_866), "PEKE", ru("КВТ"_866), 0, kResistDatHi}},
 };
 
-// The first result of speed i that no result file can carry, or that is no
-// physical resistance. The rows not tested here stay within their fields
-// for every task within the ranges: the speeds, Froude and Reynolds numbers,
-// the frictional coefficient and the allowances, and the range table.
-std::optional<qv::Refusal> result_refusal(int i, float ke) {
-  const auto& T = RESTAB;
-  const int q = row_offset();
-  // The rows of the method: its factors (named by their row) and Cr x1000.
+// The first factor row of the method, or Cr x1000, of speed i that
+// "ostres.tmp" cannot carry (the factors named by their row).
+std::optional<qv::Refusal> method_row_refusal(const State& s, int i) {
+  const auto& T = s.RESTAB;
+  const int q = row_offset(s);
   for (int r = 5; r < 8 + q; ++r) {
     const std::string row = std::string("СТРОКА "_866) + std::to_string(r);
     const Bound factor{ru("МНОЖИТЕЛЬ СЕРИИ"_866), row.c_str(), "", kOstresLo, kOstresHi};
     if (auto refused = qv::out_of_bound(T(r, i), factor, kRussian)) return refused;
   }
-  if (auto refused = qv::out_of_bound(T(8 + q, i), kResidual, kRussian)) return refused;
+  return qv::out_of_bound(T(8 + q, i), kResidual, kRussian);
+}
+
+// The first result of speed i that no result file can carry, or that is no
+// physical resistance. The rows not tested here stay within their fields
+// for every task within the ranges: the speeds, Froude and Reynolds numbers,
+// the frictional coefficient and the allowances, and the range table.
+std::optional<qv::Refusal> result_refusal(const State& s, int i) {
+  const auto& T = s.RESTAB;
+  const int q = row_offset(s);
+  if (auto refused = method_row_refusal(s, i)) return refused;
   const float ct = T(14 + q, i);
   if (!(ct > 0.0f))
     return qv::Refusal{std::string("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ CT*1000 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! CT*1000="_866),
                        {ct},
                        std::nullopt};
   if (auto refused = qv::out_of_bound(ct, kTotal, kRussian)) return refused;
+  const float ke = s.KE[static_cast<std::size_t>(i - 1)];
   if (!(ke > 0.0f))
     return qv::Refusal{std::string("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE="_866),
                        {ke},
@@ -288,22 +261,24 @@ std::optional<qv::Refusal> result_refusal(int i, float ke) {
 
 }  // namespace
 
-std::span<const TaskSwitch> task_switches() { return kSwitches; }
 std::span<const TaskValue> task_ranges() { return kRanges; }
 
-std::optional<qv::Refusal> CHKTSK() {
-  if (auto refused = switch_refusal()) return refused;
-  if (auto refused = range_refusal()) return refused;
-  return curve_refusal();
+std::optional<qv::Refusal> CHKTSK(const State& s) {
+  if (auto refused = switch_refusal(s)) return refused;
+  if (auto refused = range_refusal(s)) return refused;
+  return curve_refusal(s);
 }
 
-void CHKREZ(std::span<const float, 10> ke) {
-  for (int i = 1; i <= 10; ++i) {
-    if (auto refused = result_refusal(i, ke[static_cast<std::size_t>(i - 1)])) {
-      qv::con().write_free({refused->text, std::span<const float>(refused->values), " ПРИ V="_866, RESTAB(1, i)});
-      qv::refuse_task();
-    }
-  }
+std::optional<ResultRefusal> CHKREZ(const State& s) {
+  for (int i = 1; i <= 10; ++i)
+    if (auto refused = result_refusal(s, i)) return ResultRefusal{*refused, s.RESTAB(1, i)};
+  return std::nullopt;
+}
+
+void refuse_result(const ResultRefusal& refused) {
+  const qv::Refusal& r = refused.refusal;
+  qv::con().write_free({r.text, std::span<const float>(r.values), " ПРИ V="_866, refused.speed});
+  qv::refuse_task();
 }
 
 }  // namespace qv::resistance

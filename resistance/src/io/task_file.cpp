@@ -8,33 +8,35 @@
 //  * The task file is closed and kept here; the driver deletes it when the
 //    run has ended without a failure of the file layer (so a missing
 //    "resist.cnf" or database file leaves the task in place).
-//  * The ten curve values are read only for a series number of exactly 0;
-//    a series number that is not a whole number 0..19 is refused by the
-//    driver, whatever follows it in the file.
-#include <cmath>
+//  * The ten curve values are read only for the series of the user's curve,
+//    a series number of exactly 0; a series number that is not a whole
+//    number 0..19 is refused by the driver, whatever follows it in the file.
 
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
 #include "qv/shell.hpp"
 #include "resistance.hpp"
+#include "series/registry.hpp"
 
 namespace qv::resistance {
 
 using namespace qv::literals;
 
-void PRWODD(std::int32_t& IER, std::string_view fname) {
+void PRWODD(State& s, std::int32_t& IER, std::string_view fname) {
+  auto& C = s.SHIPDAT;
   IER = 1;
   qv::select_input({fname}, {{"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
   qv::Unit task(1);
   task.open_existing(fname);
-  for (int i = 1; i <= 30; ++i) task.read({SHIPDAT(i)});
-  for (int j = 1; j <= 15; ++j) task.read({SEADAT(j)});
-  NSI = whole_part(SHIPDAT(24));
-  if (series_number_valid(SHIPDAT(24)) && NSI == 0) {
-    for (int i = 39; i <= 43; ++i) task.read({SHIPDAT(i)});
-    for (int i = 34; i <= 38; ++i) task.read({SHIPDAT(i)});
+  for (int i = 1; i <= 30; ++i) task.read({C(i)});
+  for (int j = 1; j <= 15; ++j) task.read({s.SEADAT(j)});
+  s.NSI = whole_part(C(24));
+  const Series* series = series_number_valid(C(24)) ? series_of(s.NSI) : nullptr;
+  if (series != nullptr && series->family == Family::UsersCurve) {
+    for (int i = 39; i <= 43; ++i) task.read({C(i)});
+    for (int i = 34; i <= 38; ++i) task.read({C(i)});
   }
-  CALPRD();
+  CALPRD(s);
   task.close(qv::Disposition::Keep);
 }
 

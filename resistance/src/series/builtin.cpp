@@ -4,9 +4,10 @@
 // themselves are in series5_9.cpp, series10_13.cpp, series14_15_19.cpp and
 // series16.cpp to series18.cpp.
 //
-// Departure: a series number 16 to 18 whose tables this build does not
-// carry yet ends with the console line of a series not yet available and
-// no result file, instead of results with a zero residual resistance.
+// Departure: a series whose coefficients this build lacks (series 17 while
+// its node polynomials are not all supplied) is refused with its console
+// line and no result file, the task file kept, instead of results with a
+// zero residual resistance.
 #include "series/builtin.hpp"
 
 #include <cmath>
@@ -16,17 +17,15 @@
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/interp.hpp"
+#include "qv/units.hpp"
 #include "resistance.hpp"
-#include "series/factor_curves.hpp"
+#include "series/registry.hpp"
 
 namespace qv::resistance {
 
 using namespace qv::literals;
 
 namespace {
-
-inline float C(int i) { return SHIPDAT(i); }
-inline float& T(int r, int i) { return RESTAB(r, i); }
 
 // Row of the residual-resistance coefficient of the built-in series (8+q
 // with q = 2).
@@ -49,9 +48,9 @@ PsiPowers powers_of(float x, int degree) {
   return p;
 }
 
-PsiPowers psi_powers(int degree) {
+PsiPowers psi_powers(const State& s, int degree) {
   const double third = 0.33333f;  // five threes, the exponent of psi
-  return powers_of(static_cast<float>(C(3) / std::pow(static_cast<double>(C(9)), third)), degree);
+  return powers_of(static_cast<float>(s.SHIPDAT(3) / std::pow(static_cast<double>(s.SHIPDAT(9)), third)), degree);
 }
 
 void psi_node_values(std::span<const PsiNode> nodes, const PsiPowers& psi, float* a, float* f) {
@@ -65,12 +64,13 @@ void psi_node_values(std::span<const PsiNode> nodes, const PsiPowers& psi, float
   }
 }
 
-float displacement_weight() {
-  return static_cast<float>(static_cast<double>(C(9)) * 9.81f * C(12));
+float displacement_weight(const State& s) {
+  return static_cast<float>(static_cast<double>(s.SHIPDAT(9)) * qv::units::kG * s.SHIPDAT(12));
 }
 
-float cr_from_resistance(float r, int i) {
-  return static_cast<float>(static_cast<double>(r) / C(12) / T(3, i) / C(8) * 2000.0f);
+float cr_from_resistance(const State& s, float r, int i) {
+  const auto& C = s.SHIPDAT;
+  return static_cast<float>(static_cast<double>(r) / C(12) / s.RESTAB(3, i) / C(8) * 2000.0f);
 }
 
 bool positive_or_refused(std::int32_t nsi, std::string_view what, float value) {
@@ -80,66 +80,46 @@ bool positive_or_refused(std::int32_t nsi, std::string_view what, float value) {
   return false;
 }
 
-void store_residual(int i, float r, float gd, std::string_view label) {
+void store_residual(State& s, int i, float r, float gd, std::string_view label) {
   if (!label.empty()) {
     const float specific = static_cast<float>(static_cast<double>(r) / gd);
-    con().write_free({label, specific, r, T(4, i)});
+    con().write_free({label, specific, r, s.RESTAB(4, i)});
   }
-  T(kCrRow, i) = cr_from_resistance(r, i);
+  s.RESTAB(kCrRow, i) = cr_from_resistance(s, r, i);
 }
 
-void psi_series_rows(int n, const float* a, const float* f, float gd, std::string_view label) {
+void psi_series_rows(State& s, int n, const float* a, const float* f, float gd, std::string_view label) {
   for (int i = 1; i <= 10; ++i) {
-    store_residual(i, static_cast<float>(static_cast<double>(SFINEX1(n, a, f, T(4, i))) * gd), gd, label);
+    store_residual(s, i, static_cast<float>(static_cast<double>(SFINEX1(n, a, f, s.RESTAB(4, i))) * gd), gd, label);
   }
 }
 
-void relative_length_series(const PsiSeries& series) {
-  const PsiPowers psi = psi_powers(series.degree);
-  const float gd = displacement_weight();
+void relative_length_series(State& s, const PsiSeries& series) {
+  const PsiPowers psi = psi_powers(s, series.degree);
+  const float gd = displacement_weight(s);
   float a[kMaxPsiNodes];
   float f[kMaxPsiNodes];
   psi_node_values(series.nodes, psi, a, f);
-  psi_series_rows(static_cast<int>(series.nodes.size()), a, f, gd, series.label);
+  psi_series_rows(s, static_cast<int>(series.nodes.size()), a, f, gd, series.label);
 }
 
 // ---------------------------------------------------------------------------
 // The frame.
 
-bool built_in_series_rows() {
-  const std::int32_t iv = whole_part(static_cast<double>(C(25)) + 0.5);
-  switch (NSI) {
-    case 5: series5(iv); break;
-    case 6: series6(iv); break;
-    case 7: series7(); break;
-    case 8: series8(); break;
-    case 9: series9(); break;
-    case 10: series10(); break;
-    case 11: series11(); break;
-    case 12: return series12();
-    case 13: series13(); break;
-    case 14: series14(); break;
-    case 15: return series15();
-    case 16: CRPS8(); break;
-    case 17: return CRPS9();
-    case 18: return CRPS10();
-    case 19: return series19();
-    default:
-      break;  // no block: the residual row keeps its zero
-  }
-  return true;
+Outcome built_in_series_rows(State& s) {
+  const Series* series = series_of(s.NSI);
+  if (series == nullptr || series->block == nullptr) return Outcome::Filled;  // no block: the residual row keeps its zero
+  return series->block(s);
 }
 
-void CRPS5(std::int32_t& IER) {
+void CRPS5(State& s, std::int32_t& IER) {
   IER = 1;
-  SPEEDS();
-  if (!built_in_series_rows()) {
-    // No result file; the task file is kept when the series' coefficients
-    // are what is missing.
-    IER = series_coefficients_missing() ? 3 : 2;
-    return;
+  SPEEDS(s);
+  switch (built_in_series_rows(s)) {
+    case Outcome::Filled: CREZ2(s, IER); break;
+    case Outcome::Refused: IER = 2; break;  // no result file
+    case Outcome::NoCoefficients: IER = 3; break;  // no result file, the task file kept
   }
-  CREZ2(IER);
 }
 
 }  // namespace qv::resistance

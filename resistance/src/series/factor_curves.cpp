@@ -20,10 +20,10 @@ float node_polynomial(std::span<const float> c, float x) {
   return static_cast<float>(sum);
 }
 
-void factor_pass(std::string_view header, std::span<const FactorCurve> factors, Combine how,
+void factor_pass(const State& s, std::string_view header, std::span<const FactorCurve> factors, Combine how,
                  std::string_view result_label, float* out) {
   for (int i = 1; i <= 10; ++i) {
-    const float fr = RESTAB(4, i);
+    const float fr = s.RESTAB(4, i);
     con().write_free({header, fr});
     double combined = how == Combine::Product ? 1.0 : 0.0;
     for (const FactorCurve& factor : factors) {
@@ -41,9 +41,9 @@ void factor_pass(std::string_view header, std::span<const FactorCurve> factors, 
   }
 }
 
-void refuse_variant(int ns) {
+void refuse_variant(const State& s, int ns) {
   static const qv::Format kLine("(1X,'СЕРИЯ',I3,': ВАРИАНТ',G15.7,1X,'НЕ ПРЕДУСМОТРЕН, ЕСТЬ ЛИШЬ 1 И 2')"_866);
-  con().write(kLine, {ns, SHIPDAT(25)});
+  con().write(kLine, {ns, s.SHIPDAT(25)});
 }
 
 }  // namespace qv::resistance

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "series/builtin.hpp"
+#include "series/registry.hpp"
 #include "series/series17_tables.hpp"
 
 namespace qv::resistance {
@@ -38,34 +39,30 @@ enum class Combine { Product, Mean };
 // T(4,i), one line a factor (its label, x and R_j = SFINEX1 over its nodes at
 // Fr), then the factors combined (their product, or their mean) into
 // out[i-1] with the line `result_label` and that value.
-void factor_pass(std::string_view header, std::span<const FactorCurve> factors, Combine how,
+void factor_pass(const State& s, std::string_view header, std::span<const FactorCurve> factors, Combine how,
                  std::string_view result_label, float* out);
 
 // The console line refusing a variant of series `ns` other than 1 or 2; it
 // names the variant C(25) as given.
-void refuse_variant(int ns);
+void refuse_variant(const State& s, int ns);
 
 // Series 16: prototype ships and correction factors. Fills row 10 for
 // variants 1 to 3; any other variant leaves it at zero.
-void CRPS8();
+Outcome CRPS8(State& s);
 
 // Series 17: five factor curves for the ship and for the base model, row 10
-// = product of the ship's factors / (mean of the base model's)^4. False when
-// it refuses the task with its console line: a variant other than 1 or 2,
-// then a variant whose node polynomials are not all supplied.
-bool CRPS9();
+// = product of the ship's factors / (mean of the base model's)^4. It
+// refuses the task with its console line for a variant other than 1 or 2
+// (Refused), then for a variant whose node polynomials are not all supplied
+// in this build (NoCoefficients: the task file is kept).
+Outcome CRPS9(State& s);
 // The same with the node-polynomial table given (the rows in the order of
 // kSeries17).
-bool series17_rows(std::span<const Series17Row> table);
-
-// True when the task's series is one whose coefficients this build lacks:
-// series 17, variant 1 or 2, while its node polynomials are not all
-// supplied. Such a task is refused and its task file kept.
-bool series_coefficients_missing();
+Outcome series17_rows(State& s, std::span<const Series17Row> table);
 
 // Series 18: three factor curves for the ship and for the prototype, row 10
-// = ratio of the two products. False when it refuses a variant other than 1
-// or 2 with its console line.
-bool CRPS10();
+// = ratio of the two products. Refused, with its console line, for a
+// variant other than 1 or 2.
+Outcome CRPS10(State& s);
 
 }  // namespace qv::resistance

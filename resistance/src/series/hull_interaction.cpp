@@ -21,12 +21,12 @@ namespace qv::resistance {
 namespace {
 
 // The value of curve c at xx.
-float on_curve(const FactorCurve& c, float xx) { return SFINEX1(c.n, c.y, c.x, xx); }
+float on_curve(const InteractionCurve& c, float xx) { return SFINEX1(c.n, c.y, c.x, xx); }
 
 // The curves of a family each taken at `along`, then interpolated across
 // their nodes at `across`.
 template <int M>
-float across_curves(const FactorCurve (&curves)[M], float along, float across) {
+float across_curves(const InteractionCurve (&curves)[M], float along, float across) {
   float value[M];
   float node[M];
   for (int m = 0; m < M; ++m) {
@@ -48,7 +48,7 @@ float KINT15A(float x, float f) { return across_curves(kKint15A, f, x); }
 
 float KINT15B(float p, float f) {
   const float r = across_curves(kKint15B, f, p);
-  const FactorCurve& last = kKint15B[2];
+  const InteractionCurve& last = kKint15B[2];
   const float floor = SFINEX1(last.n, kKint15BFloor, last.x, f);
   return floor > r ? floor : r;
 }

@@ -19,7 +19,7 @@ namespace qv::resistance {
 
 inline constexpr int kMaxFactorPoints = 18;
 
-struct FactorCurve {
+struct InteractionCurve {
   float node;
   int n;
   float x[kMaxFactorPoints];
@@ -27,7 +27,7 @@ struct FactorCurve {
 };
 
 // Series 14, two hulls: K over s/L; node FrV.
-inline constexpr FactorCurve kKint14[] = {
+inline constexpr InteractionCurve kKint14[] = {
     {0.8f, 8,
      {0.0157377f, 0.0299766f, 0.0442155f, 0.0592037f, 0.0880562f, 0.113911f, 0.1375176f, 0.1588759f},
      {1.962963f, 1.7314816f, 1.5925926f, 1.5462964f, 1.5092593f, 1.4907407f, 1.5185184f, 1.4907407f}},
@@ -61,7 +61,7 @@ inline constexpr FactorCurve kKint14[] = {
 static_assert(std::size(kKint14) == 8);
 
 // Series 15, two hulls: K over FrL; node s/L.
-inline constexpr FactorCurve kKint15A[] = {
+inline constexpr InteractionCurve kKint15A[] = {
     {0.15f, 14,
      {0.2674074f, 0.2762963f, 0.2896296f, 0.302963f, 0.3118519f, 0.3340741f, 0.3518519f, 0.3681481f,
       0.4007407f, 0.4303704f, 0.4614815f, 0.5044444f, 0.5355556f, 0.5888889f},
@@ -88,7 +88,7 @@ inline constexpr FactorCurve kKint15A[] = {
 static_assert(std::size(kKint15A) == 4);
 
 // Series 15, three hulls: R/(rho g V) over FrL; node C(30).
-inline constexpr FactorCurve kKint15B[] = {
+inline constexpr InteractionCurve kKint15B[] = {
     {0.0f, 17,
      {0.1772152f, 0.2075949f, 0.2291139f, 0.243038f, 0.2493671f, 0.2594937f, 0.2772152f, 0.2886076f,
       0.3113924f, 0.335443f, 0.3556962f, 0.378481f, 0.3987342f, 0.4240506f, 0.4367089f, 0.4556962f,
@@ -118,7 +118,7 @@ inline constexpr float kKint15BFloor[] = {
 static_assert(std::size(kKint15BFloor) == 18);
 
 // A curve's abscissae ascend strictly and its cells beyond N are empty.
-constexpr bool factor_curve_well_formed(const FactorCurve& c) {
+constexpr bool factor_curve_well_formed(const InteractionCurve& c) {
   if (c.n < 2 || c.n > kMaxFactorPoints) return false;
   for (int k = 1; k < c.n; ++k)
     if (!(c.x[k] > c.x[k - 1])) return false;
@@ -128,7 +128,7 @@ constexpr bool factor_curve_well_formed(const FactorCurve& c) {
 }
 
 template <int M>
-constexpr bool factor_curves_well_formed(const FactorCurve (&curves)[M]) {
+constexpr bool factor_curves_well_formed(const InteractionCurve (&curves)[M]) {
   for (int m = 0; m < M; ++m) {
     if (!factor_curve_well_formed(curves[m])) return false;
     if (m > 0 && !(curves[m].node > curves[m - 1].node)) return false;

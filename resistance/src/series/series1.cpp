@@ -17,11 +17,11 @@
 
 namespace qv::resistance {
 
-void CRPS1(std::int32_t& IER) {
+void CRPS1(State& s, std::int32_t& IER) {
   using namespace dbseries;
-  const auto& C = SHIPDAT;
+  const auto& C = s.SHIPDAT;
   IER = 1;
-  SPEEDS();
+  SPEEDS(s);
   const float cb = C(10);
   const float lb = ratio(C(3), C(5));
   const float bt = ratio(C(5), C(6));
@@ -30,17 +30,17 @@ void CRPS1(std::int32_t& IER) {
   std::int32_t v = whole_part(static_cast<double>(C(25)) + 0.5);
   if (v != 2 && v != 4) v = 2;
 
-  if (!read(3, v == 2 ? "S1-1" : "S1-2", IER)) return;
-  if (!fill_row(5, [&](int i) { return 1000.0 * at(cb, fr(i)); }, IER)) return;
+  if (!read(s, 3, v == 2 ? "S1-1" : "S1-2", IER)) return;
+  if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, cb, fr(s, i)); }, IER)) return;
 
-  if (!read(3, v == 2 ? "S1-3" : "S1-4", IER)) return;
-  if (!fill_row(6, [&](int i) { return static_cast<double>(at(lb, fr(i))) / at(5.64f, fr(i)); }, IER)) return;
+  if (!read(s, 3, v == 2 ? "S1-3" : "S1-4", IER)) return;
+  if (!fill_row(s, 6, [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 5.64f, fr(s, i)); }, IER)) return;
 
-  if (!read(3, beam_draught_key(lb), IER)) return;
-  if (!fill_row(7, [&](int i) { return static_cast<double>(at(bt, fr(i))); }, IER)) return;
+  if (!read(s, 3, beam_draught_key(lb), IER)) return;
+  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))); }, IER)) return;
 
-  if (!fill_row(8, [](int i) { return product(5, 7, i); }, IER, false)) return;
-  CREZ2(IER);
+  if (!fill_row(s, 8, [&](int i) { return product(s, 5, 7, i); }, IER, false)) return;
+  CREZ2(s, IER);
 }
 
 }  // namespace qv::resistance

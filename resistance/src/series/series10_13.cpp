@@ -29,15 +29,26 @@ namespace qv::resistance {
 
 using namespace qv::literals;
 
-void series10() { relative_length_series(kSeries10Def); }
-void series11() { relative_length_series(kSeries11Def); }
-void series13() { relative_length_series(kSeries13Def); }
+Outcome series10(State& s) {
+  relative_length_series(s, kSeries10Def);
+  return Outcome::Filled;
+}
 
-bool series12() {
-  const float breadth = SHIPDAT(5);
-  if (!positive_or_refused(12, "ШИРИНА СУДНА B="_866, breadth)) return false;
-  const PsiPowers psi = psi_powers(4);
-  const float gd = displacement_weight();
+Outcome series11(State& s) {
+  relative_length_series(s, kSeries11Def);
+  return Outcome::Filled;
+}
+
+Outcome series13(State& s) {
+  relative_length_series(s, kSeries13Def);
+  return Outcome::Filled;
+}
+
+Outcome series12(State& s) {
+  const float breadth = s.SHIPDAT(5);
+  if (!positive_or_refused(12, "ШИРИНА СУДНА B="_866, breadth)) return Outcome::Refused;
+  const PsiPowers psi = psi_powers(s, 4);
+  const float gd = displacement_weight(s);
   float a[5][kSeries12Nodes];
   float f[kSeries12Nodes];
   float lb[5];
@@ -46,16 +57,16 @@ bool series12() {
     psi_node_values(kSeries12[m].nodes, psi, a[m], f);  // one Froude list for all five
     lb[m] = kSeries12[m].lb;
   }
-  const float ratio = static_cast<float>(static_cast<double>(SHIPDAT(3)) / breadth);
+  const float ratio = static_cast<float>(static_cast<double>(s.SHIPDAT(3)) / breadth);
   for (int i = 1; i <= 10; ++i) {
     float rr[5];
     for (int m = 0; m < 5; ++m) {
-      rr[m] = static_cast<float>(static_cast<double>(SFINEX1(kSeries12Nodes, a[m], f, RESTAB(4, i))) * gd);
+      rr[m] = static_cast<float>(static_cast<double>(SFINEX1(kSeries12Nodes, a[m], f, s.RESTAB(4, i))) * gd);
     }
     con().write_free({"I,Rr=", static_cast<std::int32_t>(i), std::span<const float>(rr, 5)});
-    store_residual(i, SFINEX1(5, rr, lb, ratio), gd, "12 - Ro/gD,Ro,FrV=");
+    store_residual(s, i, SFINEX1(5, rr, lb, ratio), gd, "12 - Ro/gD,Ro,FrV=");
   }
-  return true;
+  return Outcome::Filled;
 }
 
 }  // namespace qv::resistance

@@ -39,9 +39,6 @@ namespace {
 
 using namespace qv::literals;
 
-inline float C(int i) { return SHIPDAT(i); }
-inline float& T(int r, int i) { return RESTAB(r, i); }
-
 constexpr int kCrRow = 10;
 
 // Residual resistance (N) of one hull of series 14 and 15 at FrV for the
@@ -55,54 +52,59 @@ float single_hull_resistance(float frv, float psi, float gd) {
 }
 
 // The spacing ratio s/L = C(29) / C(3).
-float spacing_ratio() { return static_cast<float>(static_cast<double>(C(29)) / C(3)); }
+float spacing_ratio(const State& s) { return ratio(s.SHIPDAT(29), s.SHIPDAT(3)); }
 
 }  // namespace
 
-void series14() {
-  const float psi = psi_powers(1).p[1];
-  const float gd = displacement_weight();
+Outcome series14(State& s) {
+  auto& T = s.RESTAB;
+  const float psi = psi_powers(s, 1).p[1];
+  const float gd = displacement_weight(s);
   for (int i = 1; i <= 10; ++i) {
-    const float frv = volumetric_froude(T(2, i));
-    T(kCrRow, i) = cr_from_resistance(single_hull_resistance(frv, psi, gd), i);
-    if (C(28) == 2.0f) {
+    const float frv = volumetric_froude(s, T(2, i));
+    T(kCrRow, i) = cr_from_resistance(s, single_hull_resistance(frv, psi, gd), i);
+    if (s.SHIPDAT(28) == 2.0f) {
       // Two hulls: twice the single-hull value times the interference factor.
-      const double k = KINT14(spacing_ratio(), frv);
+      const double k = KINT14(spacing_ratio(s), frv);
       T(kCrRow, i) = static_cast<float>(T(kCrRow, i) * k + T(kCrRow, i) * k);
     }
   }
+  return Outcome::Filled;
 }
 
-bool series15() {
+Outcome series15(State& s) {
+  const auto& C = s.SHIPDAT;
+  auto& T = s.RESTAB;
   const float hulls = C(27);
   if (hulls > 2.0f && hulls != 3.0f) {
     con().write_free({"СЕРИЯ 15: ЧИСЛО КОРПУСОВ="_866, hulls, "НЕ ПРЕДУСМОТРЕНО (ОДИН, ДВА ИЛИ ТРИ)"_866});
-    return false;
+    return Outcome::Refused;
   }
-  const float psi = psi_powers(1).p[1];
-  const float gd = displacement_weight();
+  const float psi = psi_powers(s, 1).p[1];
+  const float gd = displacement_weight(s);
   for (int i = 1; i <= 10; ++i) {
-    const float frv = volumetric_froude(T(2, i));
+    const float frv = volumetric_froude(s, T(2, i));
     const float frl = T(4, i);
-    T(kCrRow, i) = cr_from_resistance(single_hull_resistance(frv, psi, gd), i);
+    T(kCrRow, i) = cr_from_resistance(s, single_hull_resistance(frv, psi, gd), i);
     float r3 = 0.0f;     // three-hull R/(rho g V)
     float big_r3 = 0.0f;  // three-hull residual resistance, N
     if (hulls == 3.0f) {
       r3 = KINT15B(C(30), frl);
       big_r3 = static_cast<float>(static_cast<double>(r3) * gd);
-      T(kCrRow, i) = cr_from_resistance(big_r3, i);
+      T(kCrRow, i) = cr_from_resistance(s, big_r3, i);
     } else {
       // Up to two hulls: the single-hull value times the number of hulls,
       // and times the interference factor for two.
-      const float k = hulls == 2.0f ? KINT15A(spacing_ratio(), frl) : 1.0f;
+      const float k = hulls == 2.0f ? KINT15A(spacing_ratio(s), frl) : 1.0f;
       T(kCrRow, i) = static_cast<float>(static_cast<double>(T(kCrRow, i)) * hulls * k);
     }
     con().write_free({C(30), frl, r3, big_r3, T(kCrRow, i)});
   }
-  return true;
+  return Outcome::Filled;
 }
 
-bool series19() {
+Outcome series19(State& s) {
+  const auto& C = s.SHIPDAT;
   // Every base of the power law must be positive.
   struct Base {
     int i;
@@ -115,12 +117,12 @@ bool series19() {
                                     {29, "РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ s="_866}};
   bool bases_positive = true;
   for (const Base& b : kBases) bases_positive = positive_or_refused(19, b.what, C(b.i)) && bases_positive;
-  if (!bases_positive) return false;
+  if (!bases_positive) return Outcome::Refused;
 
   const float lb = static_cast<float>(static_cast<double>(C(3)) / C(5));
   const float bt = static_cast<float>(static_cast<double>(C(5)) / C(6));
   const float cb = C(10);
-  const float sl = spacing_ratio();
+  const float sl = spacing_ratio(s);
   constexpr int n = static_cast<int>(std::size(kSeries19));
   float cr[n];
   float fr[n];
@@ -135,9 +137,9 @@ bool series19() {
     fr[j] = kSeries19[j].f;
   }
   for (int i = 1; i <= 10; ++i) {
-    T(kCrRow, i) = static_cast<float>(static_cast<double>(SFINEX1(n, cr, fr, T(4, i))) * 1000.0f);
+    s.RESTAB(kCrRow, i) = static_cast<float>(static_cast<double>(SFINEX1(n, cr, fr, s.RESTAB(4, i))) * 1000.0f);
   }
-  return true;
+  return Outcome::Filled;
 }
 
 }  // namespace qv::resistance

@@ -26,9 +26,6 @@
 namespace qv::resistance {
 namespace {
 
-inline float C(int i) { return SHIPDAT(i); }
-inline float& T(int r, int i) { return RESTAB(r, i); }
-
 // The correction functions, each of the ship's or the prototype's value.
 float f_lb(float x) {
   const double d = x;
@@ -48,8 +45,6 @@ float f_cb2(float x) {
   return static_cast<float>(7.133f * d * d - 2.328f * d - 0.164f);
 }
 
-float ratio(float a, float b) { return static_cast<float>(static_cast<double>(a) / b); }
-
 // R0 of a curve at F; the coefficients stand highest power first.
 float r0_at(const Series16Curve& curve, float f) {
   double sum = 0.0;
@@ -65,10 +60,12 @@ std::size_t prototype_row(int k, std::size_t n) {
 
 }  // namespace
 
-void CRPS8() {
-  const int v = whole_part(static_cast<double>(C(25)) + 0.5);
+Outcome CRPS8(State& s) {
+  const auto& C = s.SHIPDAT;
+  auto& T = s.RESTAB;
+  const int v = series_variant(s);
   const int k = whole_part(static_cast<double>(C(26)) + 0.5);
-  if (NSI != 16 || v < 1 || v > 3) return;  // another variant: row 10 keeps its zero
+  if (v < 1 || v > 3) return Outcome::Filled;  // another variant: row 10 keeps its zero
 
   using Prototypes = std::span<const Series16Prototype>;
   const Prototypes prototypes = v == 1   ? Prototypes(kSeries16Prototypes1)
@@ -94,7 +91,7 @@ void CRPS8() {
   for (int i = 1; i <= 10; ++i) {
     if (v == 3) {
       // FnV of family 3 as the speed grid forms a volumetric Froude number.
-      const float fnv = volumetric_froude(T(2, i));
+      const float fnv = volumetric_froude(s, T(2, i));
       const float r0 = r0_at(curve, fnv);
       T(10, i) = static_cast<float>(static_cast<double>(r0) * r1 * r2 * r4);
       continue;
@@ -109,6 +106,7 @@ void CRPS8() {
       con().write_free({r1, r2, r3, r4, T(10, i), C(8), C(9)});
     }
   }
+  return Outcome::Filled;
 }
 
 }  // namespace qv::resistance

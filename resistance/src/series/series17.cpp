@@ -33,8 +33,6 @@ namespace {
 
 using namespace qv::literals;
 
-inline float C(int i) { return SHIPDAT(i); }
-
 struct FactorDef {
   std::string_view label;
   std::span<const float> grid;
@@ -77,8 +75,6 @@ constexpr bool table_in_order(std::span<const Series17Row> rows) {
 }
 static_assert(table_in_order(kSeries17), "series 17 node polynomials: order, degrees, coefficients");
 
-int variant() { return whole_part(static_cast<double>(C(25)) + 0.5); }
-
 // The rows of variant v in a table, and how many of them are supplied.
 struct Supply {
   int rows = 0;
@@ -113,19 +109,20 @@ void curves_at(std::span<const Series17Row> table, int v, const float (&x)[5], F
 
 }  // namespace
 
-bool series17_rows(std::span<const Series17Row> table) {
+Outcome series17_rows(State& s, std::span<const Series17Row> table) {
+  const auto& C = s.SHIPDAT;
   if (!table_in_order(table)) throw std::logic_error("series 17: node polynomials out of order");
-  const int v = variant();
+  const int v = series_variant(s);
   if (v != 1 && v != 2) {
-    refuse_variant(17);
-    return false;
+    refuse_variant(s, 17);
+    return Outcome::Refused;
   }
-  const Supply s = supply(table, v);
-  if (s.supplied < s.rows) {
+  const Supply supplied = supply(table, v);
+  if (supplied.supplied < supplied.rows) {
     static const qv::Format kLine(
         "(1X,'СЕРИЯ 17, ВАРИАНТ',I2,': НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ',I4,' ПОЛИНОМОВ ИЗ',I4,')')"_866);
-    con().write(kLine, {v, s.supplied, s.rows});
-    return false;
+    con().write(kLine, {v, supplied.supplied, supplied.rows});
+    return Outcome::NoCoefficients;
   }
 
   // The ship's parameters: L/B, B/T, Cp, beta, Xc/L.
@@ -138,26 +135,18 @@ bool series17_rows(std::span<const Series17Row> table) {
   float rr[10];
   float rpr[10];
   curves_at(table, v, ship, curves);
-  factor_pass(header, curves, Combine::Product, "Rr=", rr);
+  factor_pass(s, header, curves, Combine::Product, "Rr=", rr);
   con().write_free({"для базовой модели"_866});
   curves_at(table, v, v == 1 ? kSeries17Base1 : kSeries17Base2, curves);
-  factor_pass(header, curves, Combine::Mean, "Rpr=", rpr);
+  factor_pass(s, header, curves, Combine::Mean, "Rpr=", rpr);
 
   for (int i = 1; i <= 10; ++i) {
     const double square = static_cast<double>(rpr[i - 1]) * rpr[i - 1];
-    RESTAB(10, i) = static_cast<float>(rr[i - 1] / (square * square));
+    s.RESTAB(10, i) = static_cast<float>(rr[i - 1] / (square * square));
   }
-  return true;
+  return Outcome::Filled;
 }
 
-bool CRPS9() { return series17_rows(kSeries17); }
-
-bool series_coefficients_missing() {
-  if (NSI != 17) return false;
-  const int v = variant();
-  if (v != 1 && v != 2) return false;
-  const Supply s = supply(kSeries17, v);
-  return s.supplied < s.rows;
-}
+Outcome CRPS9(State& s) { return series17_rows(s, kSeries17); }
 
 }  // namespace qv::resistance

@@ -34,8 +34,6 @@ namespace {
 
 using namespace qv::literals;
 
-inline float C(int i) { return SHIPDAT(i); }
-
 // The prototypes' parameters: method 1 Psi, Cp, B/T; method 2 L/B, B/T and
 // the third parameter.
 constexpr float kPrototype1[3] = {6.5f, 0.578f, 2.5f};
@@ -76,11 +74,12 @@ void curves_at(const FactorDef (&defs)[3], const float (&x)[3], FactorCurve (&cu
 
 }  // namespace
 
-bool CRPS10() {
-  const int v = whole_part(static_cast<double>(C(25)) + 0.5);
+Outcome CRPS10(State& s) {
+  const auto& C = s.SHIPDAT;
+  const int v = series_variant(s);
   if (v != 1 && v != 2) {
-    refuse_variant(18);
-    return false;
+    refuse_variant(s, 18);
+    return Outcome::Refused;
   }
 
   // The ship's parameters.
@@ -96,13 +95,13 @@ bool CRPS10() {
   float rr[10];
   float rrp[10];
   curves_at(defs, v == 1 ? ship1 : ship2, curves);
-  factor_pass(header, curves, Combine::Product, "Rr=", rr);
+  factor_pass(s, header, curves, Combine::Product, "Rr=", rr);
   con().write_free({"для прототипа"_866});
   curves_at(defs, v == 1 ? kPrototype1 : kPrototype2, curves);
-  factor_pass(header, curves, Combine::Product, "Rrp=", rrp);
+  factor_pass(s, header, curves, Combine::Product, "Rrp=", rrp);
 
-  for (int i = 1; i <= 10; ++i) RESTAB(10, i) = static_cast<float>(static_cast<double>(rr[i - 1]) / rrp[i - 1]);
-  return true;
+  for (int i = 1; i <= 10; ++i) s.RESTAB(10, i) = static_cast<float>(static_cast<double>(rr[i - 1]) / rrp[i - 1]);
+  return Outcome::Filled;
 }
 
 }  // namespace qv::resistance

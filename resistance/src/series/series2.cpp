@@ -17,13 +17,13 @@
 
 namespace qv::resistance {
 
-void CRPS2(std::int32_t& IER) {
+void CRPS2(State& s, std::int32_t& IER) {
   using namespace dbseries;
-  const auto& C = SHIPDAT;
+  const auto& C = s.SHIPDAT;
   IER = 1;
-  SPEEDS();
+  SPEEDS(s);
   const float cb = C(10);
-  const float xcl = RANGETAB(2, 3);
+  const float xcl = s.RANGETAB(2, 3);
   const float lb = ratio(C(3), C(5));
   const float bt = ratio(C(5), C(6));
   if (!ratio_defined(xcl, "Xc/L", "Xc, L", C(7), C(4), IER) ||
@@ -32,8 +32,8 @@ void CRPS2(std::int32_t& IER) {
   const bool in_band = xcl >= -0.03f && xcl <= -0.02f;
   const float x = in_band ? xcl : -0.03f;
 
-  if (!read(4, "S2-11", IER)) return;
-  if (!fill_row(5, [&](int i) { return 1000.0 * at(x, cb, fr(i)); }, IER)) return;
+  if (!read(s, 4, "S2-11", IER)) return;
+  if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, x, cb, fr(s, i)); }, IER)) return;
 
   // The x_c/L correction table of the block-coefficient band; none inside
   // the band of x_c/L for the middle block coefficients.
@@ -46,17 +46,17 @@ void CRPS2(std::int32_t& IER) {
     correction = "S2-5-1";
   else if (xcl > -0.02f)
     correction = "S2-5-2";
-  if (!correction.empty() && !read(3, correction, IER)) return;
-  if (!fill_row(6, [&](int i) { return in_band ? 1.0 : at(xcl, fr(i)); }, IER)) return;
+  if (!correction.empty() && !read(s, 3, correction, IER)) return;
+  if (!fill_row(s, 6, [&](int i) { return in_band ? 1.0 : at(s, xcl, fr(s, i)); }, IER)) return;
 
-  if (!read(3, "S1-3", IER)) return;
-  if (!fill_row(7, [&](int i) { return static_cast<double>(at(lb, fr(i))) / at(7.3f, fr(i)); }, IER)) return;
+  if (!read(s, 3, "S1-3", IER)) return;
+  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 7.3f, fr(s, i)); }, IER)) return;
 
-  if (!read(3, beam_draught_key(lb), IER)) return;
-  if (!fill_row(8, [&](int i) { return static_cast<double>(at(bt, fr(i))) / at(3.0f, fr(i)); }, IER)) return;
+  if (!read(s, 3, beam_draught_key(lb), IER)) return;
+  if (!fill_row(s, 8, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))) / at(s, 3.0f, fr(s, i)); }, IER)) return;
 
-  if (!fill_row(9, [](int i) { return product(5, 8, i); }, IER, false)) return;
-  CREZ2(IER);
+  if (!fill_row(s, 9, [&](int i) { return product(s, 5, 8, i); }, IER, false)) return;
+  CREZ2(s, IER);
 }
 
 }  // namespace qv::resistance

@@ -18,12 +18,12 @@
 
 namespace qv::resistance {
 
-void CRPS3(std::int32_t& IER) {
+void CRPS3(State& s, std::int32_t& IER) {
   using namespace dbseries;
-  const auto& C = SHIPDAT;
-  const auto& R = RANGETAB;
+  const auto& C = s.SHIPDAT;
+  const auto& R = s.RANGETAB;
   IER = 1;
-  SPEEDS();
+  SPEEDS(s);
   const float cb = C(10);
   const float xcl = R(2, 3);
   const float bt = R(4, 3);
@@ -33,28 +33,28 @@ void CRPS3(std::int32_t& IER) {
       !ratio_defined(bt, "B/T", "B, T", C(5), C(6), IER))
     return;
 
-  if (!read(3, "S3-1", IER)) return;
-  if (!fill_row(5, [&](int i) { return 1000.0 * at(cb, fr(i)); }, IER)) return;
+  if (!read(s, 3, "S3-1", IER)) return;
+  if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, cb, fr(s, i)); }, IER)) return;
 
-  if (!read(3, cb <= 0.65f ? "S3-2" : cb <= 0.75f ? "S3-3" : "S3-4", IER)) return;
-  if (!fill_row(6, [&](int i) { return static_cast<double>(at(xcl, fr(i))); }, IER)) return;
+  if (!read(s, 3, cb <= 0.65f ? "S3-2" : cb <= 0.75f ? "S3-3" : "S3-4", IER)) return;
+  if (!fill_row(s, 6, [&](int i) { return static_cast<double>(at(s, xcl, fr(s, i))); }, IER)) return;
 
   // The series' own L/V^(1/3) for the ship's block coefficient.
-  if (!read(2, "S3-1-1", IER)) return;
-  const float p0 = curve(cb);
+  if (!read(s, 2, "S3-1-1", IER)) return;
+  const float p0 = curve(s, cb);
 
-  if (!read(3, "S3-5", IER)) return;
-  if (!fill_row(7, [&](int i) { return static_cast<double>(at(lv, fr(i))) / at(p0, fr(i)); }, IER)) return;
+  if (!read(s, 3, "S3-5", IER)) return;
+  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, lv, fr(s, i))) / at(s, p0, fr(s, i)); }, IER)) return;
 
-  if (!read(3, "S3-6-1", IER)) return;
-  if (!fill_row(8, [&](int i) { return static_cast<double>(at(bt, fr(i))); }, IER)) return;
+  if (!read(s, 3, "S3-6-1", IER)) return;
+  if (!fill_row(s, 8, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))); }, IER)) return;
 
-  if (!read(2, "S3-6-2", IER)) return;
-  const float k9 = curve(bt);
-  if (!fill_row(9, [&](int) { return static_cast<double>(k9); }, IER)) return;
+  if (!read(s, 2, "S3-6-2", IER)) return;
+  const float k9 = curve(s, bt);
+  if (!fill_row(s, 9, [&](int) { return static_cast<double>(k9); }, IER)) return;
 
-  if (!fill_row(10, [](int i) { return product(5, 9, i); }, IER, false)) return;
-  CREZ2(IER);
+  if (!fill_row(s, 10, [&](int i) { return product(s, 5, 9, i); }, IER, false)) return;
+  CREZ2(s, IER);
 }
 
 }  // namespace qv::resistance

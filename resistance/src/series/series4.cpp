@@ -25,12 +25,12 @@ namespace qv::resistance {
 
 using namespace qv::literals;
 
-void CRPS4(std::int32_t& IER) {
+void CRPS4(State& s, std::int32_t& IER) {
   using namespace dbseries;
-  const auto& C = SHIPDAT;
-  const auto& R = RANGETAB;
+  const auto& C = s.SHIPDAT;
+  const auto& R = s.RANGETAB;
   IER = 1;
-  SPEEDS();
+  SPEEDS(s);
   const std::int32_t v = whole_part(static_cast<double>(C(25)) + 0.5);
   const std::int32_t w = whole_part(static_cast<double>(C(26)) + 0.5);
   if (v <= 1 || v >= 6) {
@@ -52,31 +52,31 @@ void CRPS4(std::int32_t& IER) {
     return;
 
   if (v == 2) {
-    if (!read(3, "S4-6", IER)) return;
-    if (!fill_row(5, [&](int i) { return 1000.0 * at(cb, fr(i)); }, IER)) return;
-    if (!read(4, "S4-38", IER)) return;
-    if (!fill_row(6, [&](int i) { return static_cast<double>(at(cb, lb, fr(i))); }, IER)) return;
+    if (!read(s, 3, "S4-6", IER)) return;
+    if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, cb, fr(s, i)); }, IER)) return;
+    if (!read(s, 4, "S4-38", IER)) return;
+    if (!fill_row(s, 6, [&](int i) { return static_cast<double>(at(s, cb, lb, fr(s, i))); }, IER)) return;
   } else {
-    if (!read(4, v == 3 ? "S4-39" : v == 4 ? "S4-40" : "S4-41", IER)) return;
-    if (!fill_row(5, [&](int i) { return 1000.0 * at(lb, cb, fr(i)); }, IER)) return;
-    if (!fill_row(6, [](int) { return 1.0; }, IER)) return;
+    if (!read(s, 4, v == 3 ? "S4-39" : v == 4 ? "S4-40" : "S4-41", IER)) return;
+    if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, lb, cb, fr(s, i)); }, IER)) return;
+    if (!fill_row(s, 6, [](int) { return 1.0; }, IER)) return;
   }
 
-  if (!read(3, v == 4 ? "S4-26" : "S4-27", IER)) return;
-  if (!fill_row(7, [&](int i) { return static_cast<double>(at(xcl, fr(i))); }, IER)) return;
+  if (!read(s, 3, v == 4 ? "S4-26" : "S4-27", IER)) return;
+  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, xcl, fr(s, i))); }, IER)) return;
 
-  if (!read(3, "S4-25", IER)) return;
-  if (!fill_row(8, [&](int i) { return static_cast<double>(at(bt, fr(i))); }, IER)) return;
+  if (!read(s, 3, "S4-25", IER)) return;
+  if (!fill_row(s, 8, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))); }, IER)) return;
 
   if (w == 1) {
-    if (!fill_row(9, [](int) { return 1.0; }, IER)) return;
+    if (!fill_row(s, 9, [](int) { return 1.0; }, IER)) return;
   } else {
-    if (!read(3, w == 2 ? "S4-28" : "S4-42", IER)) return;
-    if (!fill_row(9, [&](int i) { return static_cast<double>(at(cb, fr(i))); }, IER)) return;
+    if (!read(s, 3, w == 2 ? "S4-28" : "S4-42", IER)) return;
+    if (!fill_row(s, 9, [&](int i) { return static_cast<double>(at(s, cb, fr(s, i))); }, IER)) return;
   }
 
-  if (!fill_row(10, [](int i) { return product(5, 9, i); }, IER, false)) return;
-  CREZ2(IER);
+  if (!fill_row(s, 10, [&](int i) { return product(s, 5, 9, i); }, IER, false)) return;
+  CREZ2(s, IER);
 }
 
 }  // namespace qv::resistance
