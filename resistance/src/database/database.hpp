@@ -1,7 +1,8 @@
 // Series database files: the tables of residual-resistance coefficients and
 // correction factors of series 1 to 4, read from the files "resist1.bd" to
-// "resist4.bd" in the directory that "resist.cnf" names, and the four
-// series that interpolate them.
+// "resist4.bd" in the directory that "resist.cnf" names, the records of the
+// table reader, and the four series that interpolate the tables (CRPS1 to
+// CRPS4, in src/series/series1.cpp to series4.cpp).
 //
 // A database file is a text file. A table begins with its key record (a
 // mark character in column 1, the 12-character key in columns 2 to 13,

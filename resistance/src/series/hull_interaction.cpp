@@ -1,5 +1,6 @@
 // KINT14, KINT15A, KINT15B: hull interaction of the multi-hull series 14 and
-// 15, read from digitised diagrams of model tests (curves in kint_tables.hpp).
+// 15, read from digitised diagrams of model tests (the curves in
+// hull_interaction_tables.hpp).
 //  * KINT14: interference factor K of two hulls of series 14 over the
 //    spacing ratio s/L, one curve for each volumetric Froude number; across
 //    the curves by FrV. Beyond s/L = 0.15 the hulls no longer interfere
