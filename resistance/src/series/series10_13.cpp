@@ -3,7 +3,7 @@
 // hulls, giving the specific residual resistance R/(rho g V) at nodes of the
 // volumetric Froude number FrV, each node value a polynomial in the relative
 // length psi = L / V^(1/3). Series 10, 11 and 13 run the relative-length
-// routine of CRPS5 on their tables. Series 12 holds one curve for each of
+// routine of the built-in series (builtin.cpp) on their tables. Series 12 holds one curve for each of
 // five length-breadth ratios L/B: each curve is interpolated at the speed's
 // FrV (three-point, end chords beyond the nodes), and the five residual
 // resistances are interpolated at the ship's L/B (end chords beyond 3.3 and
