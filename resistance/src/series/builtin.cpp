@@ -108,17 +108,20 @@ void relative_length_series(State& s, const PsiSeries& series) {
 
 Outcome built_in_series_rows(State& s) {
   const Series* series = series_of(s.NSI);
-  if (series == nullptr || series->block == nullptr) return Outcome::Filled;  // no block: the residual row keeps its zero
+  // No block: the residual row keeps its zero.
+  if (series == nullptr || series->block == nullptr) return Outcome::Filled;
   return series->block(s);
 }
 
 void CRPS5(State& s, std::int32_t& IER) {
   IER = 1;
   SPEEDS(s);
+  // A refused task gets no result file; one whose coefficients are missing
+  // keeps its task file too.
   switch (built_in_series_rows(s)) {
     case Outcome::Filled: CREZ2(s, IER); break;
-    case Outcome::Refused: IER = 2; break;  // no result file
-    case Outcome::NoCoefficients: IER = 3; break;  // no result file, the task file kept
+    case Outcome::Refused: IER = 2; break;
+    case Outcome::NoCoefficients: IER = 3; break;
   }
 }
 

@@ -34,7 +34,8 @@ void CRPS1(State& s, std::int32_t& IER) {
   if (!fill_row(s, 5, [&](int i) { return 1000.0 * at(s, cb, fr(s, i)); }, IER)) return;
 
   if (!read(s, 3, v == 2 ? "S1-3" : "S1-4", IER)) return;
-  if (!fill_row(s, 6, [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 5.64f, fr(s, i)); }, IER)) return;
+  auto lb_factor = [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 5.64f, fr(s, i)); };
+  if (!fill_row(s, 6, lb_factor, IER)) return;
 
   if (!read(s, 3, beam_draught_key(lb), IER)) return;
   if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))); }, IER)) return;

@@ -50,10 +50,12 @@ void CRPS2(State& s, std::int32_t& IER) {
   if (!fill_row(s, 6, [&](int i) { return in_band ? 1.0 : at(s, xcl, fr(s, i)); }, IER)) return;
 
   if (!read(s, 3, "S1-3", IER)) return;
-  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 7.3f, fr(s, i)); }, IER)) return;
+  auto lb_factor = [&](int i) { return static_cast<double>(at(s, lb, fr(s, i))) / at(s, 7.3f, fr(s, i)); };
+  if (!fill_row(s, 7, lb_factor, IER)) return;
 
   if (!read(s, 3, beam_draught_key(lb), IER)) return;
-  if (!fill_row(s, 8, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))) / at(s, 3.0f, fr(s, i)); }, IER)) return;
+  auto bt_factor = [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))) / at(s, 3.0f, fr(s, i)); };
+  if (!fill_row(s, 8, bt_factor, IER)) return;
 
   if (!fill_row(s, 9, [&](int i) { return product(s, 5, 8, i); }, IER, false)) return;
   CREZ2(s, IER);

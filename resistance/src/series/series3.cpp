@@ -44,7 +44,8 @@ void CRPS3(State& s, std::int32_t& IER) {
   const float p0 = curve(s, cb);
 
   if (!read(s, 3, "S3-5", IER)) return;
-  if (!fill_row(s, 7, [&](int i) { return static_cast<double>(at(s, lv, fr(s, i))) / at(s, p0, fr(s, i)); }, IER)) return;
+  auto lv_factor = [&](int i) { return static_cast<double>(at(s, lv, fr(s, i))) / at(s, p0, fr(s, i)); };
+  if (!fill_row(s, 7, lv_factor, IER)) return;
 
   if (!read(s, 3, "S3-6-1", IER)) return;
   if (!fill_row(s, 8, [&](int i) { return static_cast<double>(at(s, bt, fr(s, i))); }, IER)) return;
