@@ -16,6 +16,7 @@
 #include "qv/console.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
+#include "series/builtin.hpp"
 
 namespace qv::resistance::testing_series {
 
@@ -27,23 +28,20 @@ inline const Values kBase = {{1, 1.0f},  {2, 1.0f},  {12, 1025.0f}, {13, 1.19f},
 
 class BuiltInSeries : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_globals();
-    con().redirect_for_test(&console_, "", false);
-  }
+  void SetUp() override { con().redirect_for_test(&console_, "", false); }
   void TearDown() override { con().restore(); }
 
   // Loads a ship as series nsi with variant c25 and builds the speed grid.
   void load(const Values& ship, int nsi, float c25 = 1.0f) {
-    reset_globals();
+    st = State{};
     con().flush();
     console_.clear();
     for (const auto& [i, v] : kBase) SHIPDAT(i) = v;
     for (const auto& [i, v] : ship) SHIPDAT(i) = v;
     SHIPDAT(24) = static_cast<float>(nsi);
     SHIPDAT(25) = c25;
-    NSI = nsi;
-    SPEEDS();
+    st.NSI = nsi;
+    SPEEDS(st);
   }
   std::vector<float> row10() const {
     std::vector<float> r;
@@ -59,6 +57,11 @@ class BuiltInSeries : public ::testing::Test {
     const std::string& out = console();
     return static_cast<int>(std::count(out.begin(), out.end(), '\n'));
   }
+
+  // The run's records, and its task and result records by their names.
+  State st;
+  qv::ShipDat& SHIPDAT = st.SHIPDAT;
+  ResTab& RESTAB = st.RESTAB;
 
  private:
   std::string console_;

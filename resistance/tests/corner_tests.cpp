@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "db_fixture.hpp"
+#include "driver/checks.hpp"
 #include "program_console.hpp"
 #include "qv/cp866.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
+#include "series/registry.hpp"
 
 namespace qv::resistance {
 namespace {
@@ -113,8 +115,7 @@ Task corner_task(const Corner& corner, int series, const std::map<int, float>& s
 std::vector<std::map<int, float>> switch_settings(int series) {
   std::vector<std::map<int, float>> out;
   std::vector<const TaskSwitch*> rows;
-  for (const TaskSwitch& s : task_switches())
-    if (s.series == series) rows.push_back(&s);
+  for (const TaskSwitch& s : series_of(series)->switches) rows.push_back(&s);
   std::function<void(std::size_t, std::map<int, float>)> walk = [&](std::size_t k, std::map<int, float> chosen) {
     if (k == rows.size()) {
       out.push_back(chosen);
@@ -123,11 +124,11 @@ std::vector<std::map<int, float>> switch_settings(int series) {
     // The values of this switch that apply with those chosen before it.
     std::vector<float> values;
     for (float x : rows[k]->allowed) {
-      reset_globals();
-      SHIPDAT(24) = static_cast<float>(series);
-      for (const auto& [i, y] : chosen) SHIPDAT(i) = y;
-      SHIPDAT(rows[k]->record.index) = x;
-      if (rows[k]->applies()) values.push_back(x);
+      State st;
+      st.SHIPDAT(24) = static_cast<float>(series);
+      for (const auto& [i, y] : chosen) st.SHIPDAT(i) = y;
+      st.SHIPDAT(rows[k]->record.index) = x;
+      if (rows[k]->applies == nullptr || rows[k]->applies(st)) values.push_back(x);
     }
     if (values.empty()) return walk(k + 1, chosen);
     for (float x : values) {
@@ -136,7 +137,6 @@ std::vector<std::map<int, float>> switch_settings(int series) {
     }
   };
   walk(0, {});
-  reset_globals();
   return out;
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "database.hpp"
+#include "database/database.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
@@ -21,7 +21,6 @@ namespace {
 
 namespace r = qv::resistance;
 using namespace qv::literals;
-using r::DBTAB;
 
 const std::string kInvented = "INVENTED TEST DATA for the table reader\r\n";
 
@@ -31,7 +30,6 @@ class Reader : public ::testing::Test {
   void SetUp() override {
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
-    r::reset_globals();
     qv::con().redirect_for_test(&out_, "", false);
   }
   void TearDown() override {
@@ -39,8 +37,8 @@ class Reader : public ::testing::Test {
     std::filesystem::current_path(old_dir_);
   }
   void set_dbdir(std::string_view dir) {
-    r::DBDIR.fill(' ');
-    std::copy_n(dir.begin(), std::min(dir.size(), r::DBDIR.size()), r::DBDIR.begin());
+    st_.DBDIR.fill(' ');
+    std::copy_n(dir.begin(), std::min(dir.size(), st_.DBDIR.size()), st_.DBDIR.begin());
   }
   // Writes "resist1.bd" in the working directory: the invented-data record,
   // then the records given.
@@ -54,14 +52,18 @@ class Reader : public ::testing::Test {
   qv::testing::TempDir dir_;
   std::filesystem::path old_dir_;
   std::string out_;
+  // The run's records; the table read last by its name.
+  r::State st_;
+  r::DbTab& DBTAB = st_.DBTAB;
 };
 
 // Places a token right-aligned in the number field and reads it.
 void strval(std::string_view token, float& x, std::int32_t& st) {
-  r::NUMFLD.fill(' ');
-  std::copy(token.begin(), token.end(), r::NUMFLD.end() - static_cast<std::ptrdiff_t>(token.size()));
+  r::State s;
+  s.NUMFLD.fill(' ');
+  std::copy(token.begin(), token.end(), s.NUMFLD.end() - static_cast<std::ptrdiff_t>(token.size()));
   x = 12345.0f;  // a value the reader must replace where it sets X
-  r::STRVAL(x, st);
+  r::STRVAL(s, x, st);
 }
 
 TEST(TableNumbers, TokensReadFromTheRight) {
@@ -123,11 +125,11 @@ TEST_F(Reader, KeyRecordMatchesInAllTwelveColumnsAfterTheMark) {
       "$S1-5        comment\n4 40 2 *\n"    // any mark, comment from column 14
       " S1-5\n5 50 2 *\n");
   std::int32_t n = -1, ier = -1;
-  r::PRWOD2("S1-5", n, ier);
+  r::PRWOD2(st_, "S1-5", n, ier);
   EXPECT_EQ(ier, 1);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(DBTAB(1, 1), 4.0f);
-  r::PRWOD2("S1-50", n, ier);
+  r::PRWOD2(st_, "S1-50", n, ier);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(DBTAB(1, 1), 1.0f);
   EXPECT_EQ(console(), "");
@@ -152,7 +154,7 @@ TEST_F(Reader, RowsLaidOutFreelyOverTheRecordsGiveOneTable) {
     SCOPED_TRACE(rows);
     write_db("Ship resistance, invented\n S1-1\n" + rows + "trailing record\n");
     std::int32_t n = -1, ier = -1;
-    r::PRWOD2("S1-1", n, ier);
+    r::PRWOD2(st_, "S1-1", n, ier);
     EXPECT_EQ(ier, 1);
     ASSERT_EQ(n, 4);
     const float expected[3][4] = {{0.25f, 0.375f, -1.5f, 2.0f}, {0.5f, 0.5f, 0.6f, 0.6f}, {0.1f, 0.15f, 0.1f, 0.2f}};
@@ -170,16 +172,16 @@ TEST_F(Reader, EmptyTableAndTheRowLimit) {
   }
   write_db(" S1-0\n*\n" + thousand + "*\n" + over + "*\n");
   std::int32_t n = -1, ier = -1;
-  r::PRWOD2("S1-0", n, ier);
+  r::PRWOD2(st_, "S1-0", n, ier);
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(n, 0);
-  r::PRWOD2("S1-1", n, ier);
+  r::PRWOD2(st_, "S1-1", n, ier);
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(n, 1000);
   EXPECT_EQ(DBTAB(2, 1000), 1000.0f);
   EXPECT_EQ(console(), "");
   // The 1001st row is a data error, not a row past the table arrays.
-  r::PRWOD2("S1-2", n, ier);
+  r::PRWOD2(st_, "S1-2", n, ier);
   EXPECT_EQ(ier, 2);
   const std::string line(" ОШИБКА В ДАННЫХ\r\n"_866);
   EXPECT_EQ(console().substr(0, line.size()), line);
@@ -203,7 +205,7 @@ TEST_F(Reader, MalformedTablesAreDataErrorsNamingTableFileAndRecord) {
     out_.clear();
     write_db(" S1-1\n" + c.rows);
     std::int32_t n = -1, ier = -1;
-    r::PRWOD2("S1-1", n, ier);
+    r::PRWOD2(st_, "S1-1", n, ier);
     EXPECT_EQ(ier, 2);
     const std::string out = console();
     const std::string first(" ОШИБКА В ДАННЫХ\r\n"_866);
@@ -232,25 +234,25 @@ TEST_F(Reader, PathIsTheDirectoryToItsFirstBlankAndTheFileName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dbdir);
     set_dbdir(c.dbdir);
-    EXPECT_EQ(r::database_path('3'), c.path);
+    EXPECT_EQ(r::database_path(st_, '3'), c.path);
   }
   // A table read through a directory of 56 characters.
   std::filesystem::create_directory(long_dir);
   write_db(" S3-6-2\n0.5 2 *\n", long_dir + "resist3.bd");
   set_dbdir(long_dir);
   std::int32_t n = -1, ier = -1;
-  r::PRWOD1("S3-6-2", n, ier);
+  r::PRWOD1(st_, "S3-6-2", n, ier);
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(n, 1);
 }
 
 TEST_F(Reader, MissingFileKeyOrEndMarkIsTheFileLayerFailure) {
   std::int32_t n = -1, ier = -1;
-  EXPECT_THROW(r::PRWOD2("S1-1", n, ier), qv::FileFailure);  // no file
+  EXPECT_THROW(r::PRWOD2(st_, "S1-1", n, ier), qv::FileFailure);  // no file
   write_db(" S1-1\n1 0.5 0.1\n*\n S1-2\n1 0.5 0.1\n2 0.6 0.1\n");
-  EXPECT_THROW(r::PRWOD2("S1-3", n, ier), qv::FileFailure);  // no key: searched to the end
-  EXPECT_THROW(r::PRWOD2("S1-2", n, ier), qv::FileFailure);  // the end before the end mark
-  r::PRWOD2("S1-1", n, ier);  // the file is read afresh after a failure
+  EXPECT_THROW(r::PRWOD2(st_, "S1-3", n, ier), qv::FileFailure);  // no key: searched to the end
+  EXPECT_THROW(r::PRWOD2(st_, "S1-2", n, ier), qv::FileFailure);  // the end before the end mark
+  r::PRWOD2(st_, "S1-1", n, ier);  // the file is read afresh after a failure
   EXPECT_EQ(ier, 1);
   EXPECT_EQ(n, 1);
 }
@@ -260,7 +262,7 @@ TEST_F(Reader, KeyIsSearchedForBeyondAMillionRecords) {
   for (int k = 0; k < 1000000; ++k) records += "x\r\n";
   dir_.write("resist1.bd", kInvented + records + " S1-7\r\n2.5 3 0.1\r\n*\r\n");
   std::int32_t n = -1, ier = -1;
-  r::PRWOD2("S1-7", n, ier);
+  r::PRWOD2(st_, "S1-7", n, ier);
   EXPECT_EQ(ier, 1);
   ASSERT_EQ(n, 1);
   EXPECT_EQ(DBTAB(1, 1), 2.5f);

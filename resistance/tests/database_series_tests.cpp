@@ -17,20 +17,19 @@
 #include <vector>
 
 #include "program_console.hpp"
-#include "database.hpp"
+#include "database/database.hpp"
 #include "db_fixture.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
 #include "qv_testing.hpp"
 #include "resistance.hpp"
+#include "series/registry.hpp"
 
 namespace {
 
 namespace r = qv::resistance;
 using namespace qv::literals;
-using r::RESTAB;
-using r::SHIPDAT;
 
 float f32(double v) { return static_cast<float>(v); }
 
@@ -55,38 +54,39 @@ class DatabaseSeries : public ::testing::Test {
   void SetUp() override {
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
-    r::reset_globals();
     for (int i = 1; i <= 30; ++i) SHIPDAT(i) = kShip[i - 1];
-    r::SEADAT(7) = 1.0f;  // ship type 1, every sea-margin term otherwise idle
-    r::SEADAT(11) = 200.0f;
+    st.SEADAT(7) = 1.0f;  // ship type 1, every sea-margin term otherwise idle
+    st.SEADAT(11) = 200.0f;
     const std::string_view dir = "db/";
-    std::copy(dir.begin(), dir.end(), r::DBDIR.begin());
+    std::copy(dir.begin(), dir.end(), st.DBDIR.begin());
     qv::con().redirect_for_test(&out_, "", false);
   }
   void TearDown() override {
     qv::con().restore();
     std::filesystem::current_path(old_dir_);
   }
-  // Runs series ns on the records: the ranges, then the series routine.
+  // Runs series ns on the records: the ranges, then the series routine and,
+  // when it gives results, "resist.dat".
   std::int32_t run(int ns) {
     SHIPDAT(24) = static_cast<float>(ns);
-    r::NSI = ns;
-    r::CALPRD();
+    st.NSI = ns;
+    r::CALPRD(st);
     std::int32_t ier = -1;
-    r::database_series(ns, ier);
+    r::series_of(ns)->method(st, ier);
+    if (ier == 1) r::write_resist_dat(st);  // as the driver does after a method
     qv::con().flush();
     return ier;
   }
-  static double fr(int i) { return RESTAB(4, i); }
+  double fr(int i) const { return RESTAB(4, i); }
   // Row r against value(i), worked out from the tables' polynomials.
-  static void expect_row(int r, const std::function<double(int)>& value) {
+  void expect_row(int r, const std::function<double(int)>& value) const {
     for (int i = 1; i <= 10; ++i) {
       const double v = value(i);
       EXPECT_NEAR(RESTAB(r, i), v, 2e-6 * std::max(1.0, std::fabs(v))) << "row " << r << ", speed " << i;
     }
   }
   // Row `last` is the product of rows 5 to last-1, rounded once.
-  static void expect_product(int last) {
+  void expect_product(int last) const {
     for (int i = 1; i <= 10; ++i) {
       double p = 1.0;
       for (int r = 5; r < last; ++r) p *= RESTAB(r, i);
@@ -96,6 +96,10 @@ class DatabaseSeries : public ::testing::Test {
   qv::testing::TempDir dir_;
   std::filesystem::path old_dir_;
   std::string out_;
+  // The run's records, and its task and result records by their names.
+  r::State st;
+  qv::ShipDat& SHIPDAT = st.SHIPDAT;
+  r::ResTab& RESTAB = st.RESTAB;
 };
 
 using dbfix::value;

@@ -10,15 +10,15 @@
 #include <utility>
 #include <vector>
 
-#include "CRPS5.hpp"
+#include "series/builtin.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
 #include "qv/interp.hpp"
 #include "resistance.hpp"
-#include "series10_tables.hpp"
-#include "series11_tables.hpp"
-#include "series12_tables.hpp"
-#include "series13_tables.hpp"
+#include "series/series10_tables.hpp"
+#include "series/series11_tables.hpp"
+#include "series/series12_tables.hpp"
+#include "series/series13_tables.hpp"
 
 namespace qv::resistance {
 namespace {
@@ -102,24 +102,24 @@ TEST_F(BuiltInSeries, NodeValuesAtTwoRelativeLengthsByHand) {
                  std::to_string(SHIPDAT(9)));
     for (std::size_t j = 0; j < c.expected.size(); ++j)
       RESTAB(4, static_cast<int>(j) + 1) = c.nodes[c.expected[j].first - 1].f;
-    ASSERT_TRUE(built_in_series_rows());
-    const float gd = displacement_weight();
+    ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
+    const float gd = displacement_weight(st);
     for (std::size_t j = 0; j < c.expected.size(); ++j) {
       const int i = static_cast<int>(j) + 1;
       const float r = static_cast<float>(static_cast<double>(c.expected[j].second) * gd);
-      EXPECT_EQ(RESTAB(10, i), cr_from_resistance(r, i)) << "node " << c.expected[j].first;
+      EXPECT_EQ(RESTAB(10, i), cr_from_resistance(st, r, i)) << "node " << c.expected[j].first;
     }
   }
 }
 
 // Residual resistance of one series-12 curve at the grid's Froude numbers.
-std::vector<float> curve_resistance(const PsiNode (&nodes)[17]) {
+std::vector<float> curve_resistance(const State& st, const PsiNode (&nodes)[17]) {
   float a[17];
   float f[17];
-  psi_node_values(nodes, psi_powers(4), a, f);
-  const float gd = displacement_weight();
+  psi_node_values(nodes, psi_powers(st, 4), a, f);
+  const float gd = displacement_weight(st);
   std::vector<float> r;
-  for (int i = 1; i <= 10; ++i) r.push_back(static_cast<float>(static_cast<double>(SFINEX1(17, a, f, RESTAB(4, i))) * gd));
+  for (int i = 1; i <= 10; ++i) r.push_back(static_cast<float>(static_cast<double>(SFINEX1(17, a, f, st.RESTAB(4, i))) * gd));
   return r;
 }
 
@@ -131,19 +131,19 @@ TEST_F(BuiltInSeries, Series12AcrossTheLengthBreadthCurves) {
   load(kBoat12, 12);
   SHIPDAT(3) = 18.16f;  // L/B = 18.16 / 4 = 4.54 exactly
   SHIPDAT(5) = 4.0f;
-  ASSERT_TRUE(built_in_series_rows());
-  const std::vector<float> curve2 = curve_resistance(kSeries12LB454);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(RESTAB(10, i), cr_from_resistance(curve2[i - 1], i)) << i;
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
+  const std::vector<float> curve2 = curve_resistance(st, kSeries12LB454);
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(RESTAB(10, i), cr_from_resistance(st, curve2[i - 1], i)) << i;
 
   load(kBoat12, 12);
   SHIPDAT(5) = 3.125f;  // L/B = 25 / 3.125 = 8
-  ASSERT_TRUE(built_in_series_rows());
-  const std::vector<float> r625 = curve_resistance(kSeries12LB625);
-  const std::vector<float> r75 = curve_resistance(kSeries12LB75);
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
+  const std::vector<float> r625 = curve_resistance(st, kSeries12LB625);
+  const std::vector<float> r75 = curve_resistance(st, kSeries12LB75);
   for (int i = 1; i <= 10; ++i) {
     const double chord = r75[i - 1] + (static_cast<double>(r75[i - 1]) - r625[i - 1]) *
                                           (8.0 - static_cast<double>(7.5f)) / (static_cast<double>(7.5f) - 6.25f);
-    EXPECT_EQ(RESTAB(10, i), cr_from_resistance(static_cast<float>(chord), i)) << i;
+    EXPECT_EQ(RESTAB(10, i), cr_from_resistance(st, static_cast<float>(chord), i)) << i;
   }
 }
 
@@ -153,13 +153,13 @@ TEST_F(BuiltInSeries, Series13AboveItsLastNode) {
   load(kBoat13, 13);
   float a[12];
   float f[12];
-  psi_node_values(kSeries13, psi_powers(4), a, f);
+  psi_node_values(kSeries13, psi_powers(st, 4), a, f);
   RESTAB(4, 1) = 3.2f;
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   const double chord = a[11] + (static_cast<double>(a[11]) - a[10]) * (static_cast<double>(3.2f) - 3.0f) /
                                    (static_cast<double>(3.0f) - 2.8f);
-  const float r = static_cast<float>(static_cast<double>(static_cast<float>(chord)) * displacement_weight());
-  EXPECT_EQ(RESTAB(10, 1), cr_from_resistance(r, 1));
+  const float r = static_cast<float>(static_cast<double>(static_cast<float>(chord)) * displacement_weight(st));
+  EXPECT_EQ(RESTAB(10, 1), cr_from_resistance(st, r, 1));
 }
 
 // Console trace lines: series 10, 11 and 13 one labelled line a speed;
@@ -176,7 +176,7 @@ TEST_F(BuiltInSeries, Series10To13TraceLines) {
                         {&kBoat13, 13, " 13 - Ro/gD,Ro,FrV= "}};
   for (const Case& c : cases) {
     load(*c.ship, c.nsi);
-    ASSERT_TRUE(built_in_series_rows());
+    ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
     const std::string out = console();
     EXPECT_EQ(console_lines(), 10) << c.nsi;
     for (std::size_t pos = 0; pos < out.size(); pos = out.find('\n', pos) + 1)
@@ -184,7 +184,7 @@ TEST_F(BuiltInSeries, Series10To13TraceLines) {
   }
 
   load(kBoat12, 12);
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   EXPECT_EQ(console_lines(), 25);
   std::vector<std::string> lines;
   const std::string out = console();
@@ -208,7 +208,7 @@ TEST_F(BuiltInSeries, Series12RefusesABreadthThatIsNotPositive) {
   for (const auto& [b, shown] : cases) {
     load(kBoat12, 12);
     SHIPDAT(5) = b;
-    EXPECT_FALSE(built_in_series_rows());
+    EXPECT_EQ(built_in_series_rows(st), Outcome::Refused);
     EXPECT_EQ(console(), std::string(" СЕРИЯ 12 ТРЕБУЕТ ЗНАЧЕНИЯ БОЛЬШЕ НУЛЯ: ШИРИНА СУДНА B="_866) +
                              std::string(shown) + "\r\n");
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
@@ -218,7 +218,7 @@ TEST_F(BuiltInSeries, Series12RefusesABreadthThatIsNotPositive) {
 // One task a series, run end to end against golden files whose residual rows
 // were checked by hand at speed 1 (on a node of FrV) and speed 5 (between
 // nodes), and whole by an independent single-precision computation
-// (tests/series_handcheck); series 13's speed 10 lies above FrV 3.0.
+// (tests/handcheck); series 13's speed 10 lies above FrV 3.0.
 TEST(BuiltInSeriesRun, Series10To13TasksToResultFiles) {
   for (std::string_view name : {"series10", "series11", "series12", "series13"}) expect_task_as_golden(name);
 }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "program_console.hpp"
-#include "CRPS5.hpp"
+#include "series/builtin.hpp"
 #include "builtin_series_fixture.hpp"
 #include "qv/cp866.hpp"
 #include "qv_testing.hpp"
@@ -70,21 +70,21 @@ TEST(HullInteraction, FactorsByHand) {
 // 1.0: K = 1.6822963 at s/L 0.1); any other C(28) is one hull, no factor.
 TEST_F(BuiltInSeries, Series14HullPaths) {
   load(kCat14, 14);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(volumetric_froude(RESTAB(2, i)), RESTAB(4, i)) << i;
+  for (int i = 1; i <= 10; ++i) EXPECT_EQ(volumetric_froude(st, RESTAB(2, i)), RESTAB(4, i)) << i;
   ASSERT_EQ(RESTAB(4, 1), 1.0f);
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   const std::vector<float> one = row10();
   EXPECT_EQ(console_lines(), 0);
 
   for (const float c28 : {0.0f, 1.0f, 1.9f, 3.0f}) {
     load(kCat14, 14);
     SHIPDAT(28) = c28;
-    ASSERT_TRUE(built_in_series_rows());
+    ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
     EXPECT_EQ(row10(), one) << "C(28) = " << c28;
   }
   load(kCat14, 14);
   SHIPDAT(28) = 2.0f;
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   EXPECT_EQ(RESTAB(10, 1), static_cast<float>(2.0 * one[0] * 1.6822963f));
   for (int i = 1; i <= 10; ++i) {
     const double k = KINT14(0.1f, RESTAB(4, i));
@@ -98,7 +98,7 @@ TEST_F(BuiltInSeries, Series14HullPaths) {
 // C(30), FrL, r3, R3 (0 unless three hulls), row 10.
 TEST_F(BuiltInSeries, Series15HullPaths) {
   load(kCat15, 15);
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   const std::vector<float> one = row10();
   EXPECT_EQ(console_lines(), 10);
   EXPECT_EQ(console().substr(0, 80),
@@ -106,12 +106,12 @@ TEST_F(BuiltInSeries, Series15HullPaths) {
 
   load(kCat15, 15);
   SHIPDAT(27) = 1.5f;
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(RESTAB(10, i), static_cast<float>(one[i - 1] * 1.5)) << i;
 
   load(kCat15, 15);
   SHIPDAT(27) = 2.0f;
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   for (int i = 1; i <= 10; ++i) {
     const double k = KINT15A(0.25f, RESTAB(4, i));
     EXPECT_EQ(RESTAB(10, i), static_cast<float>(one[i - 1] * 2.0 * k)) << i;
@@ -123,12 +123,12 @@ TEST_F(BuiltInSeries, Series15HullPaths) {
     SHIPDAT(27) = 3.0f;
     SHIPDAT(3) = n == 0 ? 40.0f : 30.0f;  // psi 11.5 and 8.6, the same FrL
     for (int i = 1; i <= 10; ++i) RESTAB(4, i) = static_cast<float>(0.2 + 0.04 * i);
-    ASSERT_TRUE(built_in_series_rows());
+    ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
     three[n] = row10();
-    const float gd = displacement_weight();
+    const float gd = displacement_weight(st);
     for (int i = 1; i <= 10; ++i) {
       const float r3 = KINT15B(0.3f, RESTAB(4, i));
-      EXPECT_EQ(RESTAB(10, i), cr_from_resistance(static_cast<float>(static_cast<double>(r3) * gd), i)) << i;
+      EXPECT_EQ(RESTAB(10, i), cr_from_resistance(st, static_cast<float>(static_cast<double>(r3) * gd), i)) << i;
     }
   }
   EXPECT_EQ(three[0], three[1]);
@@ -139,14 +139,14 @@ TEST_F(BuiltInSeries, Series15HullPaths) {
 // 0.2^0.004593 = 0.0019108787. Two hulls change the friction only.
 TEST_F(BuiltInSeries, Series19PowerLaw) {
   load(kCat19, 19);
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   EXPECT_EQ(RESTAB(4, 8), 1.0f);
   EXPECT_EQ(RESTAB(10, 8), 1.9108787f);
   const std::vector<float> one = row10();
   EXPECT_EQ(console_lines(), 0);
   load(kCat19, 19);
   SHIPDAT(28) = 2.0f;
-  ASSERT_TRUE(built_in_series_rows());
+  ASSERT_EQ(built_in_series_rows(st), Outcome::Filled);
   EXPECT_EQ(row10(), one);
 }
 
@@ -176,7 +176,7 @@ TEST_F(BuiltInSeries, Series15And19Refusals) {
   for (const Case& c : cases) {
     load(*c.ship, c.nsi);
     for (const auto& [i, v] : c.over) SHIPDAT(i) = v;
-    EXPECT_FALSE(built_in_series_rows()) << c.line;
+    EXPECT_EQ(built_in_series_rows(st), Outcome::Refused) << c.line;
     EXPECT_EQ(console(), c.line);
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }
@@ -184,7 +184,7 @@ TEST_F(BuiltInSeries, Series15And19Refusals) {
 
 // One task a series and hull count, run end to end against golden files
 // whose residual rows were checked by hand at two speeds and whole by an
-// independent single-precision computation (tests/series_handcheck): series
+// independent single-precision computation (tests/handcheck): series
 // 14 with one and two hulls (friction doubled), 15 with one, two and three
 // (friction times the count), 19 with one and two (row 10 unchanged, friction
 // times 2.84; speed 8 on FrL 1.0).

@@ -25,23 +25,20 @@ inline const std::filesystem::path kSeriesData(QV_TEST_DATA);
 
 class RegressionSeries : public ::testing::Test {
  protected:
-  void SetUp() override {
-    reset_globals();
-    con().redirect_for_test(&console_, "", false);
-  }
+  void SetUp() override { con().redirect_for_test(&console_, "", false); }
   void TearDown() override { con().restore(); }
 
   // Loads the ship of task file `name` (without ".ostdat.tmp"), with some
   // values C(i) replaced, and builds the speed grid.
   void load(const std::string& name, std::initializer_list<std::pair<int, float>> changes = {}) {
-    reset_globals();
+    st = State{};
     con().flush();
     console_.clear();
     std::istringstream in(testing::read_file(kSeriesData / (name + ".ostdat.tmp")));
     for (int i = 1; i <= 30; ++i) in >> SHIPDAT(i);
     for (const auto& [i, v] : changes) SHIPDAT(i) = v;
-    NSI = whole_part(SHIPDAT(24));
-    SPEEDS();
+    st.NSI = whole_part(SHIPDAT(24));
+    SPEEDS(st);
   }
   std::vector<float> row10() const {
     std::vector<float> r;
@@ -57,6 +54,11 @@ class RegressionSeries : public ::testing::Test {
     con().flush();
     return console_;
   }
+
+  // The run's records, and its task and result records by their names.
+  State st;
+  qv::ShipDat& SHIPDAT = st.SHIPDAT;
+  ResTab& RESTAB = st.RESTAB;
 
  private:
   std::string console_;

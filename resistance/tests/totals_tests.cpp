@@ -19,10 +19,6 @@ namespace {
 
 namespace r = qv::resistance;
 using namespace qv::literals;
-using r::RANGETAB;
-using r::RESTAB;
-using r::SEADAT;
-using r::SHIPDAT;
 
 float f32(double v) { return static_cast<float>(v); }
 
@@ -32,7 +28,6 @@ class ResistanceRecords : public ::testing::Test {
   void SetUp() override {
     old_dir_ = std::filesystem::current_path();
     std::filesystem::current_path(dir_.path());
-    r::reset_globals();
     const float c[] = {0, 0, 100, 98, 16, 6.5f, 0.5f, 2225, 7280, 0.70f, 0.715f, 1025, 1.188f, 0.4f, 0.1f,
                        0.04f, 0, 10, 0, 0, 14, 16, 0, 0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i <= 30; ++i) SHIPDAT(i) = c[i - 1];
@@ -55,6 +50,12 @@ class ResistanceRecords : public ::testing::Test {
   }
   qv::testing::TempDir dir_;
   std::filesystem::path old_dir_;
+  // The run's records, and its records by their names.
+  r::State st;
+  qv::ShipDat& SHIPDAT = st.SHIPDAT;
+  qv::SeaDat& SEADAT = st.SEADAT;
+  r::ResTab& RESTAB = st.RESTAB;
+  r::RangeTab& RANGETAB = st.RANGETAB;
 };
 
 using SpeedGrid = ResistanceRecords;
@@ -69,7 +70,7 @@ TEST_F(SpeedGrid, TenSpeedsFromTheThreeTaskSpeeds) {
   };
   for (const auto& c : cases) {
     SHIPDAT(18) = c.c18, SHIPDAT(21) = c.c21, SHIPDAT(22) = c.c22;
-    r::SPEEDS();
+    r::SPEEDS(st);
     for (int i = 1; i <= 10; ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(RESTAB(1, i), c.speeds[i - 1]);
@@ -84,8 +85,8 @@ TEST_F(SpeedGrid, FroudeNumberByLengthOrByVolume) {
   const double by_volume = std::sqrt(9.81f * std::pow(7280.0, static_cast<double>(0.333333f)));
   for (int nsi : {0, 1, 4, 5, 6, 7, 8, 9, 12, 14, 15, 19}) {
     SCOPED_TRACE(nsi);
-    r::NSI = nsi;
-    r::SPEEDS();
+    st.NSI = nsi;
+    r::SPEEDS(st);
     const bool volume = nsi == 5 || (nsi >= 8 && nsi <= 14);
     EXPECT_EQ(RESTAB(4, 1), f32(RESTAB(2, 1) / static_cast<double>(f32(volume ? by_volume : by_length))));
   }
@@ -101,11 +102,12 @@ TEST_F(Totals, ResistDatSpeedsAndTheUsersSeaMarginCoefficient) {
   for (float c17 : {0.1f, 0.11f}) {
     SCOPED_TRACE(c17);
     SHIPDAT(17) = c17;
-    r::SPEEDS();
+    r::SPEEDS(st);
     for (int i = 1; i <= 10; ++i) RESTAB(8, i) = 1.0f;
     std::int32_t ier = 0;
-    r::CREZ2(ier);
+    r::CREZ2(st, ier);
     EXPECT_EQ(ier, 1);
+    r::write_resist_dat(st);
     for (int i = 1; i <= 10; ++i) {
       const float ke = c17 > 0.1f ? 0.11f : qv::SEAMARG(RESTAB(1, i), RESTAB(14, i), SHIPDAT, SEADAT);
       if (c17 <= 0.1f) {
@@ -123,10 +125,10 @@ TEST_F(Totals, ResistDatSpeedsAndTheUsersSeaMarginCoefficient) {
 
 TEST_F(Totals, FrictionAllowancesAndPowerOfOneSpeed) {
   SHIPDAT(17) = 1.0f;
-  r::SPEEDS();
+  r::SPEEDS(st);
   for (int i = 1; i <= 10; ++i) RESTAB(8, i) = 0.614f;
   std::int32_t ier = 0;
-  r::CREZ2(ier);
+  r::CREZ2(st, ier);
   // Speed 1, 10 kn: Re = 5.144444 * 100 / 1.188e-6 = 4.330340e8, Cf x1000 by
   // 0.455 / (lg Re)^2.58 = 1.746856; Ct = 0.614 + 1.746856 + 0.4 + 0.1 + 0.04
   // = 2.900856; R = Ct/1000 * 1025/2 * 2225 * 5.144444^2 / 1000 = 87.5441 kN;
@@ -142,8 +144,8 @@ TEST_F(Totals, FrictionAllowancesAndPowerOfOneSpeed) {
 
 TEST_F(Totals, Series3Variant4ReducesTheResidualResistance) {
   SHIPDAT(24) = 3.0f, SHIPDAT(25) = 4.0f, SHIPDAT(17) = 1.0f;
-  r::NSI = 3;
-  r::NROWS = 24.0f;  // q = 2: Cr x1000 in row 10
+  st.NSI = 3;
+  st.NROWS = 24.0f;  // q = 2: Cr x1000 in row 10
   const float fn[3] = {0.24f, 0.05f, 0.35f};
   const double factor[3] = {0.707, 1.0 /* 1.095 on the first chord, cut to 1 */, 0.968};
   for (int i = 1; i <= 10; ++i) {
@@ -152,17 +154,17 @@ TEST_F(Totals, Series3Variant4ReducesTheResidualResistance) {
     RESTAB(10, i) = 1.0f;
   }
   std::int32_t ier = 0;
-  r::CREZ2(ier);
+  r::CREZ2(st, ier);
   for (int i = 1; i <= 3; ++i) EXPECT_NEAR(RESTAB(10, i), factor[i - 1], 1e-6) << fn[i - 1];
 }
 
 TEST_F(Totals, RowOffsetOfTwentyThreeRows) {
-  r::NROWS = 23.0f;  // q = 1
+  st.NROWS = 23.0f;  // q = 1
   SHIPDAT(17) = 0.5f;
-  r::SPEEDS();
+  r::SPEEDS(st);
   for (int i = 1; i <= 10; ++i) RESTAB(9, i) = 1.0f;
   std::int32_t ier = 0;
-  r::CREZ2(ier);
+  r::CREZ2(st, ier);
   EXPECT_NEAR(RESTAB(10, 1), 4.330340, 2e-6);  // Reynolds number x1e-8
   EXPECT_NEAR(RESTAB(11, 1), 1.746856, 2e-6);  // Cf x1000
   EXPECT_EQ(RESTAB(15, 1), f32(1.0 + RESTAB(11, 1) + 0.4f + 0.1f + 0.04f));
@@ -174,9 +176,9 @@ TEST_F(Totals, ZeroSpeedWithActiveTermsTakesNoSeaMargin) {
   SHIPDAT(18) = 0, SHIPDAT(21) = 8, SHIPDAT(22) = 10;
   SEADAT(3) = 1.5f, SEADAT(5) = 10.0f, SEADAT(6) = 30.0f, SEADAT(8) = SEADAT(10) = 10.0f;
   SEADAT(9) = 1.226f, SEADAT(12) = 102.0f;
-  r::SPEEDS();
+  r::SPEEDS(st);
   std::int32_t ier = 0;
-  r::CREZ2(ier);
+  r::CREZ2(st, ier);
   EXPECT_EQ(RESTAB(19, 1), RESTAB(15, 1));
   EXPECT_EQ(RESTAB(20, 1), RESTAB(16, 1));
   for (int row = 19; row <= 22; ++row) EXPECT_FALSE(std::isnan(RESTAB(row, 1)));
@@ -196,9 +198,9 @@ TEST_F(ResistanceRecords, DatabaseDirectoryFromColumn27OfResistCnf) {
   }
   SHIPDAT(24) = 4.0f;
   write_task();
-  EXPECT_THROW(r::MPCRPS("ostdat.tmp  "), qv::NothingComputed);
+  EXPECT_THROW(r::MPCRPS(st, "ostdat.tmp  "), qv::NothingComputed);
   qv::con().restore();
-  EXPECT_EQ(qv::trimmed(r::DBDIR), "/data/series/ trailing");
+  EXPECT_EQ(qv::trimmed(st.DBDIR), "/data/series/ trailing");
   EXPECT_EQ(out, " ФОРМА НОСОВОЙ ОКОНЕЧНОСТИ НЕ СООТВЕТСТВУЕТ СЕРИИ\r\n"_866);
 }
 
@@ -253,14 +255,14 @@ TEST_F(ResistanceRecords, RangesOfTheSeries) {
     SCOPED_TRACE(c.what);
     SHIPDAT(24) = c.c24, SHIPDAT(25) = c.c25, SHIPDAT(10) = c.c10;
     SHIPDAT(26) = 1.5f, SHIPDAT(27) = 2.5f;
-    r::CALPRD();
+    r::CALPRD(st);
     EXPECT_EQ(RANGETAB(c.p, 1), f32(c.lo));
     EXPECT_EQ(RANGETAB(c.p, 2), f32(c.hi));
     EXPECT_EQ(RANGETAB(c.p, 3), f32(c.actual));
     EXPECT_EQ(RANGETAB(6, 3), 2.5f);
     EXPECT_EQ(RANGETAB(7, 3), c.c25);
     EXPECT_EQ(RANGETAB(8, 3), 1.5f);
-    EXPECT_EQ(r::NROWS, c.nrows);
+    EXPECT_EQ(st.NROWS, c.nrows);
   }
   qv::con().restore();
   EXPECT_EQ(out, "");
@@ -281,7 +283,7 @@ TEST_F(ResistanceRecords, Series12LimitsFollowTheEndChordsBeyondTheGrid) {
   };
   for (const auto& c : cases) {
     SHIPDAT(5) = c.c5;
-    r::CALPRD();
+    r::CALPRD(st);
     SCOPED_TRACE(RANGETAB(3, 3));
     EXPECT_NEAR(RANGETAB(4, 1), c.lo, 2e-6);
     EXPECT_NEAR(RANGETAB(4, 2), c.hi, 4e-6);
@@ -294,10 +296,10 @@ TEST_F(ResistanceRecords, UnknownSeriesGetNoRangesAndTheConsoleLine) {
     std::string out;
     qv::con().redirect_for_test(&out, "", false);
     SHIPDAT(24) = c24;
-    r::CALPRD();
+    r::CALPRD(st);
     qv::con().restore();
     EXPECT_EQ(out, "  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866);
-    EXPECT_EQ(r::NROWS, 0.0f);
+    EXPECT_EQ(st.NROWS, 0.0f);
     for (int p = 1; p <= 5; ++p) {
       EXPECT_EQ(RANGETAB(p, 1), 0.0f);
       EXPECT_EQ(RANGETAB(p, 2), 0.0f);
@@ -350,7 +352,7 @@ TEST_F(ResistanceRecords, UserCurveContinuedToFroudeNumberZero) {
     const float cr[6] = {c.y0, c.y1, c.y2, 1.5f, 2.0f, 3.0f};
     for (int k = 0; k < 5; ++k) SHIPDAT(39 + k) = fn[k + 1], SHIPDAT(34 + k) = cr[k + 1];
     write_task();
-    r::MPCRPS("ostdat.tmp  ");
+    r::MPCRPS(st, "ostdat.tmp  ");
     const float at_speed_1 = qv::SFINEX1(6, cr, fn, RESTAB(4, 1));
     EXPECT_NEAR(RESTAB(4, 1), 0.0016, 1e-4);
     EXPECT_FLOAT_EQ(RESTAB(5, 1), at_speed_1);

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Generates resistance/src/series17_tables.hpp, the tables of the series 17
-regression: the base models of its two variants, the Froude-number grids of
-its factor curves and the node polynomials of the five factors R1 to R5
-(factor j of a variant is, at every node n of its grid, a polynomial P_jn(x)
-in one hull parameter x: L/B, B/T, Cp, beta = Cb/Cp, Xc/L).
+"""Generates resistance/src/series/series17_tables.hpp, the tables of the
+series 17 regression: the base models of its two variants, the Froude-number
+grids of its factor curves and the node polynomials of the five factors R1 to
+R5 (factor j of a variant is, at every node n of its grid, a polynomial
+P_jn(x) in one hull parameter x: L/B, B/T, Cp, beta = Cb/Cp, Xc/L).
 
 The node polynomials are read from the published series, transcribed row by
 row into shared/data/series17/series17-polynomials.csv beside the repository
@@ -51,7 +51,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tools"))
 from published_table import cxx_float, data_path, f32, fail, number, read_table, run  # noqa: E402
 
 TOOL = "gen_series17"
-OUT = os.path.join(HERE, "..", "src", "series17_tables.hpp")
+OUT = os.path.join(HERE, "..", "src", "series", "series17_tables.hpp")
 DATA = data_path("QV_SERIES17_DATA", "series17", "series17-polynomials.csv")
 HEADER = ["variant", "factor", "node", "degree", "c0", "c1", "c2", "c3", "c4", "c5"]
 
