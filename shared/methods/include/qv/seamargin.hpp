@@ -33,6 +33,7 @@
 #include <array>
 #include <cstddef>
 
+#include "qv/units.hpp"
 #include "qv/shipdat.hpp"
 
 namespace qv {
@@ -52,7 +53,7 @@ struct SeaMarginBuild {
 inline constexpr SeaMarginBuild kResistanceBuild{1000.0f, 1.0f, 1.0f};
 // Sea-margin program: C unscaled; the wind term converts knots to m/s with
 // 0.51444, the shallow-water term with 0.514444 (two distinct factors).
-inline constexpr SeaMarginBuild kSeaMarginProgramBuild{1.0f, 0.51444f, 0.514444f};
+inline constexpr SeaMarginBuild kSeaMarginProgramBuild{1.0f, units::kKnot5, units::kKnot6};
 
 // --- the general terms ------------------------------------------------------
 

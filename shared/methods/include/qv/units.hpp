@@ -11,8 +11,8 @@ namespace qv::units {
 // (5 % of the approach speed).
 inline constexpr float kKnot4 = 0.5144f;
 // m/s per knot, five digits: the stopping program's speeds, the planing
-// programs of Bunkov, Radojcic and Wolfson, the trawler program, series 5's
-// largest speed, the wind term of the sea margin.
+// programs of Bunkov, Radojcic and Wolfson, the trawler program, the largest
+// speed of resistance series 8, the sea-margin program's wind term.
 inline constexpr float kKnot5 = 0.51444f;
 // m/s per knot, six digits: the stopping program's distance run in the
 // delay, the Clement-Pope program, Hollenbach's lowest speed, the sea-margin
