@@ -9,17 +9,16 @@
 // "12-" as -0, "+4" as 4, "5." as 5 and a lone point as 0; these loose forms
 // are kept, as files written for the program may hold them.
 //
-// Where a table would otherwise be lost or corrupted, the reader refuses it:
-//  * A table of more than 1000 rows is a data error at its 1001st row,
-//    instead of rows written past the table arrays.
+// Where a table would be lost or corrupted, the reader refuses it:
+//  * A table of more than 1000 rows is a data error at its 1001st row: the
+//    table arrays hold 1000.
 //  * A number with more than nine digits before or after the point is a data
-//    error, instead of place values that overflow 32 bits.
+//    error: its place values would overflow 32 bits.
 //  * The path is the directory up to its first blank followed by the file
-//    name, at any length, instead of a name written past a 60-character path
-//    when the directory is longer than 48 characters.
+//    name, at any length.
 //  * A key is searched for to the end of the file, and a key that is not
-//    there is the failure of the file layer, instead of numbers taken from
-//    wherever a search of 1,000,000 records stopped.
+//    there is the failure of the file layer: no numbers are taken from a
+//    search that stopped short.
 //  * A data error is followed by a second console line naming the table, its
 //    file, the record and the text at fault.
 #include <algorithm>

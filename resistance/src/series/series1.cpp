@@ -1,6 +1,6 @@
 // CRPS1: database series 1. The residual-resistance coefficient of a
 // displacement ship from the tables of "resist1.bd" (the series' digitised
-// curves, supplied with the installation): a basic coefficient over the
+// curves, which the user supplies): a basic coefficient over the
 // block coefficient and the Froude number, a factor for L/B normalised to
 // L/B = 5.64, and a factor for B/T from the table of the ship's L/B band.
 //

@@ -1,6 +1,6 @@
 // CRPS2: database series 2. The residual-resistance coefficient from the
 // tables of "resist2.bd" and "resist1.bd" (the series' digitised curves,
-// supplied with the installation): a basic coefficient over x_c/L, the
+// which the user supplies): a basic coefficient over x_c/L, the
 // block coefficient and the Froude number, taken at x_c/L = -0.03 outside
 // the band -0.03 to -0.02; a correction for x_c/L outside that band from the
 // table of the ship's block-coefficient band; factors for L/B normalised to

@@ -1,6 +1,6 @@
 // CRPS3: database series 3. The residual-resistance coefficient from the
-// tables of "resist3.bd" (the series' digitised curves, supplied with the
-// installation): a basic coefficient over the block coefficient and the
+// tables of "resist3.bd" (the series' digitised curves, which the user
+// supplies): a basic coefficient over the block coefficient and the
 // Froude number; a factor for x_c/L from the table of the ship's
 // block-coefficient band; a factor for L/V^(1/3) normalised to the series'
 // own L/V^(1/3) at the ship's block coefficient; a factor for B/T over the

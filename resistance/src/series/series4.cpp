@@ -1,6 +1,6 @@
 // CRPS4: database series 4. The residual-resistance coefficient from the
-// tables of "resist4.bd" (the series' digitised curves, supplied with the
-// installation), by the bow-shape variant v (2 to 5) and the second series
+// tables of "resist4.bd" (the series' digitised curves, which the user
+// supplies), by the bow-shape variant v (2 to 5) and the second series
 // switch w (1 to 3): a basic coefficient over the block coefficient and the
 // Froude number (v = 2) or over L/B, the block coefficient and the Froude
 // number (one table for each of v = 3, 4, 5); for v = 2 a factor over the
@@ -11,10 +11,10 @@
 // Rows: 5 basic coefficient x1000, 6 to 9 factors (1 where the variant has
 // none), 10 their product, Cr x1000.
 //
-// Departures: a second switch outside 1 to 3 is refused like a bow shape
-// that does not fit, before any table is read, instead of a factor taken
-// from whichever table was read last; and as series 1 (unusable tables,
-// ratios that cannot be formed, values that are not finite numbers).
+// Departures: a second switch outside 1 to 3 selects no factor table, and
+// is refused like a bow shape that does not fit, before any table is read;
+// and as series 1 (unusable tables, ratios that cannot be formed, values
+// that are not finite numbers).
 #include "database/database.hpp"
 #include "database/table_use.hpp"
 #include "qv/console.hpp"
