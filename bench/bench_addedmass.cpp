@@ -80,17 +80,19 @@ void boundary(const PanelSet& pan, ModeColumns& BC) {
 }
 
 // The routines of one form: the vector form of a kernel set, or the scalar
-// yardstick (no set).
+// yardstick (no set). The vector forms keep the potential factors of the
+// near pairs with the influence factors and the potentials read them back,
+// as the program does; the yardstick integrates the near pairs in both.
 struct Form {
   const Kernels* set;
-  void influ(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) const {
-    if (set) INFLU(p, deep, bot, inf, *set); else scalar::INFLU(p, deep, bot, inf);
+  void influ(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, NearPotentials& near) const {
+    if (set) INFLU(p, deep, bot, inf, &near, *set); else scalar::INFLU(p, deep, bot, inf);
   }
   float sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) const {
     return set ? SWEEP(inf, BC, SIG, *set) : scalar::SWEEP(inf, BC, SIG);
   }
-  void potdw(const PanelSet& p, const ModeColumns& sigma, PhiTable& PHI) const {
-    if (set) POTDW(p, sigma, PHI, *set); else scalar::POTDW(p, sigma, PHI);
+  void potdw(const PanelSet& p, const ModeColumns& sigma, const NearPotentials& near, PhiTable& PHI) const {
+    if (set) POTDW(p, sigma, PHI, &near, *set); else scalar::POTDW(p, sigma, PHI);
   }
   EllSums ellsums(float A, float B, float C) const {
     return set ? ELLSUMS(A, B, C, *set) : scalar::ELLSUMS(A, B, C);
@@ -102,13 +104,14 @@ const Form scalar_form{nullptr};
 struct Solved {
   Hull h = panelled();
   Influence inf;
+  NearPotentials near;
   std::unique_ptr<ModeColumns> BC = std::make_unique<ModeColumns>();
   std::unique_ptr<SigTable> SIG = std::make_unique<SigTable>();
   int sweeps = 0;
   Solved() {
     BotGeo bot;
     BOTSET(bot, DEEP);
-    INFLU(*h.pan, true, bot, inf);
+    INFLU(*h.pan, true, bot, inf, &near);
     boundary(*h.pan, *BC);
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     for (float R = 1e9f; R > EPS; ++sweeps) R = SWEEP(inf, *BC, *SIG);
@@ -124,8 +127,9 @@ void Tables(benchmark::State& state, const Form* f) {
   BotGeo bot;
   BOTSET(bot, DEEP);
   Influence inf;
+  NearPotentials near;
   for (auto _ : state) {
-    f->influ(*h.pan, true, bot, inf);
+    f->influ(*h.pan, true, bot, inf, near);
     benchmark::DoNotOptimize(inf.K.data());
   }
 }
@@ -163,7 +167,7 @@ void Potentials(benchmark::State& state, const Form* f) {
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*s.SIG)[m];
   auto PHI = std::make_unique<PhiTable>();
   for (auto _ : state) {
-    f->potdw(*s.h.pan, *sigma, *PHI);
+    f->potdw(*s.h.pan, *sigma, s.near, *PHI);
     benchmark::DoNotOptimize(PHI->data());
   }
 }
@@ -183,14 +187,15 @@ void WholeRun(benchmark::State& state, const Form* f) {
     BotGeo bot;
     BOTSET(bot, DEEP);
     Influence inf;
-    f->influ(*h.pan, true, bot, inf);
+    NearPotentials near;
+    f->influ(*h.pan, true, bot, inf, near);
     auto SIG = std::make_unique<SigTable>();
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     while (f->sweep(inf, *BC, *SIG) > EPS) {
     }
     for (std::size_t m = 0; m < 6; ++m) (*BC)[m] = (*SIG)[m];
     auto PHI = std::make_unique<PhiTable>();
-    f->potdw(*h.pan, *BC, *PHI);
+    f->potdw(*h.pan, *BC, near, *PHI);
     std::array<double, 6> FRC{};
     for (int k = 1; k <= 6; ++k) ADDMAS(*h.pan, k, *PHI, 1025.0f, FRC);
     benchmark::DoNotOptimize(FRC);

@@ -54,6 +54,7 @@ struct RunState {
   PanelSet pan;         // the panels of one side (PANGAP) and their moments (RXN)
   ModeVector MODVEC{};  // the current mode (SETMOD)
   ModeColumns BC{};     // boundary conditions (BCMODE), then strengths (T5AB)
+  NearPotentials NEAR;  // potential factors of the near pairs (T5AB), for the potentials
   PhiTable PHI{};       // potentials (POTFD, POTDW)
   Lam LAM{};            // added masses (ADDMAS)
 };

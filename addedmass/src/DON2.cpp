@@ -57,7 +57,7 @@ SolveStatus solve_strengths(RunState& run, qv::RecordOut& log) {
     SETMOD(k, run.MODVEC);
     BCMODE(run.pan, run.MODVEC, k, run.BC);
   }
-  return T5AB(run.pan, run.BC, run.set.EPS, run.set.DEPTH, run.set.iflag(7), run.BOTGEO, log);
+  return T5AB(run.pan, run.BC, run.set.EPS, run.set.DEPTH, run.set.iflag(7), run.BOTGEO, run.NEAR, log);
 }
 
 void refuse_unsolved(SolveStatus status) {
@@ -67,9 +67,9 @@ void refuse_unsolved(SolveStatus status) {
 
 void added_masses(RunState& run) {
   if (run.set.DEPTH < 1000.0f) {
-    POTFD(run.pan, run.BC, run.BOTGEO, run.PHI);
+    POTFD(run.pan, run.BC, run.BOTGEO, run.PHI, &run.NEAR);
   } else {
-    POTDW(run.pan, run.BC, run.PHI);
+    POTDW(run.pan, run.BC, run.PHI, &run.NEAR);
   }
   for (int k = 1; k <= 6; ++k) {
     std::array<double, 6> FRC{};

@@ -4,7 +4,8 @@
 // point sources of strength sigma·area at their centroids beyond three panel
 // diameters of the receiving centroid, and nearer, a panel's own potential
 // included, by the closed-form integral over the flat panel
-// (panel_integrals.hpp). The constant −1/(4·3.14) is the method's own value.
+// (panel_integrals.hpp), which the influence factors' pass has mostly taken
+// already. The constant −1/(4·3.14) is the method's own value.
 //
 // The pair loops run in vector form in kernels.cpp, with the same bits as
 // the scalar form of scalar_reference.cpp.
@@ -13,16 +14,18 @@
 
 namespace qv::addedmass {
 
-void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const Kernels& set) {
+void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near,
+           const Kernels& set) {
   SourceColumns sc;
   source_columns(p, E0, nullptr, sc);
-  set.potentials(sc.cols(), p.F, true, SIGMA, PHI);
+  set.potentials(sc.cols(), p.F, true, near, SIGMA, PHI);
 }
 
-void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const Kernels& set) {
+void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const NearPotentials* near,
+           const Kernels& set) {
   SourceColumns sc;
   source_columns(p, E0, &bot, sc);
-  set.potentials(sc.cols(), p.F, false, SIGMA, PHI);
+  set.potentials(sc.cols(), p.F, false, near, SIGMA, PHI);
 }
 
 }  // namespace qv::addedmass

@@ -1,9 +1,10 @@
 // Potentials of the six modes at the panel centroids, and the added masses
 // integrated from them.
 //
-// Driver's calls after T5AB (strengths in BC, `bot` as T5AB left it):
+// Driver's calls after T5AB (strengths in BC, `bot` and `near` as T5AB left
+// them):
 //
-//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, bot, PHI); else POTDW(pan, BC, PHI);
+//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, bot, PHI, &near); else POTDW(pan, BC, PHI, &near);
 //     for (int k = 1; k <= 6; ++k) {
 //       std::array<double, 6> FRC;
 //       ADDMAS(pan, k, PHI, set.RHO, FRC);
@@ -15,6 +16,7 @@
 #include <array>
 
 #include "hull.hpp"
+#include "panel_integrals.hpp"
 #include "solver.hpp"
 
 namespace qv::addedmass {
@@ -22,11 +24,14 @@ namespace qv::addedmass {
 // Potentials in double precision: column k-1 is mode k, entry i-1 panel i.
 using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
 
-// Deep water: sources and their centre-plane images. `set` as in solver.hpp.
-void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const Kernels& set = kernels());
+// Deep water: sources and their centre-plane images. The near pairs whose
+// factors `near` holds, as INFLU kept them for the same panels and images,
+// are read from it, the others integrated here. `set` as in solver.hpp.
+void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near = nullptr,
+           const Kernels& set = kernels());
 // Finite depth: also the bottom images and their centre-plane images.
 void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
-           const Kernels& set = kernels());
+           const NearPotentials* near = nullptr, const Kernels& set = kernels());
 // Six sums of pressure times generalised normal for mode k (doubled).
 void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
 

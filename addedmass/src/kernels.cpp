@@ -56,7 +56,8 @@ constexpr float SMALL = 0.000001f;  // strengths below this enter no change
 // panel i, every lane doing the operations of one pair as point sources and
 // marking the pair near when the source or one of its images lies within
 // the source's near radius; then the near pairs, the panel's own among them,
-// formed again one by one from their panel integrals.
+// formed again one by one from their panel integrals, and with `kept` their
+// potential factors from the same integrals.
 
 template <bool Deep>
 [[gnu::always_inline]] inline void influence_pair(const PairColumns& s, int j, float xi, float yi, float zi,
@@ -97,7 +98,8 @@ template <bool Deep>
 
 template <bool Deep>
 [[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float* __restrict K,
-                                                  float* __restrict KP) {
+                                                  float* __restrict KP, NearPotentials* kept) {
+  if (kept) kept->start(F, !Deep);
   std::vector<float> near(static_cast<std::size_t>(F));
   float* __restrict nr = near.data();
   for (int i = 0; i < F; ++i) {
@@ -107,16 +109,26 @@ template <bool Deep>
     float* __restrict KPi = KP + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
     for (int j = 0; j < F; ++j) influence_pair<Deep>(s, j, xi, yi, zi, nx, ny, nz, Ki[j], KPi[j], nr[j]);
     nr[i] = 1.0f;
-    for (int j = 0; j < F; ++j)
-      if (nr[j] != 0.0f) near_influence(*s.nf, i, j, Ki[j], KPi[j]);
+    for (int j = 0; j < F; ++j) {
+      if (nr[j] == 0.0f) continue;
+      if (kept) {
+        float Sf, Df;
+        near_factors(*s.nf, i, j, Ki[j], KPi[j], Sf, Df);
+        kept->add(j, Sf, Df);
+      } else {
+        near_influence(*s.nf, i, j, Ki[j], KPi[j]);
+      }
+    }
+    if (kept) kept->end_row();
   }
 }
 
-[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float* K, float* KP) {
+[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float* K, float* KP,
+                                                  NearPotentials* kept) {
   if (deep)
-    influence_rows<true>(s, F, K, KP);
+    influence_rows<true>(s, F, K, KP, kept);
   else
-    influence_rows<false>(s, F, K, KP);
+    influence_rows<false>(s, F, K, KP, kept);
 }
 
 // ---------------------------------------------------------------------------
@@ -294,7 +306,8 @@ struct RowSums {
 // ---------------------------------------------------------------------------
 // Potentials: the factors (Sf, Df) of every source on one receiving panel in
 // one vector loop, as point sources, each pair marked near as in the
-// influence factors; the near pairs, the panel's own among them, then formed
+// influence factors; the near pairs, the panel's own among them, then taken
+// from the factors the influence pass kept, or where it kept none, formed
 // again from their panel integrals; then the six sums of several panels
 // advance together over the sources.
 
@@ -338,9 +351,9 @@ struct Offsets {
 }
 
 // The factors of every source on panel i, as the pairs fac[2j] = Sf,
-// fac[2j+1] = Df.
-[[gnu::always_inline]] inline void factor_row(const PairColumns& s, int F, bool deep, int i, float* __restrict fac,
-                                              float* __restrict nr) {
+// fac[2j+1] = Df; the near pairs from `kept` where it holds them.
+[[gnu::always_inline]] inline void factor_row(const PairColumns& s, int F, bool deep, const NearPotentials* kept,
+                                              int i, float* __restrict fac, float* __restrict nr) {
   const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
   if (deep) {
     for (int j = 0; j < F; ++j) deep_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1], nr[j]);
@@ -348,8 +361,10 @@ struct Offsets {
     for (int j = 0; j < F; ++j) finite_pair(s, j, xi, yi, zi, fac[2 * j], fac[2 * j + 1], nr[j]);
   }
   nr[i] = 1.0f;
+  NearRow row(kept, i);
   for (int j = 0; j < F; ++j)
-    if (nr[j] != 0.0f) near_potential(*s.nf, i, j, fac[2 * j], fac[2 * j + 1]);
+    if (nr[j] != 0.0f && !row.find(j, fac[2 * j], fac[2 * j + 1]))
+      near_potential(*s.nf, i, j, fac[2 * j], fac[2 * j + 1]);
 }
 
 // Receiving panels whose sums advance together: their sums are independent,
@@ -379,8 +394,10 @@ template <int N>
   }
 }
 
-[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep, const ModeColumns& sigma,
+[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep,
+                                                   const NearPotentials* kept, const ModeColumns& sigma,
                                                    PhiTable& PHI) {
+  if (kept && !kept->serves(F, !deep)) kept = nullptr;
   std::vector<Strengths> s(static_cast<std::size_t>(F));
   gather(sigma, F, s.data());
   const auto stride = 2 * static_cast<std::size_t>(F);
@@ -388,11 +405,11 @@ template <int N>
   int i = 0;
   for (; i + ROWS <= F; i += ROWS) {
     for (int r = 0; r < ROWS; ++r)
-      factor_row(cols, F, deep, i + r, fac.data() + static_cast<std::size_t>(r) * stride, near.data());
+      factor_row(cols, F, deep, kept, i + r, fac.data() + static_cast<std::size_t>(r) * stride, near.data());
     sum_rows<ROWS>(s.data(), F, i, fac.data(), PHI);
   }
   for (; i < F; ++i) {
-    factor_row(cols, F, deep, i, fac.data(), near.data());
+    factor_row(cols, F, deep, kept, i, fac.data(), near.data());
     sum_rows<1>(s.data(), F, i, fac.data(), PHI);
   }
 }
@@ -489,14 +506,15 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 // The sets: the same bodies, each wrapper built for its instruction set.
 
 #define QV_KERNEL_SET(set, label, isa)                                                                          \
-  isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP) {                      \
-    influence_body(s, F, deep, K, KP);                                                                          \
+  isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* kept) { \
+    influence_body(s, F, deep, K, KP, kept);                                                                    \
   }                                                                                                             \
   isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
     return sweep_body(inf, BC, SIG);                                                                            \
   }                                                                                                             \
-  isa void set##_potentials(const PairColumns& s, int F, bool deep, const ModeColumns& sigma, PhiTable& PHI) {  \
-    potentials_body(s, F, deep, sigma, PHI);                                                                    \
+  isa void set##_potentials(const PairColumns& s, int F, bool deep, const NearPotentials* kept,                \
+                            const ModeColumns& sigma, PhiTable& PHI) {                                          \
+    potentials_body(s, F, deep, kept, sigma, PHI);                                                              \
   }                                                                                                             \
   isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
   const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};

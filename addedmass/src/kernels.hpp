@@ -23,12 +23,14 @@ namespace qv::addedmass {
 struct Kernels {
   const char* name;
   // The rows of K and K' (F×F) as INFLU makes them; `deep` when DEPTH is
-  // exactly 1000.
-  void (*influence)(const PairColumns& s, int F, bool deep, float* K, float* KP);
+  // exactly 1000. With `near`, the potential factors of the near pairs too.
+  void (*influence)(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* near);
   // One sweep, as SWEEP.
   float (*sweep)(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
-  // PHI as POTDW (`deep`) or POTFD makes it.
-  void (*potentials)(const PairColumns& s, int F, bool deep, const ModeColumns& sigma, PhiTable& PHI);
+  // PHI as POTDW (`deep`) or POTFD makes it; the near pairs that `near`
+  // holds (when not null) read from it.
+  void (*potentials)(const PairColumns& s, int F, bool deep, const NearPotentials* near, const ModeColumns& sigma,
+                     PhiTable& PHI);
   // The running sums, as ELLSUMS.
   EllSums (*ellsums)(float A, float B, float C);
 };

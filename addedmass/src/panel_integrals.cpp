@@ -178,47 +178,95 @@ PairColumns SourceColumns::cols() const {
 
 namespace {
 
-// The term of each image of source j at receiving centroid i, the potential
-// integral or, without `potential`, −(n_i·grad): by the panel integral when
-// the image lies within the source's near radius, and for a panel's own
+// The terms of each image of source j at receiving centroid i: the
+// potential integral tp and −(n_i·grad), tk: by the panel integral when the
+// image lies within the source's near radius, and for a panel's own
 // potential; else as a point source of strength area. A flat panel induces
 // no normal velocity on itself.
-void image_terms(const NearField& nf, int i, int j, bool potential, double t[4]) {
+void image_terms(const NearField& nf, int i, int j, double tk[4], double tp[4]) {
   Image img[4];
   const int n = images(nf, i, j, img);
   const FlatPanel& f = nf.flat[static_cast<std::size_t>(j)];
   const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
-  for (int k = 0; k < 4; ++k) t[k] = 0.0;
+  for (int k = 0; k < 4; ++k) tk[k] = tp[k] = 0.0;
   for (int k = 0; k < n; ++k) {
     const Image& g = img[k];
     const bool own = k == 0 && i == j;
-    if (own && !potential) continue;
     const double d[3] = {g.c[0] - img[0].P[0], g.c[1] - img[0].P[1], g.c[2] - img[0].P[2]};
     if (f.n > 0 && (own || is_near(nf, i, j, g))) {
-      double phi, grad[3];
-      flat_field(f, g.P, own, phi, grad);
-      t[k] = potential ? phi : -dot(g.n, grad);
+      double grad[3];
+      flat_field(f, g.P, own, tp[k], grad);
+      if (!own) tk[k] = -dot(g.n, grad);
     } else {
       const double r2 = dot(d, d);
-      if (r2 > 0.0) t[k] = potential ? A / std::sqrt(r2) : -A * dot(d, img[0].n) / (r2 * std::sqrt(r2));
+      if (r2 > 0.0) {
+        const double r = std::sqrt(r2);
+        tp[k] = A / r;
+        if (!own) tk[k] = -A * dot(d, img[0].n) / (r2 * r);
+      }
     }
   }
+}
+
+void influence_of(const double t[4], float& K, float& KP) {
+  K = sgl(CSRC * ((t[0] + t[1]) + (t[2] + t[3])));
+  KP = sgl(CSRC * ((t[0] - t[1]) + (t[2] - t[3])));
+}
+
+void potential_of(const double t[4], float& Sf, float& Df) {
+  Sf = sgl(E0 * ((t[0] + t[1]) + (t[2] + t[3])));
+  Df = sgl(E0 * ((t[0] + t[2]) - (t[1] + t[3])));
 }
 
 }  // namespace
 
 void near_influence(const NearField& nf, int i, int j, float& K, float& KP) {
-  double t[4];
-  image_terms(nf, i, j, false, t);
-  K = sgl(CSRC * ((t[0] + t[1]) + (t[2] + t[3])));
-  KP = sgl(CSRC * ((t[0] - t[1]) + (t[2] - t[3])));
+  double tk[4], tp[4];
+  image_terms(nf, i, j, tk, tp);
+  influence_of(tk, K, KP);
 }
 
 void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df) {
-  double t[4];
-  image_terms(nf, i, j, true, t);
-  Sf = sgl(E0 * ((t[0] + t[1]) + (t[2] + t[3])));
-  Df = sgl(E0 * ((t[0] + t[2]) - (t[1] + t[3])));
+  double tk[4], tp[4];
+  image_terms(nf, i, j, tk, tp);
+  potential_of(tp, Sf, Df);
+}
+
+void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float& Sf, float& Df) {
+  double tk[4], tp[4];
+  image_terms(nf, i, j, tk, tp);
+  influence_of(tk, K, KP);
+  potential_of(tp, Sf, Df);
+}
+
+void NearPotentials::start(int F, bool with_bottom) {
+  bottom = with_bottom;
+  first.assign(1, 0);
+  first.reserve(static_cast<std::size_t>(F) + 1);
+  source.clear();
+  fac.clear();
+}
+
+void NearPotentials::add(int j, float Sf, float Df) {
+  source.push_back(j);
+  fac.push_back(Sf);
+  fac.push_back(Df);
+}
+
+void NearPotentials::end_row() { first.push_back(static_cast<int>(source.size())); }
+
+NearRow::NearRow(const NearPotentials* t, int i) : t_(t) {
+  if (!t_) return;
+  p_ = static_cast<std::size_t>(t_->first[static_cast<std::size_t>(i)]);
+  end_ = static_cast<std::size_t>(t_->first[static_cast<std::size_t>(i) + 1]);
+}
+
+bool NearRow::find(int j, float& Sf, float& Df) {
+  while (p_ < end_ && t_->source[p_] < j) ++p_;
+  if (p_ == end_ || t_->source[p_] != j) return false;
+  Sf = t_->fac[2 * p_];
+  Df = t_->fac[2 * p_ + 1];
+  return true;
 }
 
 }  // namespace qv::addedmass

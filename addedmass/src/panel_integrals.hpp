@@ -72,6 +72,47 @@ void near_influence(const NearField& nf, int i, int j, float& K, float& KP);
 // The potential factors Sf (modes 1, 3, 5) and Df (modes 2, 4, 6) of source
 // panel j at the centroid of panel i, alike.
 void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df);
+// Both, from one evaluation of each panel integral: the bits of
+// near_influence and of near_potential.
+void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float& Sf, float& Df);
+
+// The potential factors of the near pairs, formed by the influence factors'
+// pass from the same panel integrals as their influence factors, so that the
+// potentials' pass reads them instead of integrating the panels again. The
+// pairs of receiving panel i (0-based) are the entries first[i] …
+// first[i+1]−1, by source panel in increasing order.
+struct NearPotentials {
+  bool bottom = false;               // formed with the images in the bottom
+  std::vector<int> first;            // F+1 entries; empty: none kept
+  std::vector<int> source;           // source panel of each pair
+  std::vector<float> fac;            // Sf and Df of each pair, side by side
+
+  // Starts a table for F receiving panels.
+  void start(int F, bool with_bottom);
+  // Adds the pair of the current receiving panel and source j (increasing).
+  void add(int j, float Sf, float Df);
+  // Ends the pairs of the current receiving panel.
+  void end_row();
+  // A table for F receiving panels, formed with (or without) the bottom
+  // images: the one that potentials of those images may read.
+  bool serves(int F, bool with_bottom) const {
+    return bottom == with_bottom && first.size() == static_cast<std::size_t>(F) + 1;
+  }
+};
+
+// The potential factors of the pairs of one receiving panel, read in
+// increasing order of the source panel.
+class NearRow {
+ public:
+  NearRow(const NearPotentials* t, int i);
+  // The factors of source j, after those of every source below j were asked
+  // for; false when the table does not hold the pair.
+  bool find(int j, float& Sf, float& Df);
+
+ private:
+  const NearPotentials* t_;
+  std::size_t p_ = 0, end_ = 0;
+};
 
 // Columns of the panels for the pair loops, structure of arrays (panel j at
 // index j): centroid; unit normal (read for the receiving panel); weight of

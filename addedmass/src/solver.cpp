@@ -89,13 +89,14 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
 }
 
-void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, const Kernels& set) {
+void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, NearPotentials* near,
+           const Kernels& set) {
   inf.F = p.F;
   inf.K.assign(static_cast<std::size_t>(p.F) * static_cast<std::size_t>(p.F), 0.0f);
   inf.KP.assign(inf.K.size(), 0.0f);
   SourceColumns sc;
   source_columns(p, CSRC, deep ? nullptr : &bot, sc);
-  set.influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data());
+  set.influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data(), near);
 }
 
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Kernels& set) {
@@ -103,12 +104,12 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Ke
 }
 
 SolveStatus T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
-                 qv::RecordOut& log) {
+                 NearPotentials& near, qv::RecordOut& log) {
   const bool deep = DEPTH == DEEP;
 
   BOTSET(bot, DEPTH);
   Influence inf;
-  INFLU(p, deep, bot, inf);
+  INFLU(p, deep, bot, inf, &near);
   return ITERATE(inf, BC, EPS, iflag7, log);
 }
 

@@ -8,11 +8,11 @@
 //
 //     RXN(pan);
 //     for (int k = 1; k <= 6; ++k) { SETMOD(k, MODVEC); BCMODE(pan, MODVEC, k, BC); }
-//     SolveStatus s = T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, qv::con());
+//     SolveStatus s = T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, near, qv::con());
 //
 // `bot` is the bottom record that T10PDB filled with the slope in degrees.
-// On return BC holds the strengths and `bot` the bottom geometry, as the
-// potentials need it. Sweeps that do not converge (999 of them, or changes
+// On return BC holds the strengths, and `bot` the bottom geometry and `near`
+// the potential factors of the near pairs, as the potentials need them. Sweeps that do not converge (999 of them, or changes
 // that keep growing, or values that stop being finite numbers) are followed
 // by a direct solution of the same equations. Equations that have no single
 // solution give the status Singular, which the driver turns into the
@@ -35,6 +35,7 @@
 namespace qv::addedmass {
 
 struct Kernels;
+struct NearPotentials;  // panel_integrals.hpp
 // The kernel set in use: the widest the processor runs (kernels.hpp).
 const Kernels& kernels();
 
@@ -89,7 +90,7 @@ void BCMODE(const PanelSet& pan, const ModeVector& MODVEC, int k, ModeColumns& B
 // Solves the strengths of the six modes; see above. The sweep log
 // (IFLAG(7) = 1) and the line that announces the direct solution go to `log`.
 SolveStatus T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
-                 qv::RecordOut& log);
+                 NearPotentials& near, qv::RecordOut& log);
 
 // ---------------------------------------------------------------------------
 // The pieces of T5AB, exposed for the tests and the benchmark; `set` is the
@@ -106,8 +107,10 @@ struct Influence {
 
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
-// All factors; `deep` when DEPTH is exactly 1000.
-void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf, const Kernels& set = kernels());
+// All factors; `deep` when DEPTH is exactly 1000. With `near`, also the
+// potential factors of the near pairs, from the same panel integrals.
+void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,
+           const Kernels& set = kernels());
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
 // strength stops being a finite number.

@@ -3,7 +3,11 @@
 // entry, with every instruction set the processor runs, on hulls whose
 // panels and images come near each other (panel integrals), with the
 // guarded distance, the bottom images and panel counts that fill no vector
-// evenly.
+// evenly. The vector potentials read the near pairs' factors that the
+// influence pass kept, as the program does; the scalar forms integrate every
+// near pair again. Where the kept factors cannot serve (a pair near only to
+// the potentials, or the sweeps' bottom images at a depth over 1000 that the
+// potentials of deep water leave out), the pair is integrated again.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -74,6 +78,14 @@ std::vector<Hull> hulls() {
   for (int F : {1, 2, 3, 7}) h.push_back(by_hand(F, 1000.0f));
   h.push_back(by_hand(5, 6.0f));  // the twins only at deep water: unguarded here
   h.back().pan->PCX[1] = 0.3f;
+  // Panels of 1 cm sharing a centroid: the guarded distance 0.1 of the
+  // influence factors lies beyond their near radius, the 0.01 of the
+  // potentials within it.
+  h.push_back({"two small panels sharing a centroid", std::make_unique<PanelSet>(), 1000.0f});
+  add_panel(*h.back().pan, 0.0f, 1.0f, -2.0f, 0.0f, 1.0f, 0.0f, 1e-4f);
+  add_panel(*h.back().pan, 0.0f, 1.0f, -2.0f, 0.0f, 0.6f, -0.8f, 1e-4f);
+  h.push_back(from_table("spheroid, depth 2000", *testing::ellipsoid_table(5.0, 1.0, 1.0, 11, 21), 300, 1.0f,
+                         2000.0f));
   return h;
 }
 
@@ -101,7 +113,8 @@ void check_hull(Hull& h, const Kernels& set) {
   const bool deep = h.depth == 1000.0f;
 
   Influence inf, inf0;
-  INFLU(p, deep, bot, inf, set);
+  NearPotentials near;
+  INFLU(p, deep, bot, inf, &near, set);
   scalar::INFLU(p, deep, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
   ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
@@ -124,10 +137,10 @@ void check_hull(Hull& h, const Kernels& set) {
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*SIG)[m];
   auto PHI = std::make_unique<PhiTable>(), PHI0 = std::make_unique<PhiTable>();
   if (h.depth < 1000.0f) {
-    POTFD(p, *sigma, bot, *PHI, set);
+    POTFD(p, *sigma, bot, *PHI, &near, set);
     scalar::POTFD(p, *sigma, bot, *PHI0);
   } else {
-    POTDW(p, *sigma, *PHI, set);
+    POTDW(p, *sigma, *PHI, &near, set);
     scalar::POTDW(p, *sigma, *PHI0);
   }
   for (std::size_t m = 0; m < 6; ++m)
