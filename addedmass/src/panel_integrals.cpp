@@ -243,17 +243,12 @@ void NearPotentials::start(int F, bool with_bottom) {
   bottom = with_bottom;
   first.assign(1, 0);
   first.reserve(static_cast<std::size_t>(F) + 1);
-  source.clear();
-  fac.clear();
+  pairs.clear();
 }
 
-void NearPotentials::add(int j, float Sf, float Df) {
-  source.push_back(j);
-  fac.push_back(Sf);
-  fac.push_back(Df);
-}
+void NearPotentials::add(int j, float Sf, float Df) { pairs.push_back({j, Sf, Df}); }
 
-void NearPotentials::end_row() { first.push_back(static_cast<int>(source.size())); }
+void NearPotentials::end_row() { first.push_back(static_cast<int>(pairs.size())); }
 
 NearRow::NearRow(const NearPotentials* t, int i) : t_(t) {
   if (!t_) return;
@@ -262,10 +257,10 @@ NearRow::NearRow(const NearPotentials* t, int i) : t_(t) {
 }
 
 bool NearRow::find(int j, float& Sf, float& Df) {
-  while (p_ < end_ && t_->source[p_] < j) ++p_;
-  if (p_ == end_ || t_->source[p_] != j) return false;
-  Sf = t_->fac[2 * p_];
-  Df = t_->fac[2 * p_ + 1];
+  while (p_ < end_ && t_->pairs[p_].j < j) ++p_;
+  if (p_ == end_ || t_->pairs[p_].j != j) return false;
+  Sf = t_->pairs[p_].Sf;
+  Df = t_->pairs[p_].Df;
   return true;
 }
 

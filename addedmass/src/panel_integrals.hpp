@@ -82,10 +82,13 @@ void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float&
 // pairs of receiving panel i (0-based) are the entries first[i] …
 // first[i+1]−1, by source panel in increasing order.
 struct NearPotentials {
-  bool bottom = false;               // formed with the images in the bottom
-  std::vector<int> first;            // F+1 entries; empty: none kept
-  std::vector<int> source;           // source panel of each pair
-  std::vector<float> fac;            // Sf and Df of each pair, side by side
+  struct Pair {
+    int j;          // the source panel
+    float Sf, Df;   // its potential factors
+  };
+  bool bottom = false;      // formed with the images in the bottom
+  std::vector<int> first;   // F+1 entries; empty: none kept
+  std::vector<Pair> pairs;
 
   // Starts a table for F receiving panels.
   void start(int F, bool with_bottom);
