@@ -26,7 +26,8 @@ using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
 
 // Deep water: sources and their centre-plane images. The near pairs whose
 // factors `near` holds, as INFLU kept them for the same panels and images,
-// are read from it, the others integrated here. `set` as in solver.hpp.
+// are read from it, the others integrated here (all of them when INFLU took
+// other images: the bottom's at a depth over 1000). `set` as in solver.hpp.
 void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near = nullptr,
            const Kernels& set = kernels());
 // Finite depth: also the bottom images and their centre-plane images.

@@ -12,13 +12,13 @@
 //
 // `bot` is the bottom record that T10PDB filled with the slope in degrees.
 // On return BC holds the strengths, and `bot` the bottom geometry and `near`
-// the potential factors of the near pairs, as the potentials need them. Sweeps that do not converge (999 of them, or changes
-// that keep growing, or values that stop being finite numbers) are followed
-// by a direct solution of the same equations. Equations that have no single
-// solution give the status Singular, which the driver turns into the
-// refusal of the task (DON2.cpp). The admissible error and the sea bed
-// below the hull are checked with the task's input before anything is
-// computed (RDINA.cpp).
+// the potential factors of the near pairs, as the potentials need them.
+// Sweeps that do not converge (999 of them, or changes that keep growing, or
+// values that stop being finite numbers) are followed by a direct solution
+// of the same equations. Equations that have no single solution give the
+// status Singular, which the driver turns into the refusal of the task
+// (DON2.cpp). The admissible error and the sea bed below the hull are
+// checked with the task's input before anything is computed (RDINA.cpp).
 //
 // The heavy loops run in the vector form of the kernel set given, by
 // default the widest the processor runs (kernels.hpp).
