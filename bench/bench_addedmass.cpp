@@ -140,6 +140,9 @@ void Sweep(benchmark::State& state, const Form* f) {
   for (auto _ : state) benchmark::DoNotOptimize(f->sweep(s.inf, *s.BC, *SIG));
   state.counters["panels"] = s.inf.F;
   state.counters["sweeps_to_EPS"] = s.sweeps;
+  std::size_t near = 0;
+  for (const auto& row : s.near.rows) near += row.size();
+  state.counters["near_pairs"] = static_cast<double>(near);
 }
 
 // Reads every entry of K and K' once: the memory bound of a sweep.

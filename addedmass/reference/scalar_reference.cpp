@@ -130,17 +130,22 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   for (int i = 0; i < F; ++i) {
     const float* K = &inf.K[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
     const float* KP = &inf.KP[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
-    float a1 = 0.0f, a2 = 0.0f, a3 = 0.0f, a4 = 0.0f, a5 = 0.0f, a6 = 0.0f;
+    double part[6][SWEEPLANES] = {};
     for (int j = 0; j < F; ++j) {
       const double k = K[j], kp = KP[j];
-      a1 = sgl(a1 + s1[j] * k);
-      a3 = sgl(a3 + s3[j] * k);
-      a5 = sgl(a5 + s5[j] * k);
-      a2 = sgl(a2 + s2[j] * kp);
-      a4 = sgl(a4 + s4[j] * kp);
-      a6 = sgl(a6 + s6[j] * kp);
+      double* p = &part[0][0] + j % SWEEPLANES;
+      p[0 * SWEEPLANES] = p[0 * SWEEPLANES] + s1[j] * k;
+      p[1 * SWEEPLANES] = p[1 * SWEEPLANES] + s2[j] * kp;
+      p[2 * SWEEPLANES] = p[2 * SWEEPLANES] + s3[j] * k;
+      p[3 * SWEEPLANES] = p[3 * SWEEPLANES] + s4[j] * kp;
+      p[4 * SWEEPLANES] = p[4 * SWEEPLANES] + s5[j] * k;
+      p[5 * SWEEPLANES] = p[5 * SWEEPLANES] + s6[j] * kp;
     }
-    const float a[6] = {a1, a2, a3, a4, a5, a6};
+    float a[6];
+    for (int m = 0; m < 6; ++m) {
+      const double* q = part[m];
+      a[m] = sgl(((q[0] + q[4]) + (q[2] + q[6])) + ((q[1] + q[5]) + (q[3] + q[7])));
+    }
     for (int m = 0; m < 6; ++m) {
       const float nv = sgl(static_cast<double>(BC[static_cast<std::size_t>(m)][static_cast<std::size_t>(i)]) -
                            a[m]);

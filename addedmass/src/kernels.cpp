@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #if defined(__SSE2__)
@@ -109,6 +110,7 @@ template <bool Deep>
     float* __restrict KPi = KP + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
     for (int j = 0; j < F; ++j) influence_pair<Deep>(s, j, xi, yi, zi, nx, ny, nz, Ki[j], KPi[j], nr[j]);
     nr[i] = 1.0f;
+    if (kept) kept->start_row(static_cast<std::size_t>(std::count(nr, nr + F, 1.0f)));
     for (int j = 0; j < F; ++j) {
       if (nr[j] == 0.0f) continue;
       if (kept) {
@@ -119,7 +121,6 @@ template <bool Deep>
         near_influence(*s.nf, i, j, Ki[j], KPi[j]);
       }
     }
-    if (kept) kept->end_row();
   }
 }
 
@@ -132,12 +133,12 @@ template <bool Deep>
 }
 
 // ---------------------------------------------------------------------------
-// Six-mode sums. One panel's six strengths sit together, padded to eight, as
-// three pairs of double lanes (modes 1 and 2, 3 and 4, 5 and 6); a pair is
-// multiplied by the pair of factors of a source (the factor of the modes 1,
-// 3, 5 beside that of the modes 2, 4, 6), so the six sums advance as three
-// vector operations. Each lane forms the product of two singles in double
-// and the sum in double, and in the sweep stores the sum as a single.
+// Six-mode sums of the potentials. One panel's six strengths sit together,
+// padded to eight, as three pairs of double lanes (modes 1 and 2, 3 and 4, 5
+// and 6); a pair is multiplied by the pair of factors of a source (the
+// factor of the modes 1, 3, 5 beside that of the modes 2, 4, 6), so the six
+// sums advance as three vector operations. Each lane forms the product of
+// two singles in double and the sum in double.
 
 struct alignas(64) Strengths {
   double m[8];
@@ -157,28 +158,13 @@ struct Lanes {
 };
 [[gnu::always_inline]] inline Lanes zero_lanes() { return {_mm_setzero_pd()}; }
 [[gnu::always_inline]] inline Lanes load(const double* p) { return {_mm_load_pd(p)}; }
-// The factors k and kp as a pair of doubles.
-[[gnu::always_inline]] inline Lanes pair_of(const float* k, const float* kp) {
-  return {_mm_cvtps_pd(_mm_unpacklo_ps(_mm_load_ss(k), _mm_load_ss(kp)))};
-}
 // The factors p[0] and p[1] as a pair of doubles.
 [[gnu::always_inline]] inline Lanes pair_of(const float* p) {
   return {_mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))))};
 }
-// The factor pairs of the sources j and j+1: (K[j], KP[j]), (K[j+1], KP[j+1]).
-[[gnu::always_inline]] inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
-  const __m128 kk = _mm_unpacklo_ps(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(K))),
-                                    _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(KP))));
-  k0.v = _mm_cvtps_pd(kk);
-  k1.v = _mm_cvtps_pd(_mm_movehl_ps(kk, kk));
-}
 // a + s·k in each lane, in double.
 [[gnu::always_inline]] inline Lanes add_product(Lanes a, Lanes s, Lanes k) {
   return {_mm_add_pd(a.v, _mm_mul_pd(s.v, k.v))};
-}
-// a + s·k in each lane, in double, stored as a single.
-[[gnu::always_inline]] inline Lanes add_stored(Lanes a, Lanes s, Lanes k) {
-  return {_mm_cvtps_pd(_mm_cvtpd_ps(add_product(a, s, k).v))};
 }
 [[gnu::always_inline]] inline void store(double* p, Lanes a) { _mm_storeu_pd(p, a.v); }
 #else
@@ -187,17 +173,8 @@ struct Lanes {
 };
 inline Lanes zero_lanes() { return {{0.0, 0.0}}; }
 inline Lanes load(const double* p) { return {{p[0], p[1]}}; }
-inline Lanes pair_of(const float* k, const float* kp) { return {{*k, *kp}}; }
 inline Lanes pair_of(const float* p) { return {{p[0], p[1]}}; }
-inline void pairs_of(const float* K, const float* KP, Lanes& k0, Lanes& k1) {
-  k0 = pair_of(K, KP);
-  k1 = pair_of(K + 1, KP + 1);
-}
 inline Lanes add_product(Lanes a, Lanes s, Lanes k) { return {{a.v[0] + s.v[0] * k.v[0], a.v[1] + s.v[1] * k.v[1]}}; }
-inline Lanes add_stored(Lanes a, Lanes s, Lanes k) {
-  const Lanes x = add_product(a, s, k);
-  return {{sgl(x.v[0]), sgl(x.v[1])}};
-}
 inline void store(double* p, Lanes a) {
   p[0] = a.v[0];
   p[1] = a.v[1];
@@ -205,87 +182,80 @@ inline void store(double* p, Lanes a) {
 #endif
 
 // ---------------------------------------------------------------------------
-// Gauss-Seidel sweep: the sums of row i take the sources j < i with this
-// sweep's new strengths and j ≥ i with the old ones, each sum in the order
-// j = 1 … F. A sum is a chain of dependent roundings, so one row alone waits
-// on every step; the next row runs beside it over the sources whose new
-// strengths are already known (j below the leading row) and takes the lead
-// when the leading row is done. Every row still adds its terms in the same
-// order, so the strengths are the bits of one row after another.
+// Gauss-Seidel sweep. The sums of row i run over the sources in blocks of
+// eight: source j adds its term to lane j mod 8 of each mode's sum, in the
+// order of j and in double precision, with this sweep's new strengths for
+// j < i and the old ones for j ≥ i; the lanes of a sum are then added
+// pairwise (see SWEEPLANES in solver.hpp) and the sum is rounded to single
+// precision where it is stored. The rows follow one another, so each reads
+// every new strength before it. The strengths are read widened to double,
+// one column a mode, padded with zeros to whole blocks.
 
-// The six sums of receiving panel i, taken up to source j (exclusive).
-struct RowSums {
-  int i = 0, j = 0;
-  Lanes a[3];
-};
+using V8d = double __attribute__((vector_size(64)));
+using V8f = float __attribute__((vector_size(32)));
 
-[[gnu::always_inline]] inline RowSums row_start(int i) { return {i, 0, {zero_lanes(), zero_lanes(), zero_lanes()}}; }
-
-// Advances row r by n sources.
-[[gnu::always_inline]] inline void advance(RowSums& r, int n, const float* K, const float* KP, const Strengths* s) {
-  for (const int e = r.j + n; r.j < e; ++r.j) {
-    const Lanes k = pair_of(K + r.j, KP + r.j);
-    const double* sj = s[r.j].m;
-    r.a[0] = add_stored(r.a[0], load(sj), k);
-    r.a[1] = add_stored(r.a[1], load(sj + 2), k);
-    r.a[2] = add_stored(r.a[2], load(sj + 4), k);
-  }
+// The helpers take and give their vectors by reference: the calling
+// convention of a 64-byte vector differs between the sets.
+[[gnu::always_inline]] inline void widen8(const float* p, V8d& v) {
+  V8f f;
+  std::memcpy(&f, p, sizeof f);
+  v = __builtin_convertvector(f, V8d);
 }
 
-// One step of rows r and q, their chains interleaved.
-[[gnu::always_inline]] inline void step2(RowSums& r, Lanes k, const double* sj, RowSums& q, Lanes kq,
-                                         const double* sq) {
-  r.a[0] = add_stored(r.a[0], load(sj), k);
-  q.a[0] = add_stored(q.a[0], load(sq), kq);
-  r.a[1] = add_stored(r.a[1], load(sj + 2), k);
-  q.a[1] = add_stored(q.a[1], load(sq + 2), kq);
-  r.a[2] = add_stored(r.a[2], load(sj + 4), k);
-  q.a[2] = add_stored(q.a[2], load(sq + 4), kq);
+// a += (the eight strengths at p)·k
+[[gnu::always_inline]] inline void add8(V8d& a, const double* p, const V8d& k) {
+  V8d v;
+  std::memcpy(&v, p, sizeof v);
+  a += v * k;
 }
 
-// Advances rows r and q by n sources each, two sources a turn.
-[[gnu::always_inline]] inline void advance2(RowSums& r, const float* K, const float* KP, RowSums& q, const float* QK,
-                                            const float* QKP, int n, const Strengths* s) {
-  const int e = r.j + n;
-  for (; r.j + 1 < e; r.j += 2, q.j += 2) {
-    Lanes k0, k1, kq0, kq1;
-    pairs_of(K + r.j, KP + r.j, k0, k1);
-    pairs_of(QK + q.j, QKP + q.j, kq0, kq1);
-    step2(r, k0, s[r.j].m, q, kq0, s[q.j].m);
-    step2(r, k1, s[r.j + 1].m, q, kq1, s[q.j + 1].m);
-  }
-  if (r.j < e) {
-    step2(r, pair_of(K + r.j, KP + r.j), s[r.j].m, q, pair_of(QK + q.j, QKP + q.j), s[q.j].m);
-    ++r.j;
-    ++q.j;
-  }
+// The lanes of a sum added pairwise: l with l+4, then l with l+2, then l
+// with l+1.
+[[gnu::always_inline]] inline double total8(const V8d& a) {
+  const double b0 = a[0] + a[4], b1 = a[1] + a[5], b2 = a[2] + a[6], b3 = a[3] + a[7];
+  return (b0 + b2) + (b1 + b3);
 }
 
 [[gnu::always_inline]] inline float sweep_body(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   const int F = inf.F;
-  std::vector<Strengths> s(static_cast<std::size_t>(F));
-  gather(SIG, F, s.data());
-  const auto row = [F](const std::vector<float>& T, int i) {
-    return T.data() + static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
-  };
+  const auto N = static_cast<std::size_t>(F);
+  const std::size_t blocks = N / SWEEPLANES, whole = blocks * SWEEPLANES;
+  const std::size_t padded = whole == N ? N : whole + SWEEPLANES;
+  std::vector<double> sd(6 * padded, 0.0);  // strength of panel j in mode m at [m·padded + j]
+  for (std::size_t m = 0; m < 6; ++m)
+    for (std::size_t j = 0; j < N; ++j) sd[m * padded + j] = SIG[m][j];
 
   float R = 0.0f;
   bool finite = true;
-  RowSums lead = row_start(0), next = row_start(1);
-  while (lead.i < F) {
-    const float *K = row(inf.K, lead.i), *KP = row(inf.KP, lead.i);
-    if (next.i < F)
-      advance2(lead, K, KP, next, row(inf.K, next.i), row(inf.KP, next.i), std::min(F - lead.j, lead.i - next.j),
-               s.data());
-    advance(lead, F - lead.j, K, KP, s.data());
+  for (std::size_t i = 0; i < N; ++i) {
+    const float* K = inf.K.data() + i * N;
+    const float* KP = inf.KP.data() + i * N;
+    V8d a[6] = {};
+    const auto add_block = [&](std::size_t j, const float* k, const float* kp) {
+      V8d vk, vkp;
+      widen8(k, vk);
+      widen8(kp, vkp);
+      add8(a[0], &sd[j], vk);
+      add8(a[1], &sd[padded + j], vkp);
+      add8(a[2], &sd[2 * padded + j], vk);
+      add8(a[3], &sd[3 * padded + j], vkp);
+      add8(a[4], &sd[4 * padded + j], vk);
+      add8(a[5], &sd[5 * padded + j], vkp);
+    };
+    for (std::size_t j = 0; j < whole; j += SWEEPLANES) add_block(j, K + j, KP + j);
+    if (whole < N) {
+      // The last block: the factors past the row's end are 0, as are the
+      // strengths there, so those lanes keep their sums.
+      float k[SWEEPLANES] = {}, kp[SWEEPLANES] = {};
+      std::copy(K + whole, K + N, k);
+      std::copy(KP + whole, KP + N, kp);
+      add_block(whole, k, kp);
+    }
 
-    // The new strengths of the leading row, its changes, and the strengths
-    // the rows after it read.
-    const auto i = static_cast<std::size_t>(lead.i);
-    double a[6];
-    for (int q = 0; q < 3; ++q) store(a + 2 * q, lead.a[q]);
+    // The new strengths of row i and their changes.
     for (std::size_t m = 0; m < 6; ++m) {
-      const float nv = sgl(static_cast<double>(BC[m][i]) - static_cast<float>(a[m]));
+      const float am = sgl(total8(a[m]));
+      const float nv = sgl(static_cast<double>(BC[m][i]) - am);
       SIG[m + 6][i] = nv;
       float& old = SIG[m][i];
       if (!std::isfinite(nv)) finite = false;
@@ -294,10 +264,8 @@ struct RowSums {
         if (rel > R) R = rel;
       }
       old = nv;
-      s[i].m[m] = nv;
+      sd[m * padded + i] = nv;
     }
-    lead = next;
-    next = row_start(lead.i + 1);
   }
   R = sgl(static_cast<double>(R) * 100.0);
   return finite ? R : std::nanf("");

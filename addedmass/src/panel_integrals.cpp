@@ -4,7 +4,12 @@
 #include "panel_integrals.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <tuple>
 
 #include "qv/single.hpp"
 
@@ -108,11 +113,57 @@ FlatPanel flat_panel(const PanelSet& pan, int j) {
   return f;
 }
 
-void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3]) {
+namespace {
+
+double edge_log(double ra, double rb, double s) {
+  const double sum = ra + rb;
+  return std::log((sum + s) / (sum - s));
+}
+
+}  // namespace
+
+void FieldPoint::size(std::size_t vertices, std::size_t edges) {
+  rset_.assign(vertices, 0);
+  lset_.assign(edges, 0);
+  r_.assign(vertices, 0.0);
+  L_.assign(edges, 0.0);
+  now_ = 1;
+}
+
+void FieldPoint::at(const double P[3]) {
+  if (std::memcmp(P, P_, sizeof P_) == 0) return;
+  std::memcpy(P_, P, sizeof P_);
+  if (++now_ == 0) {  // the marks wrapped round: none may match
+    std::fill(rset_.begin(), rset_.end(), 0u);
+    std::fill(lset_.begin(), lset_.end(), 0u);
+    now_ = 1;
+  }
+}
+
+double FieldPoint::distance(int v, const double a[3]) {
+  const auto k = static_cast<std::size_t>(v);
+  if (rset_[k] != now_) {
+    r_[k] = std::sqrt(dot(a, a));
+    rset_[k] = now_;
+  }
+  return r_[k];
+}
+
+double FieldPoint::edge_log(int e, double ra, double rb, double s) {
+  const auto k = static_cast<std::size_t>(e);
+  if (lset_[k] != now_) {
+    L_[k] = qv::addedmass::edge_log(ra, rb, s);
+    lset_[k] = now_;
+  }
+  return L_[k];
+}
+
+void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3], FieldPoint* shared) {
+  if (shared) shared->at(P);
   double a[4][3]{}, r[4]{};
   for (int k = 0; k < f.n; ++k) {
     for (int q = 0; q < 3; ++q) a[k][q] = f.v[k][q] - P[q];
-    r[k] = std::sqrt(dot(a[k], a[k]));
+    r[k] = shared ? shared->distance(f.vid[k], a[k]) : std::sqrt(dot(a[k], a[k]));
   }
   double h = -dot(a[0], f.nrm);
   if (own || std::fabs(h) <= INPLANE * f.diam) h = 0.0;
@@ -122,8 +173,7 @@ void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, do
   for (int k = 0; k < f.n; ++k) {
     if (!(f.s[k] > 0.0)) continue;
     const int k1 = (k + 1) % f.n;
-    const double sum = r[k] + r[k1];
-    const double L = std::log((sum + f.s[k]) / (sum - f.s[k]));
+    const double L = shared ? shared->edge_log(f.eid[k], r[k], r[k1], f.s[k]) : edge_log(r[k], r[k1], f.s[k]);
     phi += dot(a[k], f.m[k]) * L;
     for (int q = 0; q < 3; ++q) grad[q] -= f.m[k][q] * L;
   }
@@ -148,10 +198,26 @@ void near_setup(const PanelSet& pan, NearField& nf) {
   const auto F = static_cast<std::size_t>(pan.F);
   nf.flat.resize(F);
   nf.rn.resize(F);
+  // The hull's vertices (corners whose single-precision coordinates have the
+  // same bits) and edges (pairs of vertices), numbered as first met.
+  std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, int> vertex;
+  std::map<std::pair<int, int>, int> edge;
   for (std::size_t j = 0; j < F; ++j) {
-    nf.flat[j] = flat_panel(pan, static_cast<int>(j));
-    nf.rn[j] = sgl(NEARF * nf.flat[j].diam);
+    FlatPanel& f = nf.flat[j];
+    f = flat_panel(pan, static_cast<int>(j));
+    nf.rn[j] = sgl(NEARF * f.diam);
+    for (int k = 0; k < f.n; ++k) {
+      const Corner& c = pan.CORN[j][static_cast<std::size_t>(k)];
+      const auto key = std::make_tuple(std::bit_cast<std::uint32_t>(c.x), std::bit_cast<std::uint32_t>(c.y),
+                                       std::bit_cast<std::uint32_t>(c.z));
+      f.vid[k] = vertex.try_emplace(key, static_cast<int>(vertex.size())).first->second;
+    }
+    for (int k = 0; k < f.n; ++k) {
+      const int a = f.vid[k], b = f.vid[(k + 1) % f.n];
+      f.eid[k] = edge.try_emplace({std::min(a, b), std::max(a, b)}, static_cast<int>(edge.size())).first->second;
+    }
   }
+  for (FieldPoint& p : nf.point) p.size(vertex.size(), edge.size());
 }
 
 void source_columns(const PanelSet& pan, float weight, const BotGeo* bot, SourceColumns& sc) {
@@ -195,7 +261,7 @@ void image_terms(const NearField& nf, int i, int j, double tk[4], double tp[4]) 
     const double d[3] = {g.c[0] - img[0].P[0], g.c[1] - img[0].P[1], g.c[2] - img[0].P[2]};
     if (f.n > 0 && (own || is_near(nf, i, j, g))) {
       double grad[3];
-      flat_field(f, g.P, own, tp[k], grad);
+      flat_field(f, g.P, own, tp[k], grad, &nf.point[k]);
       if (!own) tk[k] = -dot(g.n, grad);
     } else {
       const double r2 = dot(d, d);
@@ -241,26 +307,27 @@ void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float&
 
 void NearPotentials::start(int F, bool with_bottom) {
   bottom = with_bottom;
-  first.assign(1, 0);
-  first.reserve(static_cast<std::size_t>(F) + 1);
-  pairs.clear();
+  rows.clear();
+  rows.reserve(static_cast<std::size_t>(F));
 }
 
-void NearPotentials::add(int j, float Sf, float Df) { pairs.push_back({j, Sf, Df}); }
+void NearPotentials::start_row(std::size_t n) {
+  rows.emplace_back();
+  rows.back().reserve(n);
+}
 
-void NearPotentials::end_row() { first.push_back(static_cast<int>(pairs.size())); }
-
-NearRow::NearRow(const NearPotentials* t, int i) : t_(t) {
-  if (!t_) return;
-  p_ = static_cast<std::size_t>(t_->first[static_cast<std::size_t>(i)]);
-  end_ = static_cast<std::size_t>(t_->first[static_cast<std::size_t>(i) + 1]);
+NearRow::NearRow(const NearPotentials* t, int i) {
+  if (!t) return;
+  const auto& row = t->rows[static_cast<std::size_t>(i)];
+  p_ = row.data();
+  end_ = p_ + row.size();
 }
 
 bool NearRow::find(int j, float& Sf, float& Df) {
-  while (p_ < end_ && t_->pairs[p_].j < j) ++p_;
-  if (p_ == end_ || t_->pairs[p_].j != j) return false;
-  Sf = t_->pairs[p_].Sf;
-  Df = t_->pairs[p_].Df;
+  while (p_ != end_ && p_->j < j) ++p_;
+  if (p_ == end_ || p_->j != j) return false;
+  Sf = p_->Sf;
+  Df = p_->Df;
   return true;
 }
 

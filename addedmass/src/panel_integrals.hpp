@@ -41,14 +41,41 @@ struct FlatPanel {
   double s[4]{};       // edge lengths
   double nrm[3]{};     // unit normal of the corners' plane
   double diam = 0.0;   // largest distance between two corners
+  int vid[4]{};        // the corners' numbers among the hull's vertices (near_setup)
+  int eid[4]{};        // the edges' numbers among the hull's edges (near_setup)
 };
 
 // The flat panel of panel j (0-based) of the set, from its corners.
 FlatPanel flat_panel(const PanelSet& pan, int j);
 
+// What the panels of a hull share at one field point: the distances to its
+// vertices and the logarithms L_k of its edges. Neighbouring panels hold a
+// common vertex as the same single-precision corner, and so find the same
+// distance and, for a common edge, the same logarithm (its two ends' sum is
+// the same either way round): taking them once changes no bit.
+class FieldPoint {
+ public:
+  // For `vertices` vertices and `edges` edges.
+  void size(std::size_t vertices, std::size_t edges);
+  // Moves to the point P; what was kept for another point is forgotten.
+  void at(const double P[3]);
+  // |a|, a the offset of vertex v from the point.
+  double distance(int v, const double a[3]);
+  // L of edge e of length s whose ends lie at ra and rb.
+  double edge_log(int e, double ra, double rb, double s);
+
+ private:
+  double P_[3]{};
+  unsigned now_ = 1;
+  std::vector<unsigned> rset_, lset_;  // the point each entry was formed for
+  std::vector<double> r_, L_;
+};
+
 // Phi and grad Phi of the panel at P; `own` takes P on the panel (its own
-// centroid): the principal value.
-void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3]);
+// centroid): the principal value. With `shared`, the distances and edge
+// logarithms at P that other panels of the hull formed (`shared` at P).
+void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3],
+                FieldPoint* shared = nullptr);
 
 // What the near pair terms read: the panels, their flat forms, the bottom
 // images of their centroids and the bottom geometry (finite depth), and the
@@ -60,6 +87,10 @@ struct NearField {
   const float *xb = nullptr, *zb = nullptr;
   BotGeo bot{};
   bool bottom = false;  // images in the bottom
+  // The field points of the pair terms, one for each image: the receiving
+  // centroid carried into the panel itself, the centre-plane image and the
+  // two bottom images.
+  mutable FieldPoint point[4];
 };
 
 // Flat panels and near radii of every panel of the set.
@@ -78,28 +109,27 @@ void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float&
 
 // The potential factors of the near pairs, formed by the influence factors'
 // pass from the same panel integrals as their influence factors, so that the
-// potentials' pass reads them instead of integrating the panels again. The
-// pairs of receiving panel i (0-based) are the entries first[i] …
-// first[i+1]−1, by source panel in increasing order.
+// potentials' pass reads them instead of integrating the panels again.
+// rows[i] holds the pairs of receiving panel i (0-based), by source panel in
+// increasing order; each row is sized once, so that the table never moves.
 struct NearPotentials {
   struct Pair {
     int j;          // the source panel
     float Sf, Df;   // its potential factors
   };
-  bool bottom = false;      // formed with the images in the bottom
-  std::vector<int> first;   // F+1 entries; empty: none kept
-  std::vector<Pair> pairs;
+  bool bottom = false;                 // formed with the images in the bottom
+  std::vector<std::vector<Pair>> rows;  // one a receiving panel; empty: none kept
 
   // Starts a table for F receiving panels.
   void start(int F, bool with_bottom);
+  // Starts the pairs of the next receiving panel, n of them.
+  void start_row(std::size_t n);
   // Adds the pair of the current receiving panel and source j (increasing).
-  void add(int j, float Sf, float Df);
-  // Ends the pairs of the current receiving panel.
-  void end_row();
+  void add(int j, float Sf, float Df) { rows.back().push_back({j, Sf, Df}); }
   // A table for F receiving panels, formed with (or without) the bottom
   // images: the one that potentials of those images may read.
   bool serves(int F, bool with_bottom) const {
-    return bottom == with_bottom && first.size() == static_cast<std::size_t>(F) + 1;
+    return bottom == with_bottom && rows.size() == static_cast<std::size_t>(F);
   }
 };
 
@@ -113,8 +143,8 @@ class NearRow {
   bool find(int j, float& Sf, float& Df);
 
  private:
-  const NearPotentials* t_;
-  std::size_t p_ = 0, end_ = 0;
+  const NearPotentials::Pair* p_ = nullptr;
+  const NearPotentials::Pair* end_ = nullptr;
 };
 
 // Columns of the panels for the pair loops, structure of arrays (panel j at

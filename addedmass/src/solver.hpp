@@ -113,7 +113,12 @@ void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf, Ne
            const Kernels& set = kernels());
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
-// strength stops being a finite number.
+// strength stops being a finite number. Each sum a_m over the sources is
+// formed in double precision and rounded to single precision once, when it
+// is stored: source j adds its term to the partial sum j mod SWEEPLANES, in
+// the order of j, and the eight partial sums s_0 … s_7 are added as
+// ((s_0 + s_4) + (s_2 + s_6)) + ((s_1 + s_5) + (s_3 + s_7)).
+inline constexpr int SWEEPLANES = 8;
 using SigTable = std::array<std::array<float, MAXPAN>, 12>;
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Kernels& set = kernels());
 // The sweeps from the boundary conditions as first guess until the largest

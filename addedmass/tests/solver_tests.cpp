@@ -1,7 +1,11 @@
 // Source-strength solver, potentials and added masses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "ADD_MASS.hpp"
 #include "POT.hpp"
@@ -157,6 +161,65 @@ TEST(PanelField, ClosedFormAgainstNumericalIntegration) {
   flat_field(sq, P, true, phi, grad);
   EXPECT_NEAR(phi, 4.0 * std::sqrt(0.5) * std::log(1.0 + std::sqrt(2.0)), 1e-6);
   EXPECT_NEAR(grad[0] * sq.nrm[0] + grad[1] * sq.nrm[1] + grad[2] * sq.nrm[2], 0.0, 1e-9);
+}
+
+// Neighbouring panels share their common corners' distances and their common
+// edges' logarithms at a field point: every near pair term of a hull, formed
+// row by row as the program forms them, has the bits of the same term formed
+// with nothing kept from another panel.
+TEST(PanelField, SharedCornersAndEdgesChangeNoBit) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<PanelSet> pan;
+    float depth;
+  };
+  StationTable box = testing::box(7, 20.0f, 2.0f, 1.5f);
+  Case cases[] = {
+      {"spheroid of triangles, bottom", testing::panels_of(*testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21), 200),
+       1.5f},
+      {"box of trapezoids, deep", testing::panels_of(box, 150, 2.0f), 1000.0f}};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PanelSet& p = *c.pan;
+    RXN(p);
+    BotGeo bot;
+    bot.ALPHA = 3.0f;
+    BOTSET(bot, c.depth);
+    SourceColumns sc;
+    source_columns(p, CSRC, c.depth == 1000.0f ? nullptr : &bot, sc);
+    const NearField& nf = sc.nf;
+    // The hull has common corners and edges to share.
+    int corners = 0, vertices = 0, edges = 0;
+    for (const FlatPanel& f : nf.flat)
+      for (int k = 0; k < f.n; ++k) {
+        ++corners;
+        vertices = std::max(vertices, f.vid[k] + 1);
+        edges = std::max(edges, f.eid[k] + 1);
+      }
+    ASSERT_LT(2 * vertices, corners);
+    ASSERT_LT(3 * edges, 2 * corners);
+
+    const auto F = static_cast<std::size_t>(p.F);
+    std::vector<float> shared(4 * F * F);
+    for (std::size_t i = 0; i < F; ++i)
+      for (std::size_t j = 0; j < F; ++j) {
+        float* t = &shared[4 * (i * F + j)];
+        near_factors(nf, static_cast<int>(i), static_cast<int>(j), t[0], t[1], t[2], t[3]);
+      }
+    const double away[3] = {1e9, 1e9, 1e9};
+    int checked = 0;
+    for (std::size_t i = 0; i < F; ++i)
+      for (std::size_t j = 0; j < F; ++j) {
+        for (FieldPoint& pt : nf.point) pt.at(away);  // nothing kept from another panel
+        float t[4];
+        near_factors(nf, static_cast<int>(i), static_cast<int>(j), t[0], t[1], t[2], t[3]);
+        for (std::size_t q = 0; q < 4; ++q)
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(shared[4 * (i * F + j) + q]), std::bit_cast<std::uint32_t>(t[q]))
+              << "pair " << i + 1 << "," << j + 1 << ", factor " << q + 1;
+        ++checked;
+      }
+    EXPECT_GT(checked, 0);
+  }
 }
 
 // The factors of the solver and of the potentials for near and far pairs,
