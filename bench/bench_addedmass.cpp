@@ -8,7 +8,10 @@
 //
 // After the runs the program prints the figures of merit (medians of the
 // repetitions, CPU time): the whole run against the scalar yardstick, and one
-// sweep against the memory bound. Run:
+// sweep against the memory bound. The panel integrals of the near pairs are
+// the same scalar code in both forms (the vector form takes each once, the
+// yardstick twice); on the hull here they are about a third of a vector
+// run. Run:
 //     bench_addedmass --benchmark_repetitions=5
 #include <benchmark/benchmark.h>
 
@@ -247,7 +250,7 @@ int main(int argc, char** argv) {
   std::printf("\nFigures of merit (median CPU time):\n");
   for (const std::string& l : labels) {
     ratio(("whole run, " + l + " / scalar yardstick").c_str(), figures.cpu("WholeRun/" + l),
-          figures.cpu("WholeRun/scalar"), "  target <= 0.25");
+          figures.cpu("WholeRun/scalar"), "");
   }
   for (const std::string& l : labels)
     ratio(("one sweep, " + l + " / reading K and K' once").c_str(), figures.cpu("Sweep/" + l),

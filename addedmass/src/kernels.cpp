@@ -191,31 +191,66 @@ inline void store(double* p, Lanes a) {
 // every new strength before it. The strengths are read widened to double,
 // one column a mode, padded with zeros to whole blocks.
 
-using V8d = double __attribute__((vector_size(64)));
-using V8f = float __attribute__((vector_size(32)));
+// A block's eight lanes are held as 8/W vectors of W doubles, W the widest
+// the set keeps in a register (2, 4 or 8): lane l is element l mod W of
+// vector l/W. Vectors wider than the set's registers would live in memory.
+template <int W>
+struct Width;
+template <>
+struct Width<2> {
+  using D = double __attribute__((vector_size(16)));
+  using Fl = float __attribute__((vector_size(8)));
+};
+template <>
+struct Width<4> {
+  using D = double __attribute__((vector_size(32)));
+  using Fl = float __attribute__((vector_size(16)));
+};
+template <>
+struct Width<8> {
+  using D = double __attribute__((vector_size(64)));
+  using Fl = float __attribute__((vector_size(32)));
+};
 
-// The helpers take and give their vectors by reference: the calling
-// convention of a 64-byte vector differs between the sets.
-[[gnu::always_inline]] inline void widen8(const float* p, V8d& v) {
-  V8f f;
-  std::memcpy(&f, p, sizeof f);
-  v = __builtin_convertvector(f, V8d);
+template <int W>
+struct Block {
+  using D = typename Width<W>::D;
+  using Fl = typename Width<W>::Fl;
+  static constexpr int V = SWEEPLANES / W;
+  D v[V];
+};
+
+// a += (the eight strengths at p)·(the eight factors at t), lane by lane.
+template <int W>
+[[gnu::always_inline]] inline void add_block(Block<W>& a, const double* p, const Block<W>& k) {
+  for (int h = 0; h < Block<W>::V; ++h) {
+    typename Block<W>::D x;
+    std::memcpy(&x, p + h * W, sizeof x);
+    a.v[h] += x * k.v[h];
+  }
 }
 
-// a += (the eight strengths at p)·k
-[[gnu::always_inline]] inline void add8(V8d& a, const double* p, const V8d& k) {
-  V8d v;
-  std::memcpy(&v, p, sizeof v);
-  a += v * k;
+// The eight factors at t, widened to double.
+template <int W>
+[[gnu::always_inline]] inline void widen_block(const float* t, Block<W>& k) {
+  for (int h = 0; h < Block<W>::V; ++h) {
+    typename Block<W>::Fl f;
+    std::memcpy(&f, t + h * W, sizeof f);
+    k.v[h] = __builtin_convertvector(f, typename Block<W>::D);
+  }
 }
 
 // The lanes of a sum added pairwise: l with l+4, then l with l+2, then l
 // with l+1.
-[[gnu::always_inline]] inline double total8(const V8d& a) {
-  const double b0 = a[0] + a[4], b1 = a[1] + a[5], b2 = a[2] + a[6], b3 = a[3] + a[7];
+template <int W>
+[[gnu::always_inline]] inline double block_total(const Block<W>& a) {
+  double l[SWEEPLANES];
+  std::memcpy(l, a.v, sizeof l);
+  const double b0 = l[0] + l[4], b1 = l[1] + l[5], b2 = l[2] + l[6], b3 = l[3] + l[7];
   return (b0 + b2) + (b1 + b3);
 }
 
+template <int W>
 [[gnu::always_inline]] inline float sweep_body(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   const int F = inf.F;
   const auto N = static_cast<std::size_t>(F);
@@ -230,31 +265,38 @@ using V8f = float __attribute__((vector_size(32)));
   for (std::size_t i = 0; i < N; ++i) {
     const float* K = inf.K.data() + i * N;
     const float* KP = inf.KP.data() + i * N;
-    V8d a[6] = {};
-    const auto add_block = [&](std::size_t j, const float* k, const float* kp) {
-      V8d vk, vkp;
-      widen8(k, vk);
-      widen8(kp, vkp);
-      add8(a[0], &sd[j], vk);
-      add8(a[1], &sd[padded + j], vkp);
-      add8(a[2], &sd[2 * padded + j], vk);
-      add8(a[3], &sd[3 * padded + j], vkp);
-      add8(a[4], &sd[4 * padded + j], vk);
-      add8(a[5], &sd[5 * padded + j], vkp);
-    };
-    for (std::size_t j = 0; j < whole; j += SWEEPLANES) add_block(j, K + j, KP + j);
-    if (whole < N) {
-      // The last block: the factors past the row's end are 0, as are the
-      // strengths there, so those lanes keep their sums.
-      float k[SWEEPLANES] = {}, kp[SWEEPLANES] = {};
-      std::copy(K + whole, K + N, k);
-      std::copy(KP + whole, KP + N, kp);
-      add_block(whole, k, kp);
+    // The modes 1, 3, 5 with K, then 2, 4, 6 with K': three sums at a
+    // time keep every partial sum in a register with the narrower sets.
+    Block<W> a[6] = {};
+    for (std::size_t m = 0; m < 2; ++m) {
+      const float* T = m == 0 ? K : KP;
+      const double* s0 = &sd[m * padded];
+      const double* s1 = s0 + 2 * padded;
+      const double* s2 = s0 + 4 * padded;
+      Block<W> a0 = {}, a1 = {}, a2 = {};
+      const auto add = [&](std::size_t j, const float* t) {
+        Block<W> k;
+        widen_block(t, k);
+        add_block(a0, s0 + j, k);
+        add_block(a1, s1 + j, k);
+        add_block(a2, s2 + j, k);
+      };
+      for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T + j);
+      if (whole < N) {
+        // The last block: the factors past the row's end are 0, as are the
+        // strengths there, so those lanes keep their sums.
+        float t[SWEEPLANES] = {};
+        std::copy(T + whole, T + N, t);
+        add(whole, t);
+      }
+      a[m] = a0;
+      a[m + 2] = a1;
+      a[m + 4] = a2;
     }
 
     // The new strengths of row i and their changes.
     for (std::size_t m = 0; m < 6; ++m) {
-      const float am = sgl(total8(a[m]));
+      const float am = sgl(block_total(a[m]));
       const float nv = sgl(static_cast<double>(BC[m][i]) - am);
       SIG[m + 6][i] = nv;
       float& old = SIG[m][i];
@@ -473,12 +515,12 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 // ---------------------------------------------------------------------------
 // The sets: the same bodies, each wrapper built for its instruction set.
 
-#define QV_KERNEL_SET(set, label, isa)                                                                          \
+#define QV_KERNEL_SET(set, label, isa, W)                                                                        \
   isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* kept) { \
     influence_body(s, F, deep, K, KP, kept);                                                                    \
   }                                                                                                             \
   isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
-    return sweep_body(inf, BC, SIG);                                                                            \
+    return sweep_body<W>(inf, BC, SIG);                                                                         \
   }                                                                                                             \
   isa void set##_potentials(const PairColumns& s, int F, bool deep, const NearPotentials* kept,                \
                             const ModeColumns& sigma, PhiTable& PHI) {                                          \
@@ -487,11 +529,11 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
   isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
   const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};
 
-QV_KERNEL_SET(baseline, "baseline", )
+QV_KERNEL_SET(baseline, "baseline", , 2)
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define QV_WIDER_SETS 1
-QV_KERNEL_SET(avx2, "avx2", __attribute__((target("avx2"))))
-QV_KERNEL_SET(avx512, "x86-64-v4", __attribute__((target("arch=x86-64-v4"))))
+QV_KERNEL_SET(avx2, "avx2", __attribute__((target("avx2"))), 4)
+QV_KERNEL_SET(avx512, "x86-64-v4", __attribute__((target("arch=x86-64-v4"))), 8)
 #endif
 #undef QV_KERNEL_SET
 
