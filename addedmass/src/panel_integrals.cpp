@@ -159,20 +159,22 @@ double FieldPoint::edge_log(int e, double ra, double rb, double s) {
 }
 
 void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3], FieldPoint* shared) {
+  phi = 0.0;
+  grad[0] = grad[1] = grad[2] = 0.0;
+  const int n = f.n;
+  if (n < 3) return;  // no corners: no panel
   if (shared) shared->at(P);
-  double a[4][3]{}, r[4]{};
-  for (int k = 0; k < f.n; ++k) {
+  double a[4][3], r[4];  // the corners' offsets from P and their lengths, for k < n
+  for (int k = 0; k < n; ++k) {
     for (int q = 0; q < 3; ++q) a[k][q] = f.v[k][q] - P[q];
     r[k] = shared ? shared->distance(f.vid[k], a[k]) : std::sqrt(dot(a[k], a[k]));
   }
   double h = -dot(a[0], f.nrm);
   if (own || std::fabs(h) <= INPLANE * f.diam) h = 0.0;
 
-  phi = 0.0;
-  grad[0] = grad[1] = grad[2] = 0.0;
-  for (int k = 0; k < f.n; ++k) {
+  for (int k = 0; k < n; ++k) {
     if (!(f.s[k] > 0.0)) continue;
-    const int k1 = (k + 1) % f.n;
+    const int k1 = k + 1 == n ? 0 : k + 1;
     const double L = shared ? shared->edge_log(f.eid[k], r[k], r[k1], f.s[k]) : edge_log(r[k], r[k1], f.s[k]);
     phi += dot(a[k], f.m[k]) * L;
     for (int q = 0; q < 3; ++q) grad[q] -= f.m[k][q] * L;
@@ -181,7 +183,7 @@ void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, do
 
   // Solid angle, signed as h, over the fan of triangles from corner 0.
   double W = 0.0;
-  for (int t = 1; t + 1 < f.n; ++t) {
+  for (int t = 1; t + 1 < n; ++t) {
     double bc[3];
     cross(a[t], a[t + 1], bc);
     const double num = dot(a[0], bc);
