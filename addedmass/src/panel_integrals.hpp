@@ -72,8 +72,9 @@ class FieldPoint {
 };
 
 // Phi and grad Phi of the panel at P; `own` takes P on the panel (its own
-// centroid): the principal value. With `shared`, the distances and edge
-// logarithms at P that other panels of the hull formed (`shared` at P).
+// centroid): the principal value. With `shared`, the corner distances and
+// edge logarithms that other panels of the hull already formed at P are
+// read from it, and those formed here are kept in it.
 void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, double grad[3],
                 FieldPoint* shared = nullptr);
 
