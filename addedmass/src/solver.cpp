@@ -8,7 +8,9 @@
 // panel's normal; a source acts as a point source at its centroid beyond
 // three of its own diameters, and nearer, on itself included, by the
 // closed-form integrals over its flat panel (panel_integrals.hpp). The
-// equations are solved by Gauss-Seidel sweeps.
+// equations are solved by Gauss-Seidel sweeps; each sum of a sweep is formed
+// in double precision and rounded to single precision once, where it is
+// stored (SWEEPLANES in solver.hpp gives its order).
 //
 // The constant 1/(2·3.14) and the conversion of the slope with 3.14159 are
 // the method's own values.
