@@ -34,7 +34,7 @@ void report(std::string_view program, const std::string& text) {
 
 int run_program(const Program& program, const std::function<void()>& body) {
   // A write beyond a file-size limit fails (EFBIG) and is reported naming
-  // its file, instead of the signal killing the run without a word.
+  // its file: the signal, ignored, cannot end the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   set_list_kind(program.kind);
   run_files::begin();
