@@ -4,4 +4,4 @@
 #include "ADD_MASS.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::addedmass::kProgram, qv::addedmass::ADD_MASS); }
+int main(int argc, char** argv) { return qv::run_program(qv::addedmass::kProgram, argc, argv, qv::addedmass::ADD_MASS); }

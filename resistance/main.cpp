@@ -4,6 +4,6 @@
 #include "qv/shell.hpp"
 #include "resistance.hpp"
 
-int main() {
-  return qv::run_program(qv::resistance::kProgram, qv::resistance::RESMAIN);
+int main(int argc, char** argv) {
+  return qv::run_program(qv::resistance::kProgram, argc, argv, qv::resistance::RESMAIN);
 }

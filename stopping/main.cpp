@@ -3,4 +3,4 @@
 #include "REVERS.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::stopping::kProgram, qv::stopping::REVERS); }
+int main(int argc, char** argv) { return qv::run_program(qv::stopping::kProgram, argc, argv, qv::stopping::REVERS); }

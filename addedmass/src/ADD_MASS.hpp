@@ -34,8 +34,16 @@
 namespace qv::addedmass {
 
 // The program: its name, its kind of free-format output, its result files
-// (the report, when no other name is typed for it, and the hull points).
-inline const qv::Program kProgram{"Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"}};
+// (the report, when no other name is typed for it, and the hull points),
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_AddedMass", qv::ListKind::Wide, {"OUTA.", "OUT.geo"},
+    {"the 6x6 added masses of a ship hull from its station offsets by a source panel method, with the equivalent-ellipsoid estimates",
+     {"INA (the task; INA. of the front-end), deleted once the results are written"},
+     {"OUTA (the added masses; OUTA. of the front-end)",
+      "OUT.geo (the hull points)",
+      "and, where the task's switches ask, the input listing and the table under names typed at the console"},
+     "docs/addedmass.md"}};
 // Its task file.
 inline constexpr std::string_view kTaskFile = "INA.";
 

@@ -8,10 +8,10 @@
 // design), optionally mirrored about the waterline into a double body for a
 // source panel method of the Hess & Smith (1964) kind.
 //
-// Departure: "INA." is consumed once the hull is read; the run removes it
-// only when it ends with its results written, so that a refused task, a full
-// disk, a typed file name that cannot be opened or the end of input at a
-// prompt leaves it in place.
+// "INA." is consumed once the hull is read; the run removes it only when it
+// ends with its results written, so that a refused task, a full disk, a
+// typed file name that cannot be opened or the end of input at a prompt
+// leaves it in place.
 #include <memory>
 #include <string>
 

@@ -4,8 +4,8 @@
 // the volume by the trapezoidal rule over the station abscissae (the usual
 // offsets-table integration of ship hydrostatics, e.g. Rawson & Tupper,
 // Basic Ship Theory, ch. 2).
-// Departures: none. The section area counts both sides of the centre plane;
-// the caller keeps half of the integral as the volume it reports.
+// The section area counts both sides of the centre plane; the caller keeps
+// half of the integral as the volume it reports.
 #include "hull_routines.hpp"
 
 namespace qv::addedmass {

@@ -11,22 +11,22 @@
 // term half-weighted), in single precision; they run in vector form in
 // kernels.cpp, with the same digits as the plain loop.
 //
-// Departures from the formulas as usually evaluated:
+// Departures from Lamb's formulas:
 //  * with two equal semi-axes (circular sections, a sphere) the rotational
 //    expression is 0/0; its limit 0 is taken (no added inertia for rotation
 //    about an axis of revolution);
 //  * the running sum resolves Lamb's integrands only for bodies of ship
-//    size: with its fixed step of 0.05 m2 it misses the integrand of a
-//    semi-axis much below 1 m (a towing-tank model got negative added
-//    masses), and stopping near t = 1e5 m2 in single precision it loses the
-//    tail of a semi-axis much above 100 m (a 1000 m hull lost a fifth of
-//    its surge added mass). A0, B0 and C0 depend only on the ratios of the
-//    semi-axes, so a body whose smallest semi-axis is below 1 m, or whose
-//    largest is above 100 m, is summed on its semi-axes scaled to the
-//    nearest of those bounds (the smallest to 1 m, unless the largest would
-//    then exceed 100 m). Within them the sum is taken as it stands, and the
-//    digits of ship-sized bodies are those of the running sum itself
-//    (within 2 % of Lamb's closed form).
+//    size: with its fixed step of 0.05 m2 it would miss the integrand of a
+//    semi-axis much below 1 m (a towing-tank model would get negative added
+//    masses), and stopping near t = 1e5 m2 in single precision it would
+//    lose the tail of a semi-axis much above 100 m (a 1000 m hull would
+//    lose a fifth of its surge added mass). A0, B0 and C0 depend only on
+//    the ratios of the semi-axes, so a body whose smallest semi-axis is
+//    below 1 m, or whose largest is above 100 m, is summed on its semi-axes
+//    scaled to the nearest of those bounds (the smallest to 1 m, unless the
+//    largest would then exceed 100 m). Within them the sum is taken as it
+//    stands, and the digits of ship-sized bodies are those of the running
+//    sum itself (within 2 % of Lamb's closed form).
 #include "INT_ELL.hpp"
 
 #include <algorithm>

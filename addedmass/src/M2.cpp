@@ -3,13 +3,13 @@
 // Method: equal arc-length re-spacing of the polyline through the offsets by
 // linear interpolation along it, the usual preparation of station contours
 // for a source panel method of the Hess & Smith (1964) kind.
-// Departures:
+// Short and degenerate contours:
 //  * When the walk reaches the last input point before it has placed every
 //    intermediate point, because the distances it passes over as coincident
 //    (under 0.001) add up to more than one step (a model-scale contour whose
 //    points lie less than 1 mm apart), it is walked again passing over only
 //    distances below 1e-6 of the contour's length, so that the points follow
-//    the contour instead of its chord.
+//    the contour, not its chord.
 //  * Points still missing then (a contour of zero length, or rounding of the
 //    last step) are spaced evenly on the straight line from the last placed
 //    point to the last input point, so every output point is defined.

@@ -3,7 +3,6 @@
 // Method: plane triangular elements of a constant-strength source panel
 // method (Hess & Smith, 1964), the quadrilateral between neighbouring
 // stations split along alternating diagonals.
-// Departures: none.
 #include "hull_routines.hpp"
 
 namespace qv::addedmass {

@@ -2,8 +2,8 @@
 // stern) and the contour of its neighbour.
 //
 // Method: plane triangular source panels (Hess & Smith, 1964).
-// Departures: a triangle whose every corner lies on the centre plane is left
-// out (see store_triangle).
+// A triangle whose every corner lies on the centre plane is left out (see
+// store_triangle).
 #include "hull_routines.hpp"
 
 namespace qv::addedmass {

@@ -3,12 +3,11 @@
 //
 // Method: panelling of a hull between neighbouring stations for a source
 // panel method (Hess & Smith, 1964).
-// Departures:
-//  * An inner gap gets no panels only when its two stations coincide (closer
-//    than 1e-6 of the length between the end stations). A fixed 0.05 m would
-//    strip the inner panels from a model-scale hull (45 stations over 1 or
-//    2 m); ship-scale hulls are panelled as before. The first and the last
-//    gap are always panelled.
+// An inner gap gets no panels only when its two stations coincide (closer
+// than 1e-6 of the length between the end stations): the bound follows the
+// hull's length, so that a model-scale hull (45 stations over 1 or 2 m)
+// keeps its inner panels as a ship-scale hull does. The first and the last
+// gap are always panelled.
 #include <cmath>
 
 #include "hull_routines.hpp"

@@ -2,9 +2,9 @@
 //
 // Method: plane triangular source panels (Hess & Smith, 1964): centroid,
 // outward normal from the cross product of two edges, area half its length.
-// Departures: a triangle whose every corner lies on the centre plane bounds
-// no water (a plate of no thickness, where a station's keel lies above the
-// draught, as at a raked stem or a rounded end): it is left out.
+// A triangle whose every corner lies on the centre plane bounds no water (a
+// plate of no thickness, where a station's keel lies above the draught, as
+// at a raked stem or a rounded end): it is left out.
 #include "hull_routines.hpp"
 
 namespace qv::addedmass {

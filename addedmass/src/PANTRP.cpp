@@ -8,8 +8,8 @@
 // triangles' area vectors), every corner taken onto it along that normal.
 // Its area is the length of the area vector, its centroid the centroid of
 // the flat quadrilateral's area, on the panel.
-// Departures: a quadrilateral whose every corner lies on the centre plane
-// bounds no water (a plate of no thickness): it is left out.
+// A quadrilateral whose every corner lies on the centre plane bounds no
+// water (a plate of no thickness): it is left out.
 #include <cmath>
 
 #include "hull_routines.hpp"

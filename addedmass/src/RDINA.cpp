@@ -5,7 +5,7 @@
 // station table is built (shifted, then mirrored) and each point written to
 // "OUT.geo" as it is read.
 //
-// Departures, so that no value the program cannot use reaches a result:
+// The checks, so that no value the program cannot use reaches a result:
 //  * A value the record leaves unset (a null, or a "/" before it) is named
 //    on the console and refused: the program has no default for it, and an
 //    offset left unset would keep the no-point mark 9999 in the hull.

@@ -4,11 +4,11 @@
 // Method: panel budget of a constant-strength source panel method (Hess &
 // Smith, 1964): two triangles (or one trapezoid) per segment and gap, an
 // even number of segments per contour, the whole within the panel limit.
-// Departures:
+// Bounds of the count:
 //  * The segments per contour are kept between 1 and 49, since a station
-//    column holds 50 points: a short hull with a large request (two stations,
-//    or trapezoids on few stations) would otherwise yield more points than a
-//    column holds, and a negative request no segment at all.
+//    column holds 50 points, so that a short hull with a large request (two
+//    stations, or trapezoids on few stations) never yields more points than
+//    a column holds, nor a negative request no segment at all.
 //  * A divisor of the count rules that is not positive (both end stations
 //    single points and fewer than three stations) is taken as 1.
 #include <algorithm>

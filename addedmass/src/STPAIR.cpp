@@ -1,7 +1,6 @@
 // The two stations of one gap, copied into the work contours.
 //
 // Method: none (data handling).
-// Departures: none.
 #include <algorithm>
 
 #include "hull_routines.hpp"

@@ -1,7 +1,7 @@
 // Reports of the added-mass program: the listing of the input data and the
 // table of added masses with the equivalent-ellipsoid estimates.
 //
-// Departures:
+// Files and scale:
 //  * A file name typed for the listing or the results that stands for one
 //    of the program's own files ("INA.", "OUTA.", "OUT.geo"), or, for the
 //    results, for the listing just written, is refused: the task, the hull

@@ -7,9 +7,8 @@
 // (the compiler vectorizes the pair loops only then; neither changes a
 // value), and without the straight-line vectorizer: GCC 12's drops a
 // rounding to single precision and the widening back when two such values
-// are stored side by side as doubles, as the factors of the potentials once
-// were here. The loop vectorizer keeps every rounding; the tests hold each
-// set to the scalar bits.
+// are stored side by side as doubles. The loop vectorizer keeps every
+// rounding; the tests hold each set to the scalar bits.
 #include "kernels.hpp"
 
 #include <algorithm>

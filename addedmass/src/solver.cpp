@@ -15,14 +15,13 @@
 // The constant 1/(2·3.14) and the conversion of the slope with 3.14159 are
 // the method's own values.
 //
-// Departures, so that a case that cannot be solved is never reported as a
-// result:
-//  * sweeps that do not converge (999 of them, the width of the sweep
-//    counter of the log; changes that grow for five sweeps in a row; a
-//    strength or a change that is not a finite number) are followed by the
-//    direct solution of the same equations, with a line in the log;
-//    equations that have no single solution give the status Singular, on
-//    which the driver refuses the task.
+// So that a case that cannot be solved is never reported as a result,
+// sweeps that do not converge (999 of them, the width of the sweep counter
+// of the log; changes that grow for five sweeps in a row; a strength or a
+// change that is not a finite number) are followed by the direct solution
+// of the same equations, with a line in the log; equations that have no
+// single solution give the status Singular, on which the driver refuses the
+// task.
 // The admissible error and the sea bed below the hull are checked with the
 // task's input (RDINA.cpp).
 //

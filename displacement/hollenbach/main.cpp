@@ -3,4 +3,4 @@
 #include "HOLLENBH.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::hollenbach::kProgram, qv::hollenbach::HOLLENBH); }
+int main(int argc, char** argv) { return qv::run_program(qv::hollenbach::kProgram, argc, argv, qv::hollenbach::HOLLENBH); }

@@ -5,4 +5,4 @@
 #include "RNTSP.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::trawler::kProgram, qv::trawler::RNTSP); }
+int main(int argc, char** argv) { return qv::run_program(qv::trawler::kProgram, argc, argv, qv::trawler::RNTSP); }

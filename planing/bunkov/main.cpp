@@ -5,6 +5,6 @@
 #include "BUNKOV.hpp"
 #include "qv/shell.hpp"
 
-int main() {
-  return qv::run_program(qv::bunkov::kProgram, [] { qv::bunkov::BUNKOV(qv::bunkov::kBsertab); });
+int main(int argc, char** argv) {
+  return qv::run_program(qv::bunkov::kProgram, argc, argv, [] { qv::bunkov::BUNKOV(qv::bunkov::kBsertab); });
 }

@@ -6,6 +6,6 @@
 #include "CPCHART.hpp"
 #include "qv/shell.hpp"
 
-int main() {
-  return qv::run_program(qv::clempoup::kProgram, [] { qv::clempoup::CLEMPOUP(qv::clempoup::kCpchart); });
+int main(int argc, char** argv) {
+  return qv::run_program(qv::clempoup::kProgram, argc, argv, [] { qv::clempoup::CLEMPOUP(qv::clempoup::kCpchart); });
 }

@@ -5,4 +5,4 @@
 #include "RADOJCIC.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::radojcic::kProgram, qv::radojcic::RADOJCIC); }
+int main(int argc, char** argv) { return qv::run_program(qv::radojcic::kProgram, argc, argv, qv::radojcic::RADOJCIC); }

@@ -5,4 +5,4 @@
 #include "WOLFSON.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::wolfson::kProgram, qv::wolfson::WOLFSON); }
+int main(int argc, char** argv) { return qv::run_program(qv::wolfson::kProgram, argc, argv, qv::wolfson::WOLFSON); }

@@ -44,8 +44,16 @@
 
 namespace qv::resistance {
 
-// The program: its name, its kind of free-format output, its result files.
-inline const qv::Program kProgram{"Quelvarion", qv::ListKind::Wide, {"ostres.tmp", "resist.dat"}};
+// The program: its name, its kind of free-format output, its result files,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion", qv::ListKind::Wide, {"ostres.tmp", "resist.dat"},
+    {"calm-water resistance and effective power of a displacement ship by residual-resistance series, with the sea margin, at ten speeds",
+     {"ostdat.tmp (the task), deleted once the results are written",
+      "resist.cnf and the series' database files, for series 1 to 4"},
+     {"ostres.tmp (for the front-end)",
+      "resist.dat (for the stopping program)"},
+     "docs/resistance.md"}};
 
 // Result table T(24,10): row r a quantity, column i a speed of the grid; a
 // column is 24 consecutive values (row 1 first), handed to SEAMARG as the

@@ -8,8 +8,8 @@ namespace qv::resistance {
 
 std::int32_t whole_part(double v) {
   // Values beyond the integer range (or not a number) cannot name a series
-  // or a variant; they are held at the range's ends (NaN at 0) instead of
-  // overflowing the conversion.
+  // or a variant; they are held at the range's ends (NaN at 0), so that the
+  // conversion cannot overflow.
   if (!(v == v)) return 0;
   if (v >= 2147483647.0) return 2147483647;
   if (v <= -2147483648.0) return -2147483647 - 1;

@@ -5,4 +5,4 @@
 #include "ISHERCOF.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::ishercof::kProgram, qv::ishercof::ISHERCOF); }
+int main(int argc, char** argv) { return qv::run_program(qv::ishercof::kProgram, argc, argv, qv::ishercof::ISHERCOF); }

@@ -4,4 +4,4 @@
 #include "SEAMARGN.hpp"
 #include "qv/shell.hpp"
 
-int main() { return qv::run_program(qv::seamargin::kProgram, qv::seamargin::SEAMARGN); }
+int main(int argc, char** argv) { return qv::run_program(qv::seamargin::kProgram, argc, argv, qv::seamargin::SEAMARGN); }

@@ -41,8 +41,8 @@ struct RunResult {
   std::string err;  // standard error bytes
 };
 
-// Runs a program of the suite (found in $QV_BIN_DIR) with no arguments in
-// `dir`, feeding `input` on standard input (closed after it), in the C
+// Runs a program of the suite (found in $QV_BIN_DIR) with no arguments
+// (unless RunLimits gives some) in `dir`, feeding `input` on standard input (closed after it), in the C
 // locale (the console's code page 866 bytes) unless RunLimits says other.
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input = "\n");
 
@@ -67,6 +67,9 @@ struct RunLimits {
   // Whether the test ignores SIGXFSZ for the program; without it, a program
   // that does not ignore the signal itself is killed by it.
   bool ignore_file_size_signal = true;
+  // The arguments the program is started with (none, as the front-end
+  // starts it).
+  std::vector<std::string> args = {};
 };
 RunResult run_program(std::string_view program, const TempDir& dir, std::string_view input,
                       const RunLimits& limits);

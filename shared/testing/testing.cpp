@@ -108,6 +108,9 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
     std::ofstream f(in, std::ios::binary);
     f.write(input.data(), static_cast<std::streamsize>(input.size()));
   }
+  std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+  for (const std::string& arg : limits.args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
   pid_t pid = fork();
   if (pid == 0) {
     if (chdir(dir.path().c_str()) != 0) _exit(127);
@@ -123,7 +126,7 @@ RunResult run_program(std::string_view program, const TempDir& dir, std::string_
       const rlimit lim{static_cast<rlim_t>(limits.file_size), static_cast<rlim_t>(limits.file_size)};
       if (setrlimit(RLIMIT_FSIZE, &lim) != 0) _exit(126);
     }
-    execl(exe.c_str(), exe.c_str(), static_cast<char*>(nullptr));
+    execv(exe.c_str(), argv.data());
     _exit(127);
   }
   // A program that hangs fails its test instead of holding up the suite.

@@ -103,8 +103,15 @@ void write_result(qv::RecordOut& out, const ResultRecord& r);
 // after its own label, where qv::Refusal shows its values after one text.
 std::string labelled(std::string_view label, float value);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_RVRS", qv::ListKind::Wide, {"rvrsres.dat"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_RVRS", qv::ListKind::Wide, {"rvrsres.dat"},
+    {"acceleration, free-braking and reversing manoeuvres of a ship by time simulation",
+     {"rvrsdata.dat (your data) or tmp4.tsk (the front-end's task), deleted once the results are written",
+      "resist.dat (from the resistance program), kept"},
+     {"rvrsres.dat"},
+     "docs/stopping.md"}};
 
 // The main routine of the program.
 void REVERS();

@@ -52,8 +52,8 @@ float pitch_angle(float vA, double U) {
 float curve_value(std::int32_t n, const float* y, const float* x, float beta) {
   // Between the second and the next-to-last point the three-point rule uses
   // only the four points around beta: SFINEX1 is handed those four, found by
-  // bisection, and gives the same value as over the whole curve while the
-  // search no longer walks the 40 to 90 points of a curve at every step.
+  // bisection, and gives the same value as over the whole curve without
+  // walking the 40 to 90 points of a curve at every step.
   if (n >= 4 && beta > x[1] && beta <= x[n - 2]) {
     const auto i = std::lower_bound(x + 2, x + n - 1, beta) - x;  // x[i-1] < beta <= x[i]
     return qv::SFINEX1(4, y + i - 2, x + i - 2, beta);

@@ -9,9 +9,8 @@
 // column a hull group, so a reader can check it row by row. The values are
 // the shortest decimals that give the program's single-precision constants.
 //
-// Departures from the published method: none in these tables. A screw
-// count other than 1 or 2 selects no set; the program refuses it before it
-// asks for one (see HOLLENBH.cpp).
+// A screw count other than 1 or 2 selects no set; the program refuses it
+// before it asks for one (see HOLLENBH.cpp).
 #pragma once
 
 #include <iterator>

@@ -6,9 +6,9 @@
 // the ITTC-1957 correlation line, at ten speeds up to 1.1 times the design
 // speed. Coefficients in HOLLCF.hpp.
 //
-// Departures: records the regression cannot compute meaningfully are
-// refused (a console line naming the value, status 1, the input kept,
-// "hollenba.res" left without records):
+// Records the regression cannot compute meaningfully are refused (a
+// console line naming the value, status 1, the input kept, "hollenba.res"
+// left without records):
 //  * a value without a preset (values 1 to 14 and Nthrust) that the record
 //    leaves null or cuts short with "/", each named; a record that ends
 //    before all 21 values are read is a read past the end of the file, as

@@ -93,8 +93,14 @@ Grid speed_points(const HollenbachInput& in, const Ship& ship);
 // The first speed at which a resistance is no finite number.
 std::optional<int> first_speed_without_result(const Grid& grid);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_Hollenbach", qv::ListKind::Wide, {"hollenba.res"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Hollenbach", qv::ListKind::Wide, {"hollenba.res"},
+    {"resistance and effective power of a displacement ship by Hollenbach's 1998 regression",
+     {"holldata.dat (your data) or tmp5.tsk (the front-end's task), deleted once the results are written"},
+     {"hollenba.res"},
+     "docs/hollenbach.md"}};
 
 // The program's main routine.
 void HOLLENBH();

@@ -14,8 +14,6 @@
 // shortest decimals that give the program's single-precision constants.
 // Terms of order 1e5 cancel to a sum of order 1; the order of the rows is
 // the order of the summation and must not change.
-//
-// Departures from the published method: none in this table.
 #pragma once
 
 #include <iterator>

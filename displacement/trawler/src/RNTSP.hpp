@@ -154,8 +154,13 @@ std::optional<qv::Refusal> refusal_of_run(const TrawlerRun& run);
 void write_run(const TrawlerRun& run, qv::Unit& result);
 
 // The program: its name, its kind of free-format output, its result files
-// (of the user's data file, of the front-end's task).
-inline const qv::Program kProgram{"Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wide, {"RNTSP0.res", "oortmers.res"}};
+// (of the user's data file, of the front-end's task), its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Ridgeley-Nevitt", qv::ListKind::Wide, {"RNTSP0.res", "oortmers.res"},
+    {"resistance and effective power of a trawler by the Ridgely-Nevitt trawler series",
+     {"RNTSdata.dat (your data, kept) or TMP6.tsk (the front-end's task, deleted once the results are written)"},
+     {"RNTSP0.res (from RNTSdata.dat) or oortmers.res (from TMP6.tsk)"},
+     "docs/trawler.md"}};
 
 // The program's main routine: banner, input selection, the three steps.
 void RNTSP();

@@ -7,12 +7,12 @@
 // the geometrically scaled parent model carried over to the ship with the
 // ITTC-1957 friction line and an allowance of 0.00015.
 //
-// Departures:
+// The reference area and the checks:
 //  * The wetted areas are the wetted-area factor (wetted area over
 //    vol^(2/3)) times the reference area, so a reference area given as 0
 //    stands for vol^(2/3), the area the factor is taken over; a positive
-//    one is the user's own. (Taken as L B, it would wet each hull several
-//    times over and give a negative residuary resistance.)
+//    one is the user's own. (L B as the reference area would wet each hull
+//    several times over and give a negative residuary resistance.)
 //  * A record the method cannot compute is refused before the input file is
 //    deleted: a value outside its physical range (kRanges in BUNKOV.hpp), a
 //    Reynolds number of model or ship not above 100 (the friction line has

@@ -129,8 +129,14 @@ void print_warnings(const Derived& d, const BunkovInput& in);
 void print_derived(const BunkovRun& run);
 void print_speed(const Speed& s, const Derived& d);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_Bunkov", qv::ListKind::Wide, {"bunkov00.res"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Bunkov", qv::ListKind::Wide, {"bunkov00.res"},
+    {"resistance of a planing hull by Bunkov's planing-hull series",
+     {"Bunkdata.dat (your data) or tmp7.tsk (the front-end's task), deleted once the results are written"},
+     {"bunkov00.res"},
+     "docs/bunkov.md"}};
 
 // The program's main routine, with the curve set of the build (null when
 // the build holds no curves: the record is read and checked, then refused).

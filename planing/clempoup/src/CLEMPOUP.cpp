@@ -7,14 +7,13 @@
 // wind on the superstructure (Radd3); the families are interpolated at the
 // family parameter of the input record by the three-point rule.
 //
-// Departures:
+// Units, precision and checks:
 //  * The B charts are read at the craft's weight in thousands of
 //    pounds-force, the axis of those charts (5 to 450 kN is 1.1 to 101
 //    thousand pounds).
 //  * The thirty case results are kept in single precision as computed and
-//    passed on directly to the interpolation across the families, with no
-//    scratch file between (which would round them to four decimals and
-//    overwrite a user's file of that name).
+//    passed in memory to the interpolation across the families, so that
+//    they keep every digit and no file of the user's is written over.
 //  * The input file is kept until the record has passed the range check and
 //    the computation has given finite results. The range check also holds
 //    the two lengths, the area of the air term and the family parameter

@@ -96,8 +96,14 @@ ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts);
 // with the family and the trim angle of its case.
 std::optional<qv::Refusal> refusal_of_results(const ClemPoupRun& run);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_ClemPoup", qv::ListKind::Narrow, {"clempoup.RES"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_ClemPoup", qv::ListKind::Narrow, {"clempoup.RES"},
+    {"resistance of a planing hull from the Clement-Pope 1961 charts",
+     {"clempoup.dat, deleted once the results are written"},
+     {"clempoup.RES"},
+     "docs/clempoup.md"}};
 
 // The program's main routine, with the chart set of the build (null when
 // the build holds no charts).

@@ -4,10 +4,9 @@
 // on them: a spline along each curve at the requested abscissa, then a
 // spline through the curves' values over their keys.
 //
-// Departure: a chart outside what the routine reads (more than 499 points,
-// a curve of fewer than 3 points, fewer than 3 curves) is refused with
-// std::length_error instead of ending the run silently or reading past a
-// curve's points.
+// A chart outside what the routine reads (more than 499 points, a curve of
+// fewer than 3 points, fewer than 3 curves) is refused with
+// std::length_error, so that no curve is read past its points.
 #include "SPLTAB2.hpp"
 
 #include <array>

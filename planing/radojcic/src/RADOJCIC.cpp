@@ -8,7 +8,7 @@
 // Froude's scaling with the ITTC-1957 friction line. Coefficients in
 // RDTAB.hpp, interpolated by RDCOF.cpp.
 //
-// Departures:
+// Friction and checks:
 //  * The friction correction from the 45-t hull to the ship is the
 //    dimensionless change of R/D, dCr = (Cfo_s + DCF - Cfo_m)/2 FnV^2 S/V^(2/3),
 //    so that the residuary resistance of a hull at a speed is the same

@@ -95,8 +95,14 @@ Grid speed_grid(const RadojcicInput& in, const Hull& h);
 std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in);
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_Radojcic", qv::ListKind::Narrow, {"Radojcic.res"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Radojcic", qv::ListKind::Narrow, {"Radojcic.res"},
+    {"resistance and effective power of a hard-chine planing hull by Radojcic's regression",
+     {"Radodata.dat (your data) or tmp10.tsk (the front-end's task), deleted once the results are written"},
+     {"Radojcic.res"},
+     "docs/radojcic.md"}};
 
 // The program's main routine.
 void RADOJCIC();

@@ -7,9 +7,9 @@
 // after each interpolation the regression's rule for that coefficient
 // clears it (or floors it) where the fit does not hold.
 //
-// Departures: none. Regression 2 ends at FnV 3.5; at FnV 4 its coefficients
-// follow the chord through its last two nodes, and its sign rules hold them
-// where the fit allows them.
+// Regression 2 ends at FnV 3.5; at FnV 4 its coefficients follow the chord
+// through its last two nodes, and its sign rules hold them where the fit
+// allows them.
 #include "RDCOF.hpp"
 
 #include <cstddef>

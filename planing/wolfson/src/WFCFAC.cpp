@@ -6,9 +6,9 @@
 // wetted-surface length ratio (variant 1). Coefficients in WFTAB.hpp; the
 // values between the nodes are interpolated at three points.
 //
-// Departures: none. The wetted surface inside variant 1's C factor takes
-// the volume in m3 where the main routine's variant-1 wetted surface takes
-// the displacement in t, as the regression was published.
+// The wetted surface inside variant 1's C factor takes the volume in m3
+// where the main routine's variant-1 wetted surface takes the displacement
+// in t, as the regression is published.
 #include "WFCFAC.hpp"
 
 #include <iterator>

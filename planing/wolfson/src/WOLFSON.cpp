@@ -7,15 +7,14 @@
 // table and the seven-term C factor, 1 the wetted surface from one linear
 // formula and the ten-term C factor (WFCFAC.cpp).
 //
-// Departures:
-//  * A record that gives no meaningful result is refused: a value outside
-//    its physical range (kRanges in WOLFSON.hpp), a switch other than 0 or
-//    1 (it selects neither variant), a negative wetted-surface ratio of
-//    variant 1 (its square root is taken), any value that is not a finite
-//    number at some speed. The whole grid is computed before anything is deleted
-//    or written; a refused record gets one console line naming the value,
-//    the input file is kept and "Wolfson0.res" is left without records, so
-//    that an earlier run's cannot pass for this one's (status 1).
+// A record that gives no meaningful result is refused: a value outside its
+// physical range (kRanges in WOLFSON.hpp), a switch other than 0 or 1 (it
+// selects neither variant), a negative wetted-surface ratio of variant 1
+// (its square root is taken), any value that is not a finite number at some
+// speed. The whole grid is computed before anything is deleted or written;
+// a refused record gets one console line naming the value, the input file
+// is kept and "Wolfson0.res" is left without records, so that an earlier
+// run's cannot pass for this one's (status 1).
 #include "WOLFSON.hpp"
 
 #include <cmath>

@@ -87,8 +87,14 @@ Grid speed_grid(const WolfsonInput& in, const Hull& h);
 std::optional<qv::Refusal> refusal_of_record(const WolfsonInput& in);
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_Wolfson", qv::ListKind::Narrow, {"Wolfson0.res"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Wolfson", qv::ListKind::Narrow, {"Wolfson0.res"},
+    {"resistance and effective power of a planing hull by Wolfson's regression",
+     {"Wolfdata.dat (your data) or tmp9.tsk (the front-end's task), deleted once the results are written"},
+     {"Wolfson0.res"},
+     "docs/wolfson.md"}};
 
 // The program's main routine.
 void WOLFSON();

@@ -4,9 +4,10 @@
 // every run of a table and across its runs, and fixed work arrays bound the
 // runs it takes. A database table that breaks this cannot be interpolated:
 // it is refused as a data error before it is used, as is a table with no
-// rows, instead of a value that is not a number or a table written past the
-// work arrays. A table whose outer key falls from one row to the next is
-// refused too: its row would be taken with the key of the row before.
+// rows, so that no value that is not a number comes of it and nothing is
+// written past the work arrays. A table whose outer key falls from one row
+// to the next is refused too: its row would be taken with the key of the
+// row before.
 #include "database/table_use.hpp"
 
 #include <cmath>

@@ -2,7 +2,6 @@
 // speeds, with speed in m/s, its square and the Froude number (by length, or
 // by the cube root of the displacement volume for the series drawn over it:
 // the Froude basis of the series' row of the registry).
-// Departures: none.
 #include <cmath>
 
 #include "qv/units.hpp"

@@ -7,7 +7,7 @@
 // registry. It computes only: the driver checks the results and writes
 // "resist.dat" and "ostres.tmp".
 //
-// Departures: none in the formulas. At a grid speed of 0 the sea-margin
+// At a grid speed of 0 the sea-margin
 // routine gives Ke = 1 (its wave, wind and shallow-water terms would divide
 // by the speed), and the roughness allowance enters Ke in the x1000 scale of
 // C.

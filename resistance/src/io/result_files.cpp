@@ -3,7 +3,7 @@
 // 10 with resistance and effective power, with and without the sea margin)
 // and, by WRTREZ, "ostres.tmp" for the front-end (the series number, the
 // eight applicability ranges and one line of ten values for each result
-// row). Departures: none.
+// row).
 #include <array>
 #include <span>
 

@@ -4,10 +4,9 @@
 // themselves are in series5_9.cpp, series10_13.cpp, series14_15_19.cpp and
 // series16.cpp to series18.cpp.
 //
-// Departure: a series whose coefficients this build lacks (series 17 while
-// its node polynomials are not all supplied) is refused with its console
-// line and no result file, the task file kept, instead of results with a
-// zero residual resistance.
+// A series whose coefficients this build lacks (series 17 while its node
+// polynomials are not all supplied) is refused with its console line and no
+// result file, the task file kept: a zero residual resistance is no result.
 #include "series/builtin.hpp"
 
 #include <cmath>

@@ -13,7 +13,7 @@
 //    of the side-hull argument C(30) (0, 0.42, 0.5); never below the floor
 //    curve.
 // Every curve is interpolated three-point inside its points and along its
-// end chords beyond them (SFINEX1). Departures: none.
+// end chords beyond them (SFINEX1).
 #include "series/builtin.hpp"
 #include "series/hull_interaction_tables.hpp"
 #include "qv/interp.hpp"

@@ -2,7 +2,7 @@
 // Cr x1000 at five Froude numbers (by length), continued to Froude number 0
 // by the line through its first two points (not below 0), interpolated at
 // each speed of the grid. Rows 5 and 8 hold the curve's value, rows 6 and 7
-// the factor 1. Departures: none.
+// the factor 1.
 #include "qv/interp.hpp"
 #include "resistance.hpp"
 

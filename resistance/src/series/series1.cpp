@@ -7,8 +7,8 @@
 // Rows: 5 basic coefficient x1000, 6 L/B factor, 7 B/T factor, 8 their
 // product, Cr x1000.
 //
-// Departures: a table the interpolation cannot use is a data error before
-// it is interpolated; an L/B or B/T that cannot be formed (a zero breadth or
+// Checks: a table the interpolation cannot use is a data error before it
+// is interpolated; an L/B or B/T that cannot be formed (a zero breadth or
 // draught) is refused with a console line before any table is read; a row
 // value that is not a finite number is a data error, never a result.
 #include "database/database.hpp"

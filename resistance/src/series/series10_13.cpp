@@ -9,9 +9,9 @@
 // resistances are interpolated at the ship's L/B (end chords beyond 3.3 and
 // 7.5, unclamped).
 //
-// Departures: series 12 with a breadth C(5) that is not positive (L/B
-// infinite or meaningless) is refused with a console line naming the
-// breadth and no result file, instead of results holding infinities.
+// Series 12 with a breadth C(5) that is not positive (L/B infinite or
+// meaningless) is refused with a console line naming the breadth and no
+// result file, so that no result holds an infinity.
 #include <cstdint>
 #include <span>
 

@@ -13,10 +13,10 @@
 //    factor and partial product a float, interpolated at the speed's FrL.
 // The friction of several hulls is scaled in CREZ2.
 //
-// Departures:
+// Refusals and the console:
 //  * Series 15 with more than two hulls but not exactly three has no
 //    three-hull value: refused with a console line naming the number of
-//    hulls and no result file, instead of results from an undefined value.
+//    hulls and no result file.
 //  * Series 15's console line shows 0 for the three-hull values r3 and R3
 //    on the one- and two-hull path, where they are not computed.
 //  * Series 19 whose length, breadth, draught, block coefficient or hull

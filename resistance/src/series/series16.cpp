@@ -11,9 +11,9 @@
 // publications behind the tables are not named here; what is kept is the
 // method's form and its coefficients.
 //
-// Departure: a prototype number with no row in its family's table (k below 1,
-// above 7 in families 1 and 2, above 5 in family 3) takes the row of the
-// nearest end, as the choice of the R0 curve does.
+// A prototype number with no row in its family's table (k below 1, above 7
+// in families 1 and 2, above 5 in family 3) takes the row of the nearest
+// end, as the choice of the R0 curve does.
 #include <algorithm>
 #include <cmath>
 #include <span>

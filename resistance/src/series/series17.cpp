@@ -12,9 +12,9 @@
 // ship) / (mean of the base model's five factors)^4: the base model's mean
 // factor times the product of the ship's factors each taken relative to it.
 //
-// Departures:
-//  * A variant other than 1 or 2 is refused with a console line naming it and
-//    no result file, instead of products and means that nothing set.
+// Refusals:
+//  * A variant other than 1 or 2 has no factor curves: refused with a
+//    console line naming it and no result file.
 //  * A variant whose node polynomials are not all in this build is refused
 //    with a console line and no result file; the task file is kept.
 #include <cmath>

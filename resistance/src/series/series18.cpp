@@ -14,12 +14,12 @@
 // the product R1 R2 R3 for the ship and for the method's prototype, and row 10
 // holds their ratio.
 //
-// Departures:
+// The third parameter and the variant:
 //  * Method 2's third parameter of the ship is its block coefficient C(10)
 //    (the prototype's is 0.56); the console line of that factor keeps its
 //    label "Cp  ,R3 =" and shows the value used.
-//  * A variant other than 1 or 2 is refused with a console line naming it and
-//    no result file, instead of ratios of products that nothing set.
+//  * A variant other than 1 or 2 has no factor curves: refused with a
+//    console line naming it and no result file.
 #include <cmath>
 #include <span>
 

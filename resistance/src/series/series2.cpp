@@ -9,7 +9,7 @@
 // Rows: 5 basic coefficient x1000, 6 x_c/L correction, 7 L/B factor, 8 B/T
 // factor, 9 their product, Cr x1000.
 //
-// Departures: as series 1 (unusable tables, ratios that cannot be formed,
+// Checks as in series 1 (unusable tables, ratios that cannot be formed,
 // values that are not finite numbers).
 #include "database/database.hpp"
 #include "database/table_use.hpp"

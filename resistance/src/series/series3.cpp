@@ -10,7 +10,7 @@
 // 9 B/T factors, 10 their product, Cr x1000 (reduced further by the totals
 // for variant 4).
 //
-// Departures: as series 1 (unusable tables, ratios that cannot be formed,
+// Checks as in series 1 (unusable tables, ratios that cannot be formed,
 // values that are not finite numbers).
 #include "database/database.hpp"
 #include "database/table_use.hpp"

@@ -11,10 +11,10 @@
 // Rows: 5 basic coefficient x1000, 6 to 9 factors (1 where the variant has
 // none), 10 their product, Cr x1000.
 //
-// Departures: a second switch outside 1 to 3 selects no factor table, and
-// is refused like a bow shape that does not fit, before any table is read;
-// and as series 1 (unusable tables, ratios that cannot be formed, values
-// that are not finite numbers).
+// Checks: a second switch outside 1 to 3 selects no factor table, and is
+// refused like a bow shape that does not fit, before any table is read; the
+// rest as in series 1 (unusable tables, ratios that cannot be formed,
+// values that are not finite numbers).
 #include "database/database.hpp"
 #include "database/table_use.hpp"
 #include "qv/console.hpp"

@@ -12,9 +12,9 @@
 //  * Series 7: a closed residual-resistance formula in Fr, L/B, B/T and the
 //    block coefficient, with its factors for B/T and for Cb (Cb below 0.8
 //    taken as 0.8).
-// Departures: none in the formulas. The variant number of series 5 and 6,
-// C(25) + 0.5 truncated, is taken within the range of a 32-bit integer: a
-// huge C(25) selects the last variant instead of an undefined one.
+// The variant number of series 5 and 6, C(25) + 0.5 truncated, is taken
+// within the range of a 32-bit integer: a huge C(25) selects the last
+// variant.
 #include <algorithm>
 #include <cmath>
 #include <span>

@@ -21,8 +21,13 @@ namespace qv::ishercof {
 // asterisks rather than overflowing.
 std::int32_t whole_number(float value);
 
-// The program: its name, its kind of free-format output, its report.
-inline const qv::Program kProgram{"Quelvarion_Ishercof", qv::ListKind::Narrow, {"OUT."}};
+// The program: its name, its kind of free-format output, its report, its help.
+inline const qv::Program kProgram{
+    "Quelvarion_Ishercof", qv::ListKind::Narrow, {"OUT."},
+    {"wind-force coefficients of a ship by Isherwood's regression",
+     {"INO (the task; INO. of the front-end), deleted once the results are written"},
+     {"OUT (the report; OUT. of the front-end)"},
+     "docs/ishercof.md"}};
 
 void ISHERCOF();
 

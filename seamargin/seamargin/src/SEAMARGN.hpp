@@ -128,8 +128,14 @@ SeaMarginTask fill_task(const KeInput& in);
 // ship speed in m/s (X(30)), C the coefficient X(29).
 void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke);
 
-// The program: its name, its kind of free-format output, its result file.
-inline const qv::Program kProgram{"Quelvarion_SeaMargin", qv::ListKind::Wide, {"out.txt"}};
+// The program: its name, its kind of free-format output, its result file,
+// its help.
+inline const qv::Program kProgram{
+    "Quelvarion_SeaMargin", qv::ListKind::Wide, {"out.txt"},
+    {"the sea-margin coefficient of one ship at one speed",
+     {"TMPke.txt (the task), deleted once the results are written"},
+     {"out.txt"},
+     "docs/seamargin.md"}};
 
 // The program's main routine.
 void SEAMARGN();

@@ -141,7 +141,7 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
     const char* line;
   };
   const Case cases[] = {
-      // Ke was -2.8E+20 for this length.
+      // Unrefused, Ke would be -2.8E+20 for this length.
       {"length 1e11", with({kAllTerms, {{2, "1e11"}}}), "  Length L must be 1 to 3000 m!!! L=  9.99999980E+10"},
       {"breadth 0", with({{{3, "0"}}}), "  Breadth B must be 0.1 to 500 m!!! B=   0.0000000    "},
       {"draught negative", with({{{4, "-1"}}}), "  First draught T1 must be 0.01 to 300 m!!! T1=  -1.0000000    "},

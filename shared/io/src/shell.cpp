@@ -34,7 +34,7 @@ void report(std::string_view program, const std::string& text) {
 
 int run_program(const Program& program, const std::function<void()>& body) {
   // A write beyond a file-size limit fails (EFBIG) and is reported naming
-  // its file, instead of the signal killing the run without a word.
+  // its file: the signal, ignored, cannot end the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   set_list_kind(program.kind);
   run_files::begin();
@@ -86,6 +86,68 @@ int run_program(const Program& program, const std::function<void()>& body) {
   }
   con().finish();
   return status;
+}
+
+namespace {
+
+// `text` after `lead`, its words wrapped into lines of at most 78 columns,
+// each further line indented by the width of `lead`.
+void append_wrapped(std::string& out, std::string_view lead, std::string_view text) {
+  constexpr std::size_t kWidth = 78;
+  std::string line(lead);
+  bool first = true;
+  while (!text.empty()) {
+    const std::size_t end = text.find(' ');
+    const std::string_view word = text.substr(0, end);
+    text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    if (!first && line.size() + 1 + word.size() > kWidth) {
+      out += line + '\n';
+      line.assign(lead.size(), ' ');
+      first = true;
+    }
+    if (!first) line += ' ';
+    line += word;
+    first = false;
+  }
+  out += line + '\n';
+}
+
+}  // namespace
+
+std::string help_text(const Program& program) {
+  const Help& h = program.help;
+  std::string text;
+  append_wrapped(text, "", std::string(program.name) + ": " + std::string(h.computes) + ".");
+  text += '\n';
+  for (std::size_t i = 0; i < h.reads.size(); ++i) append_wrapped(text, i == 0 ? "Reads:  " : "        ", h.reads[i]);
+  for (std::size_t i = 0; i < h.writes.size(); ++i) append_wrapped(text, i == 0 ? "Writes: " : "        ", h.writes[i]);
+  append_wrapped(text, "Page:   ", h.page);
+  text += "\n"
+          "Run it without arguments in the folder that holds its input.\n"
+          "Exit status: 0 results written, 1 nothing computed (the input kept),\n"
+          "2 a file failure, 3 an internal fault.\n";
+  return text;
+}
+
+int run_program(const Program& program, int argc, char** argv, const std::function<void()>& body) {
+  if (argc <= 1) return run_program(program, body);
+  const std::string_view arg = argv[1];
+  if (argc == 2 && arg == "--help") {
+    const std::string text = help_text(program);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? kResultsWritten : kFileFailure;
+  }
+  // The argument named is the first that is not "--help" (the last when
+  // every one is).
+  std::string_view bad = arg;
+  for (int i = 2; i < argc && bad == "--help"; ++i) bad = argv[i];
+  std::string text(program.name);
+  text += ": unknown argument \"";
+  text += bad;
+  text += "\"; the program takes no arguments but --help\n\n" + help_text(program);
+  std::fwrite(text.data(), 1, text.size(), stderr);
+  std::fflush(stderr);
+  return kFileFailure;
 }
 
 void banner_positioned(std::initializer_list<BannerRow> rows, int closing_row, std::string_view closing) {

@@ -4,12 +4,12 @@
 // the table; the same rule run along and across the runs of a flat table of
 // two or three arguments.
 //
-// Departures from the classical routine:
+// Tables the rule cannot serve:
 //  * Abscissae that leave no interval for the argument (possible only when
 //    they do not ascend, e.g. a NaN among them) give the value on the nearer
-//    end chord instead of an undefined result.
+//    end chord, so that the result is always defined.
 //  * A table beyond the limits of the fixed work arrays is refused with
-//    std::length_error instead of being written past them.
+//    std::length_error, so that nothing is written past them.
 #include "qv/interp.hpp"
 
 #include <array>

@@ -16,8 +16,8 @@
 //    ratio A^2/h^4 of section area to depth, as a resistance increase by the
 //    cube of the speed ratio.
 //
-// Departures from the method's formulas, each where they would give a wrong
-// Ke:
+// Departures from the published formulas above, each where they would give
+// a wrong Ke:
 //  * the resistance program's C is the coefficient x1000, so the roughness
 //    term (about 0.0003 against C near 2.5) is multiplied by the scale of C
 //    (SeaMarginBuild::coef_scale) where Ke adds it; unscaled it would be
@@ -27,7 +27,7 @@
 //  * a ship type outside 1..11 has no entry in the type lists: the wind term
 //    is then NaN without reading them, and wind_ship_type_valid lets the
 //    host refuse such a task before it writes anything.
-//  * Isherwood's A3 at 60 degrees is -0.104 (isherwood.hpp).
+// Isherwood's A3 at 60 degrees is -0.104, as published (isherwood.hpp).
 #include "qv/seamargin.hpp"
 
 #include <cmath>

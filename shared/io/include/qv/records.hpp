@@ -195,9 +195,9 @@ std::string_view trimmed(std::span<const char> text);
 // need at least one digit. Bounds of a format in use, each a FormatError
 // when broken: a write that, between two items, would carry out more than
 // kMaxStepsWithoutItem texts, blanks, slashes and group passes (counting
-// each written byte as a step) ends with FormatError instead of filling a
-// disk; and when items remain at the end of the format, the part it is used
-// again from must hold a data descriptor.
+// each written byte as a step) ends with FormatError, so that no format
+// fills a disk; and when items remain at the end of the format, the part it
+// is used again from must hold a data descriptor.
 class Format {
  public:
   static constexpr int kMaxNumber = format_syntax::kMaxNumber;
@@ -315,7 +315,7 @@ class RecordIn {
 // or so values of a manoeuvre task: a few kilobytes even with numbers of
 // hundreds of digits. A longer line is the file-layer failure as soon as it
 // is seen, so that a file without line ends (no text file, or one mangled
-// on its way) ends the run at once instead of being gathered into memory.
+// on its way) ends the run at once, never gathered into memory.
 inline constexpr std::size_t kMaxRecordLength = std::size_t{1} << 20;
 
 // An open file: a channel number and a name in the working directory.

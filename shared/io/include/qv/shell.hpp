@@ -27,14 +27,28 @@ enum ExitStatus : int {
   kInternalFault = 3,
 };
 
+// What `--help` says of a program, in plain ASCII: what it computes (one
+// phrase), the files it reads and the files it writes (a line each), and its
+// page of the documentation ("docs/<example folder>.md").
+struct Help {
+  std::string_view computes;
+  std::vector<std::string_view> reads;
+  std::vector<std::string_view> writes;
+  std::string_view page;
+};
+
 // What the shell knows of a program: its name for messages, its kind of
-// free-format output, and the result files it writes, which a refused task
-// leaves without records.
+// free-format output, the result files it writes, which a refused task
+// leaves without records, and its help text.
 struct Program {
   std::string_view name;
   ListKind kind;
   std::vector<std::string_view> results;
+  Help help = {};
 };
+
+// The help text of a program, as `--help` prints it.
+std::string help_text(const Program& program);
 
 // Ends the run normally (status 0), with or without a console message
 // written before.
@@ -75,6 +89,14 @@ struct NothingComputed {
 // with status 0, and stay in place otherwise, so a run that computes nothing
 // or fails never loses its task (records.hpp, run_files).
 int run_program(const Program& program, const std::function<void()>& body);
+
+// The same, for a program started with the arguments of main(). The
+// programs take no argument but "--help": with it, the help text goes to
+// standard output and the run ends with status 0; any other argument is
+// named on standard error, followed by the help text, and the run ends with
+// status 2. Either way `body` does not run and no file is touched. Without
+// arguments the run is that of run_program(program, body).
+int run_program(const Program& program, int argc, char** argv, const std::function<void()>& body);
 
 // A banner row placed by PRINTXY ("$"-terminated text).
 struct BannerRow {
