@@ -95,6 +95,8 @@ std::optional<Refusal> refusal_of_table(const ResultTable& table) {
       const Column& key = table.columns[table.key];
       std::string key_text(trimmed_field(text.field(table.key)));
       if (key_text.empty() || key_text.find('*') != std::string::npos) key_text = bound_text(row[table.key]);
+      // The zero a narrow field leaves out before the decimal point.
+      if (key_text.front() == '.') key_text.insert(0, 1, '0');
       std::string line = std::string(c.name) + " " + c.symbol + " at " + key.symbol + "=" + key_text;
       if (*key.unit) line += std::string(" ") + key.unit;
       line += " " + fault + "!!! ";
