@@ -196,7 +196,9 @@ void expect_corners_computed_or_refused(std::string_view program, std::string_vi
                                         Record record, bool corners_computed = true) {
   int n = 0;
   for (const Input& in : corners) n += expect_computed_or_refused(program, input, record(in), results) == 0;
-  if (corners_computed) EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  if (corners_computed) {
+    EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  }
   for (const Input& in : computed) EXPECT_EQ(expect_computed_or_refused(program, input, record(in), results), 0);
 }
 

@@ -112,7 +112,9 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
       EXPECT_FALSE(run.err.empty());
       EXPECT_EQ(dir.listing(), earlier ? "Wolfdata.dat Wolfson0.res" : "Wolfdata.dat");
       EXPECT_EQ(dir.read("Wolfdata.dat"), record);
-      if (earlier) EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw1.res"));
+      if (earlier) {
+        EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw1.res"));
+      }
     }
   }
 }
