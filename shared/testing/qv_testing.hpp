@@ -187,17 +187,21 @@ std::vector<Input> range_corners(const Input& base, const qv::Range<Input> (&tab
 }
 
 // The corners of a program's ranges run as processes: each computed or
-// refused by name (expect_computed_or_refused), some of them computed; and
-// the real hulls of `computed`, as far out as real hulls go, each computed.
-// `record` writes an input as the lines of the input file.
+// refused by name (expect_computed_or_refused), some of them computed
+// unless `corners_computed` is false (a method whose results are below zero
+// at every corner); and the real hulls of `computed`, as far out as real
+// hulls go, each computed. `record` writes an input as the lines of the
+// input file.
 template <class Input, class Record>
 void expect_corners_computed_or_refused(std::string_view program, std::string_view input,
                                         std::initializer_list<std::string_view> results,
                                         const std::vector<Input>& corners, std::initializer_list<Input> computed,
-                                        Record record) {
+                                        Record record, bool corners_computed = true) {
   int n = 0;
   for (const Input& in : corners) n += expect_computed_or_refused(program, input, record(in), results) == 0;
-  EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  if (corners_computed) {
+    EXPECT_GT(n, 0) << "no corner of the ranges computed";
+  }
   for (const Input& in : computed) EXPECT_EQ(expect_computed_or_refused(program, input, record(in), results), 0);
 }
 

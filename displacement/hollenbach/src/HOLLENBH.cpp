@@ -44,6 +44,7 @@
 #include "qv/refusal.hpp"
 #include "qv/single.hpp"
 #include "qv/shell.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::hollenbach {
@@ -229,16 +230,6 @@ void write_speed_lines(const Ship& ship, const Grid& grid, std::optional<int> fa
   }
 }
 
-// "hollenba.res": one record a speed.
-void write_results(const Grid& grid) {
-  static const qv::Format row_format("(3g9.4,6g11.4)");
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kProgram.results[0]);
-  for (const SpeedPoint& p : grid)
-    result.write(row_format, {p.vk, p.v, p.fn, p.re8, p.rf_kn, p.rr_kn, p.rt_kn, p.pe_kw, p.rr_min_kn});
-  result.close();
-}
-
 }  // namespace
 
 float froude_length(float L, float Los) {
@@ -376,34 +367,66 @@ std::optional<int> first_speed_without_result(const Grid& grid) {
 }
 
 void HOLLENBH() {
-  qv::banner_lines({"Quelvarion_Hollenbach v1.04",
-                    "This is software  for calculation of resistance and power prediction",
-                    "by method Hollenbach-1998.",
-                    "Input: holldata.dat, or tmp5.tsk from the front-end.",
-                    "Results: hollenba.res, ten speeds up to 1.1 times the design speed.",
-                    "Сопротивление и буксировочная мощность водоизмещающего судна."_866});
-
-  const std::string input_name = qv::select_input(
-      {"holldata.dat", "tmp5.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
-
-  // Read; the input file stays open to the end of the run.
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  const HollenbachInput in = read_record(input);
-  write_echo(in);
-
-  // Compute, each step refusing what it cannot compute.
-  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
-  const Ship ship = ship_values(in);
-  if (ship.sets.twin) qv::con().write_free({ship.sets.bulb ? "with bulb" : "w/o bulb"});
-  if (auto refused = refusal_of_ship(ship)) qv::refuse(*refused);
-  qv::con().write_free({"k,Stotal,Sw", ship.k, ship.s_total, in.Sw});
-  const Grid grid = speed_points(in, ship);
-
-  // Write.
-  write_speed_lines(ship, grid, first_speed_without_result(grid));
-  write_results(grid);
-  input.close(qv::Disposition::Delete);
+  // The record of "hollenba.res".
+  static const qv::Format record("(3g9.4,6g11.4)");
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vk", "kn"},
+      {"Speed", "V", "m/s"},
+      {"Froude number", "Fn", ""},
+      {"Reynolds number x 10^-8", "Re", ""},
+      {"Frictional resistance", "RF", "kN"},
+      {"Residuary resistance", "RR", "kN"},
+      {"Total resistance", "RT", "kN"},
+      {"Effective power", "PE", "kW"},
+      {"Minimum residuary resistance", "RRmin", "kN"},
+  };
+  struct Run {
+    Ship ship;
+    Grid grid;
+  };
+  qv::run_table_program(qv::TableProgram<HollenbachInput, Run>{
+      .banner =
+          [] {
+            qv::banner_lines({"Quelvarion_Hollenbach v1.04",
+                              "This is software  for calculation of resistance and power prediction",
+                              "by method Hollenbach-1998.",
+                              "Input: holldata.dat, or tmp5.tsk from the front-end.",
+                              "Results: hollenba.res, ten speeds up to 1.1 times the design speed.",
+                              "Сопротивление и буксировочная мощность водоизмещающего судна."_866});
+          },
+      .select_input =
+          [] {
+            return qv::select_input({"holldata.dat", "tmp5.tsk"},
+                                    {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
+          },
+      .input_unit = kInputUnit,
+      .read = [](qv::Unit& input, const std::string&) { return read_record(input); },
+      .echo = write_echo,
+      .check = refusal_of_record,
+      // The ship, then each speed, with their console lines; each step
+      // refuses what it cannot compute.
+      .compute =
+          [](const HollenbachInput& in) {
+            Run run{ship_values(in), {}};
+            const Ship& ship = run.ship;
+            if (ship.sets.twin) qv::con().write_free({ship.sets.bulb ? "with bulb" : "w/o bulb"});
+            if (auto refused = refusal_of_ship(ship)) qv::refuse(*refused);
+            qv::con().write_free({"k,Stotal,Sw", ship.k, ship.s_total, in.Sw});
+            run.grid = speed_points(in, ship);
+            write_speed_lines(ship, run.grid, first_speed_without_result(run.grid));
+            return run;
+          },
+      .results =
+          [](const HollenbachInput&, const Run& run) {
+            qv::ResultTable table{kProgram.results[0], &record, kColumns, 0, {}};
+            for (const SpeedPoint& p : run.grid)
+              table.values.insert(table.values.end(),
+                                  {p.vk, p.v, p.fn, p.re8, p.rf_kn, p.rr_kn, p.rt_kn, p.pe_kw, p.rr_min_kn});
+            return table;
+          },
+      .result_unit = kResultUnit,
+      .keeps_input = {},
+  });
 }
 
 }  // namespace qv::hollenbach

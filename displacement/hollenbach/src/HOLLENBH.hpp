@@ -5,15 +5,18 @@
 // The program reads its record into HollenbachInput, computes with
 // functions that take their inputs and return their results or a refusal,
 // and writes the results:
-//   HOLLENBH    the main routine (HOLLENBH.cpp): banner, input selection,
-//               then the steps below in turn
+//   HOLLENBH    the main routine (HOLLENBH.cpp): the steps below, given to
+//               the driver of every table program (qv::run_table_program),
+//               which runs them in its one order after the banner and the
+//               input selection
 //     read      read_record: the 21 values with their presets, the values
 //               left unset named; then the console echo
-//     compute   refusal_of_record; ship_values (units, the sets of HOLLCF,
-//               the speed grid, the wetted surface); refusal_of_ship;
-//               speed_points (friction, the mean and minimum residuary
-//               resistance at each speed); first_speed_without_result
-//     write     the console lines of the speeds, "hollenba.res"
+//     check     refusal_of_record
+//     compute   ship_values (units, the sets of HOLLCF, the speed grid, the
+//               wetted surface); refusal_of_ship; speed_points (friction,
+//               the mean and minimum residuary resistance at each speed);
+//               first_speed_without_result; the console lines of the speeds
+//     write     "hollenba.res", once the driver has checked its values
 //   HOLLCF      the regression's coefficient tables and the selection of
 //               one ship's sets (HOLLCF.hpp)
 #pragma once

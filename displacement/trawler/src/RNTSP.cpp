@@ -31,7 +31,11 @@
 //    a length that belong to no one hull (a displacement in kg or kt);
 //  * a task speed outside the series speeds at which the end chords of the
 //    series take a resistance below zero (far below the series, as 3 kn
-//    for a 100 ft trawler whose series begins at 7 kn).
+//    for a 100 ft trawler whose series begins at 7 kn);
+//  * a result below zero, or too wide for its field of the result file (the
+//    check of every table program, table_program.hpp): the polynomial of
+//    the series gives a residuary resistance below zero far outside the
+//    series' Cp and R (a Cp of 0.45, or 50 t on 40 m).
 // In task mode, with no design speed in the record, the console line
 // "V_L,Fr=" shows R and nine zeros.
 #include "RNTSP.hpp"
@@ -48,6 +52,7 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::trawler {
@@ -280,57 +285,75 @@ std::optional<qv::Refusal> refusal_of_run(const TrawlerRun& run) {
   return std::nullopt;
 }
 
-void write_run(const TrawlerRun& run, qv::Unit& result) {
+void write_run(const TrawlerRun& run) {
   auto& con = qv::con();
-  static const qv::Format record_format("(3g9.4,6g11.4)");
   con.write_free({"V_L,Fr=", run.R, std::span<const float>(run.vl_fr)});
 
   const float cp = run.ship.Cp, r = run.R;
   if (cp > 0.7f || cp < 0.55f) con.write_free({"Cp   =", cp, " вне диапазона 0,55 ... 0,7"_866});
   if (r > 500.0f || r < 200.0f) con.write_free({"V/L^3 =", r, " вне диапазона 200 ... 500"_866});
 
-  // Data mode: each record after the lines of its series speed.
-  for (int i = 0; i < kSeriesSpeeds; ++i) {
-    print_speed(run.s[i]);
-    if (!run.task) result.write(record_format, {std::span<const float>(run.records[i])});
-  }
-  if (run.task)
-    for (const Record& rec : run.records) result.write(record_format, {std::span<const float>(rec)});
+  for (int i = 0; i < kSeriesSpeeds; ++i) print_speed(run.s[i]);
 }
 
 void RNTSP() {
-  qv::banner_lines({"Quelvarion_Ridgeley-Nevitt TSP v1.01",
-                    "This is software  for calculation of resistance and power prediction trawlers",
-                    "by Ridgeley-Nevitt 1967 (RNTSP) method.",
-                    "Input: RNTSdata.dat (kept), or TMP6.tsk from the front-end.",
-                    "Results: RNTSP0.res at the nine series speeds, or oortmers.res at ten speeds.",
-                    "Сопротивление и буксировочная мощность траулера."_866});
-  const std::string input_name = qv::select_input(
-      {"RNTSdata.dat", "TMP6.tsk"}, {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
-  const bool task = input_name == "TMP6.tsk";
-
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  const RawRecord raw = read_record(input, task);
-  // Each value left unset is named before the echo.
-  const std::vector<Unset> unset = unset_values(raw);
-  for (const Unset& u : unset) qv::write_missing_value(u.number, u.name);
-  if (!unset.empty()) qv::refuse_task();
-  qv::con().write_free({raw.values()});
-
-  // The whole computation comes before the result file is opened, so that a
-  // refused task leaves nothing written.
-  const TrawlerInput in = input_record(raw);
-  if (auto refused = refusal_of_record(in)) qv::refuse(*refused);
-  const TrawlerRun run = compute(in);
-  if (auto refused = refusal_of_run(run)) qv::refuse(*refused);
-  if (task) input.close(qv::Disposition::Delete);
-
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kProgram.results[task ? 1 : 0]);
-  write_run(run, result);
-  result.close();
-  input.close();
+  // The records of "RNTSP0.res" and "oortmers.res".
+  static const qv::Format record_format("(3g9.4,6g11.4)");
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vs", "kn"},
+      {"Speed", "Vms", "m/s"},
+      {"Froude number", "Fn", ""},
+      {"Reynolds number x 10^-8", "Re", ""},
+      {"Frictional resistance", "Rf", "kN"},
+      {"Residuary resistance", "Rr", "kN"},
+      {"Total resistance", "Rt", "kN"},
+      {"Effective power", "Pe", "kW"},
+  };
+  qv::run_table_program(qv::TableProgram<RawRecord, TrawlerRun>{
+      .banner =
+          [] {
+            qv::banner_lines({"Quelvarion_Ridgeley-Nevitt TSP v1.01",
+                              "This is software  for calculation of resistance and power prediction trawlers",
+                              "by Ridgeley-Nevitt 1967 (RNTSP) method.",
+                              "Input: RNTSdata.dat (kept), or TMP6.tsk from the front-end.",
+                              "Results: RNTSP0.res at the nine series speeds, or oortmers.res at ten speeds.",
+                              "Сопротивление и буксировочная мощность траулера."_866});
+          },
+      .select_input =
+          [] {
+            return qv::select_input({"RNTSdata.dat", "TMP6.tsk"},
+                                    {{"INPUT FILE NOT EXIST!!!"}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
+          },
+      .input_unit = kInputUnit,
+      // The task file's layout for "TMP6.tsk"; each value left unset is
+      // named before the echo.
+      .read =
+          [](qv::Unit& input, const std::string& name) {
+            const RawRecord raw = read_record(input, name == "TMP6.tsk");
+            const std::vector<Unset> unset = unset_values(raw);
+            for (const Unset& u : unset) qv::write_missing_value(u.number, u.name);
+            if (!unset.empty()) qv::refuse_task();
+            return raw;
+          },
+      .echo = [](const RawRecord& raw) { qv::con().write_free({raw.values()}); },
+      .check = [](const RawRecord& raw) { return refusal_of_record(input_record(raw)); },
+      .compute =
+          [](const RawRecord& raw) {
+            TrawlerRun run = compute(input_record(raw));
+            if (auto refused = refusal_of_run(run)) qv::refuse(*refused);
+            write_run(run);
+            return run;
+          },
+      .results =
+          [](const RawRecord&, const TrawlerRun& run) {
+            qv::ResultTable table{kProgram.results[run.task ? 1 : 0], &record_format, kColumns, 0, {}};
+            for (const Record& rec : run.records) table.values.insert(table.values.end(), rec.begin(), rec.end());
+            return table;
+          },
+      .result_unit = kResultUnit,
+      // The user's own data file stays; the front-end's task is consumed.
+      .keeps_input = [](const RawRecord& raw) { return !raw.task; },
+  });
 }
 
 }  // namespace qv::trawler

@@ -5,8 +5,9 @@
 // The program in three steps, each its own functions: the record read into
 // a TrawlerInput (read_record, unset_values, input_record); the run computed
 // from it (refusal_of_record, compute, refusal_of_run: a qv::Refusal naming
-// the value when the record gives no meaningful result); the console lines
-// and the result records written (write_run). RNTSP is the driver.
+// the value when the record gives no meaningful result) with its console
+// lines (write_run); the result records. RNTSP gives these steps to the
+// driver of every table program (qv::run_table_program).
 #pragma once
 
 #include <array>
@@ -149,9 +150,9 @@ TrawlerRun compute(const TrawlerInput& in);
 // series' Cp and R, of which the range warnings tell.)
 std::optional<qv::Refusal> refusal_of_run(const TrawlerRun& run);
 
-// The console lines of a run ("V_L,Fr=", the range warnings of Cp and R,
-// five lines a series speed) and its records in `result`, an open unit.
-void write_run(const TrawlerRun& run, qv::Unit& result);
+// The console lines of a run: "V_L,Fr=", the range warnings of Cp and R,
+// five lines a series speed.
+void write_run(const TrawlerRun& run);
 
 // The program: its name, its kind of free-format output, its result files
 // (of the user's data file, of the front-end's task), its help.
@@ -162,7 +163,8 @@ inline const qv::Program kProgram{
      {"RNTSP0.res (from RNTSdata.dat) or oortmers.res (from TMP6.tsk)"},
      "docs/trawler.md"}};
 
-// The program's main routine: banner, input selection, the three steps.
+// The program's main routine: the steps given to the driver of every table
+// program (qv::run_table_program), which runs them in its one order.
 void RNTSP();
 
 }  // namespace qv::trawler

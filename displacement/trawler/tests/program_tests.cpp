@@ -249,10 +249,12 @@ TEST(TrawlerProgram, ValuesTheTaskDoesNotUseAreNotChecked) {
 
 // At the corners of the ranges, in both modes, the run writes its results or
 // names what it refuses, never a file failure or an internal fault, and a
-// result file holds numbers only (a value too wide for its field as
-// asterisks). The hulls: every value at its lower bound; every value at its
-// upper bound; a tiny slow boat (0.5 m, 1.3 kg); a huge fast ship (3000 m,
-// 10^7 t); each with task speeds at both ends of their range.
+// result file holds numbers only (a value below zero or too wide for its
+// field is refused). The hulls: every value at its lower bound; every value
+// at its upper bound; a tiny slow boat (0.5 m, 1.3 kg); a huge fast ship
+// (3000 m, 10^7 t); each with task speeds at both ends of their range. The
+// series polynomial gives residuary resistances below zero far outside the
+// series' Cp and R, as at the first two hulls' series speeds.
 TEST(TrawlerProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
   struct Hull { std::string L, form, D, S, nu; };
   const Hull hulls[] = {
@@ -285,7 +287,7 @@ TEST(TrawlerProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
       ++written;
     }
   }
-  EXPECT_GE(written, 6);
+  EXPECT_GE(written, 4);
 }
 
 }  // namespace

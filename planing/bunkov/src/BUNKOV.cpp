@@ -15,11 +15,13 @@
 //    several times over and give a negative residuary resistance.)
 //  * A record the method cannot compute is refused before the input file is
 //    deleted: a value outside its physical range (kRanges in BUNKOV.hpp), a
-//    Reynolds number of model or ship not above 100 (the friction line has
-//    no meaning there) or a result that is no finite number. One line names
-//    the value; the input is kept and "bunkov00.res" is left without
-//    records. The result file is opened only when the results are there to
-//    be written.
+//    centre of gravity beyond the length, a Reynolds number of model or
+//    ship not above 100 (the friction line has no meaning there), a result
+//    that is no finite number, or one below zero or too wide for its field
+//    of "bunkov00.res" (the check of every table program,
+//    table_program.hpp). One line names the value; the input is kept and
+//    "bunkov00.res" is left without records. The result file is opened
+//    only when the results are there to be written.
 //  * A build without the series curves says so and computes nothing, once
 //    the record has been read and checked: a typing slip is reported in
 //    any build.
@@ -36,6 +38,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::bunkov {
@@ -62,12 +65,26 @@ constexpr int kInputUnit = 10;
 constexpr int kResultUnit = 11;
 const std::string_view kResultName = kProgram.results[0];
 
+// What the user supplies, where, and how it enters the program.
 const qv::Refusal kNoCurves{
-    "The Bunkov series curves are not in this build (they are built from shared/data/bunkov): no results.",
+    "The Bunkov series curves are not in this build: put the published curves as bunkov-curves.csv into "
+    "../shared/data/bunkov/ (beside the checkout, seen from its top folder), run "
+    "planing/bunkov/tools/gen_bunkov_curves.py and rebuild the program, as \"Published data you supply\" "
+    "tells (README, docs/bunkov.md). No results.",
     {},
     std::nullopt};
 
+// The centre of gravity lies within the hull: from the transom at most the
+// length forward. (The series' range is 0.325 to 0.475 of L, with warnings
+// beyond it.)
+constexpr qv::Bound kCentreOfGravity{"Centre of gravity from the transom to length", "Xd/L", "", 0.0f, 1.0f};
+
 }  // namespace
+
+std::optional<qv::Refusal> refusal_of_record(const BunkovInput& in) {
+  if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
+  return qv::out_of_bound(sgl(static_cast<double>(in.Xd) / in.L), kCentreOfGravity);
+}
 
 std::optional<qv::Refusal> refusal_of_results(const BunkovRun& run) {
   for (const Speed& s : run.speed) {
@@ -232,41 +249,70 @@ void print_speed(const Speed& s, const Derived& d) {
 }
 
 void BUNKOV(const SeriesCurves* curves) {
-  qv::banner_positioned(
-      {{12, 2, "Quelvarion_Bunkov v1.04$"},
-       {13, 2,
-        "This is software  for calculation of resistance and power prediction planing    ships by method "
-        "M.Bunkov.$"},
-       {14, 28, "Volumetric Froude numbers 1.0 to 4.75.$"},
-       {15, 2, "Input: Bunkdata.dat, or tmp7.tsk from the front-end; results: bunkov00.res.$"},
-       {16, 2, "Сопротивление глиссирующего судна по серии Бункова.$"_866}},
-      17);
-  const auto input_name = qv::select_input(
-      {"Bunkdata.dat", "tmp7.tsk"},
-      {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-  auto& con = qv::con();
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  BunkovInput in{};
-  input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
-  con.write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
-
-  if (auto refused = qv::first_out_of_range(in, kRanges)) qv::refuse(*refused);
-  if (curves == nullptr) qv::refuse(kNoCurves);
-  const BunkovRun run = compute(in, *curves);
-  if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
-  input.close(qv::Disposition::Delete);
-
-  print_warnings(run.d, in);
-  print_derived(run);
-  for (const Speed& s : run.speed) print_speed(s, run.d);
-
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kResultName);
+  // The record of "bunkov00.res": Vs, FnD, Fi, Rf, Rr, Rt.
   static const qv::Format record("(7g12.4)");
-  for (const Speed& s : run.speed)
-    result.write(record, {s.Vs, s.FnD, s.fi.at_cd, sgl(s.Rf / 1000.0), sgl(s.Rr / 1000.0), sgl(s.Rt / 1000.0)});
-  result.close();
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vs", "kn"},
+      {"Volumetric Froude number", "FnD", ""},
+      {"Trim angle", "Fi", "degrees", false},
+      {"Frictional resistance", "Rf", "kN"},
+      {"Residuary resistance", "Rr", "kN"},
+      {"Total resistance", "Rt", "kN"},
+  };
+  qv::run_table_program(qv::TableProgram<BunkovInput, BunkovRun>{
+      .banner =
+          [] {
+            qv::banner_positioned(
+                {{12, 2, "Quelvarion_Bunkov v1.04$"},
+                 {13, 2,
+                  "This is software  for calculation of resistance and power prediction planing    ships by "
+                  "method M.Bunkov.$"},
+                 {14, 28, "Volumetric Froude numbers 1.0 to 4.75.$"},
+                 {15, 2, "Input: Bunkdata.dat, or tmp7.tsk from the front-end; results: bunkov00.res.$"},
+                 {16, 2, "Сопротивление глиссирующего судна по серии Бункова.$"_866}},
+                17);
+          },
+      .select_input =
+          [] {
+            return qv::select_input(
+                {"Bunkdata.dat", "tmp7.tsk"},
+                {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+          },
+      .input_unit = kInputUnit,
+      .read =
+          [](qv::Unit& input, const std::string&) {
+            BunkovInput in{};
+            input.read({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+            return in;
+          },
+      .echo =
+          [](const BunkovInput& in) {
+            qv::con().write_free({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
+          },
+      .check = refusal_of_record,
+      // A build without the curves refuses once the record has been read
+      // and checked, so that a typing slip is named in any build.
+      .compute =
+          [curves](const BunkovInput& in) {
+            if (curves == nullptr) qv::refuse(kNoCurves);
+            BunkovRun run = compute(in, *curves);
+            if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
+            print_warnings(run.d, in);
+            print_derived(run);
+            for (const Speed& s : run.speed) print_speed(s, run.d);
+            return run;
+          },
+      .results =
+          [](const BunkovInput&, const BunkovRun& run) {
+            qv::ResultTable table{kResultName, &record, kColumns, 1, {}};
+            for (const Speed& s : run.speed)
+              table.values.insert(table.values.end(), {s.Vs, s.FnD, s.fi.at_cd, sgl(s.Rf / 1000.0),
+                                                       sgl(s.Rr / 1000.0), sgl(s.Rt / 1000.0)});
+            return table;
+          },
+      .result_unit = kResultUnit,
+      .keeps_input = {},
+  });
 }
 
 }  // namespace qv::bunkov

@@ -2,11 +2,12 @@
 // by Bunkov's planing-hull series, from one input record.
 //
 // The program in three steps: the record read into a BunkovInput and checked
-// against kRanges; the run computed from it with a curve set (compute), with
-// refusal_of_results giving a qv::Refusal naming the value when a speed has
-// no meaningful result; the console lines (print_warnings, print_derived,
-// print_speed) and the records written. BUNKOV is the driver; the curve set
-// is its argument, so that the tests run it with synthetic curves.
+// (refusal_of_record); the run computed from it with a curve set (compute),
+// with refusal_of_results giving a qv::Refusal naming the value when a speed
+// has no meaningful result, and its console lines (print_warnings,
+// print_derived, print_speed); the records written. BUNKOV gives these steps
+// to the driver of every table program (qv::run_table_program); the curve
+// set is its argument, so that the tests run it with synthetic curves.
 #pragma once
 
 #include <array>
@@ -105,6 +106,10 @@ struct BunkovRun {
   std::array<float, kDepsNodes> dEps;
   std::array<Speed, kSpeeds> speed;
 };
+
+// The first value of the record outside its range (kRanges, in the order
+// of the record), then a centre of gravity beyond the length (Xd/L above 1).
+std::optional<qv::Refusal> refusal_of_record(const BunkovInput& in);
 
 Derived derive(const BunkovInput& in);
 

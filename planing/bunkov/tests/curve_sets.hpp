@@ -3,7 +3,8 @@
 //  * synthetic_curves(): TEST DATA, not Bunkov's series. Smooth made-up
 //    curves of the right sizes and trends on short FnD grids of their own
 //    (a different grid in each group), so that every interpolation of the
-//    program is exercised.
+//    program is exercised. Eps rises with FnD as in the series, so that the
+//    residuary resistance stays above zero at every speed.
 //  * telling_curves(): the series' published sample values alone (each
 //    curve's first point and FnD 1 to 5) as six-point curves. At FnD 1, 2, 3
 //    and 4 every curve passes through its sample value, so the program's
@@ -26,7 +27,7 @@ inline const SeriesCurves& synthetic_curves() {
     SeriesCurves set{};
     Built() {
       // value = a + b F + c F^2 + (per curve) dc + (per group) dg
-      const double coef[kQuantities][5] = {{0.03, 0.035, -0.004, 0.01, 0.004},   // Eps
+      const double coef[kQuantities][5] = {{0.03, 0.035, 0.0, 0.01, 0.004},      // Eps
                                            {0.95, -0.08, 0.004, 0.02, -0.01},    // L_Lc
                                            {8.0, -1.3, 0.1, 0.3, 0.2},           // Om_V
                                            {0.5, 2.4, -0.45, 0.8, 0.1}};         // Fi

@@ -49,8 +49,10 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesChecksTheRecordThenRefuses) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_EQ(after_banner(run.out),
               echo +
-                  " The Bunkov series curves are not in this build (they are built from shared/data/bunkov): "
-                  "no results.\r\n");
+                  " The Bunkov series curves are not in this build: put the published curves as bunkov-curves.csv "
+                  "into ../shared/data/bunkov/ (beside the checkout, seen from its top folder), run "
+                  "planing/bunkov/tools/gen_bunkov_curves.py and rebuild the program, as \"Published data you "
+                  "supply\" tells (README, docs/bunkov.md). No results.\r\n");
     EXPECT_EQ(dir.listing(), name);
     EXPECT_EQ(dir.read(name), kCraft);
   }
@@ -122,6 +124,9 @@ TEST(BunkovProgram, RefusesRecordsWithoutMeaning) {
       {"12 3.2 0 18 5.1 2.8 17 0 1025 1.19\n",
        " Kinematic viscosity nu must be 3E-07 to 3E-06 m2/s!!! nu=   1.1900001    "},
       {"0.05 0.01 0 10000 0.01 0.01 0 0 900 3e-7\n", " Rr is not a finite number!!! FnD=   1.0000000    "},
+      // A centre of gravity beyond the bow.
+      {"12 3.2 0 18 15 2.8 17 0 1025 1.19e-6\n",
+       " Centre of gravity from the transom to length Xd/L must be 0 to 1!!! Xd/L=   1.2500000    "},
   };
   for (const Case& c : cases) {
     const auto run = qv::testing::expect_refused(kSynthetic, "Bunkdata.dat", c.record, {"bunkov00.res"}, c.line);
@@ -138,9 +143,10 @@ TEST(BunkovProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
   qv::testing::expect_corners_computed_or_refused(
       kSynthetic, "Bunkdata.dat", {"bunkov00.res"}, qv::testing::range_corners(BunkovInput{}, kRanges),
       // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
-      // 1000 t in sea water at 30 degrees C.
+      // 1000 t in sea water at 30 degrees C, its reference area vol^(2/3)
+      // given.
       {BunkovInput{0.6f, 0.15f, 0.0f, 0.001f, 0.25f, 0.12f, 20.0f, 0.0f, 1000.0f, 1.79e-6f},
-       BunkovInput{60.0f, 11.0f, 0.0f, 1000.0f, 24.0f, 9.0f, 22.0f, 700.0f, 1023.0f, 0.83e-6f}},
+       BunkovInput{60.0f, 11.0f, 0.0f, 1000.0f, 24.0f, 9.0f, 22.0f, 100.0f, 1023.0f, 0.83e-6f}},
       [](const BunkovInput& in) {
         return qv::testing::record_of({in.L, in.B, in.unused, in.D, in.Xd, in.Btr, in.Beta, in.S, in.rho, in.nu});
       });

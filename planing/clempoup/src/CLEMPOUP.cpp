@@ -15,7 +15,9 @@
 //    passed in memory to the interpolation across the families, so that
 //    they keep every digit and no file of the user's is written over.
 //  * The input file is kept until the record has passed the range check and
-//    the computation has given finite results. The range check also holds
+//    the computation has given finite results, none below zero and none too
+//    wide for its field of "clempoup.RES" (the check of every table
+//    program, table_program.hpp), which are refused by name. The range check also holds
 //    the two lengths, the area of the air term and the family parameter
 //    within physical bounds (kRanges in CLEMPOUP.hpp): lengths of 0, and
 //    values no craft of the charts' weights has, get the range message, as
@@ -34,6 +36,7 @@
 #include "qv/interp.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::clempoup {
@@ -63,8 +66,12 @@ std::string case_text(const char* text, int family) {
   return out;
 }
 
+// What the user supplies, where, and how it enters the program.
 const qv::Refusal kNoCharts{
-    "The Clement-Pope charts are not in this build (they are built from shared/data/clement-pope): no results.",
+    "The Clement-Pope charts are not in this build: put the digitised charts as clement-pope-charts.csv into "
+    "../shared/data/clement-pope/ (beside the checkout, seen from its top folder), run "
+    "planing/clempoup/tools/gen_cpchart.py and rebuild the program, as \"Published data you supply\" tells "
+    "(README, docs/clempoup.md). No results.",
     {},
     std::nullopt};
 
@@ -158,35 +165,64 @@ ClemPoupRun compute(const ClemPoupInput& in, const ChartSet& charts) {
 }
 
 void CLEMPOUP(const ChartSet* charts) {
-  qv::banner_positioned({{10, 2, "Quelvarion_ClemPoup v1.01$"},
-                         {11, 2, "This is software for calculation of planing ships by Clement-Poup 1961 method$"},
-                         {12, 2, "Three hull families at ten trim angles, 1.0 to 5.5 degrees.$"},
-                         {13, 2, "Input: clempoup.dat; results: clempoup.RES.$"},
-                         {14, 2, "Сопротивление глиссирующего судна по диаграммам Клемента-Поупа.$"_866}},
-                        15, "$");
-  const std::string input_name =
-      qv::select_input({"clempoup.dat"}, {{"Input data file is NOT exist!!!"}, {"Отсутствует файл исходных данных!!!"_866}});
-
-  auto& con = qv::con();
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  ClemPoupInput in{};
-  input.read({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6});
-
-  if (const auto outside = out_of_range(in)) {
-    con.write_free({kRangeMessage});
-    qv::refuse(*outside);
-  }
-  if (charts == nullptr) qv::refuse(kNoCharts);
-  const ClemPoupRun run = compute(in, *charts);
-  if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
-  input.close(qv::Disposition::Delete);
-
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kProgram.results[0]);
+  // The record of "clempoup.RES": Vs, Fn, TAU, R0, Radd, R0 + Radd.
   static const qv::Format record("(6f10.3)");
-  for (const ResultRow& r : run.rows) result.write(record, {r.vs, r.fn, r.tau, r.r0, r.radd, r.total});
-  result.close();
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vs", "kn"},
+      {"Froude number", "Fn", ""},
+      {"Trim angle", "TAU", "degrees"},
+      {"Chart resistance", "R0", "kN"},
+      {"Added resistance", "Radd", "kN"},
+      {"Total resistance", "R0+Radd", "kN"},
+  };
+  qv::run_table_program(qv::TableProgram<ClemPoupInput, ClemPoupRun>{
+      .banner =
+          [] {
+            qv::banner_positioned(
+                {{10, 2, "Quelvarion_ClemPoup v1.01$"},
+                 {11, 2, "This is software for calculation of planing ships by Clement-Poup 1961 method$"},
+                 {12, 2, "Three hull families at ten trim angles, 1.0 to 5.5 degrees.$"},
+                 {13, 2, "Input: clempoup.dat; results: clempoup.RES.$"},
+                 {14, 2, "Сопротивление глиссирующего судна по диаграммам Клемента-Поупа.$"_866}},
+                15, "$");
+          },
+      .select_input =
+          [] {
+            return qv::select_input({"clempoup.dat"},
+                                    {{"Input data file is NOT exist!!!"}, {"Отсутствует файл исходных данных!!!"_866}});
+          },
+      .input_unit = kInputUnit,
+      .read =
+          [](qv::Unit& input, const std::string&) {
+            ClemPoupInput in{};
+            input.read({in.in1, in.in2, in.in3, in.in4, in.in5, in.in6});
+            return in;
+          },
+      .echo = {},
+      // The range message, then the line naming the value.
+      .check =
+          [](const ClemPoupInput& in) {
+            auto outside = out_of_range(in);
+            if (outside) qv::con().write_free({kRangeMessage});
+            return outside;
+          },
+      .compute =
+          [charts](const ClemPoupInput& in) {
+            if (charts == nullptr) qv::refuse(kNoCharts);
+            ClemPoupRun run = compute(in, *charts);
+            if (auto refused = refusal_of_results(run)) qv::refuse(*refused);
+            return run;
+          },
+      .results =
+          [](const ClemPoupInput&, const ClemPoupRun& run) {
+            qv::ResultTable table{kProgram.results[0], &record, kColumns, 2, {}};
+            for (const ResultRow& r : run.rows)
+              table.values.insert(table.values.end(), {r.vs, r.fn, r.tau, r.r0, r.radd, r.total});
+            return table;
+          },
+      .result_unit = kResultUnit,
+      .keeps_input = {},
+  });
 }
 
 }  // namespace qv::clempoup

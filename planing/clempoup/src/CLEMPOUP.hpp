@@ -6,8 +6,9 @@
 // checked (out_of_range); the thirty cases and ten records computed from it
 // with a chart set (compute), with refusal_of_results giving a qv::Refusal
 // naming the case when a reading has no meaningful result; the records
-// written. CLEMPOUP is the driver; the chart set is its argument, so that
-// the tests run it with synthetic charts.
+// written. CLEMPOUP gives these steps to the driver of every table program
+// (qv::run_table_program); the chart set is its argument, so that the tests
+// run it with synthetic charts.
 #pragma once
 
 #include <array>

@@ -34,6 +34,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::radojcic {
@@ -60,6 +61,11 @@ struct RangeWarning {
   float lo, hi;
   std::string_view label, text;
 };
+
+// The centre of gravity lies within the hull: from the transom at most the
+// length forward. (The regressions' range is 30 to 44.8 per cent of L',
+// with warnings beyond it.)
+constexpr qv::Bound kCentreOfGravity{"Centre of gravity from the transom to length", "XD/L", "", 0.0f, 1.0f};
 
 // The values of a speed in the order of the computation, each with its
 // test.
@@ -195,7 +201,8 @@ Grid speed_grid(const RadojcicInput& in, const Hull& h) {
 
 std::optional<qv::Refusal> refusal_of_record(const RadojcicInput& in) {
   if (auto refused = qv::first_out_of_range(in, kRanges)) return refused;
-  return qv::not_one_of(in.SW, "SW", {0.0f, 1.0f});
+  if (auto refused = qv::not_one_of(in.SW, "SW", {0.0f, 1.0f})) return refused;
+  return qv::out_of_bound(sgl(static_cast<double>(in.XD) / in.L), kCentreOfGravity);
 }
 
 std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
@@ -205,48 +212,72 @@ std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
 }
 
 void RADOJCIC() {
-  qv::banner_positioned(
-      {{12, 2, "Quelvarion_Radojcic v1.03$"},
-       {13, 2,
-        "This is software  for calculation of resistance and power prediction planing    ships by Radojcic "
-        "method.$"},
-       {14, 28, "Input: Radodata.dat, or tmp10.tsk from the front-end.$"},
-       {15, 2, "Results: Radojcic.res, nine speeds from FnV 1 to FnV 4.$"},
-       {16, 2, "Сопротивление и буксировочная мощность глиссирующего судна.$"_866}},
-      17);
-
-  const auto input_name = qv::select_input(
-      {"Radodata.dat", "tmp10.tsk"},
-      {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  RadojcicInput in{};
-  input.read({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
-  qv::con().write_free({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
-
-  qv::CLRSCR();
-  auto refused = refusal_of_record(in);
-  Hull h{};
-  Grid grid{};
-  if (!refused) {
-    h = hull_values(in);
-    grid = speed_grid(in, h);
-    refused = refusal_of_grid(grid);
-  }
-  if (refused) qv::refuse(*refused);
-
-  input.close(qv::Disposition::Delete);
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kResultFile);
-
-  write_trace_head(in, h);
+  // The record of "Radojcic.res": Vs, FnL, FnV, Rf, Rr, R, P1.
   static const qv::Format record("(7g11.4)");
-  for (const SpeedPoint& p : grid) {
-    write_trace_speed(p);
-    result.write(record, {p.Vs, p.FnL, p.FnV, p.Rf, p.Rr, p.R, p.P1});
-  }
-  result.close();
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vs", "kn"},
+      {"Froude number", "FnL", ""},
+      {"Volumetric Froude number", "FnV", ""},
+      {"Frictional resistance", "Rf", "kN"},
+      {"Residuary resistance", "Rr", "kN"},
+      {"Resistance", "R", "kN"},
+      {"Running trim", "P1", "degrees", false},
+  };
+  struct Run {
+    Hull h;
+    Grid grid;
+  };
+  qv::run_table_program(qv::TableProgram<RadojcicInput, Run>{
+      .banner =
+          [] {
+            qv::banner_positioned(
+                {{12, 2, "Quelvarion_Radojcic v1.03$"},
+                 {13, 2,
+                  "This is software  for calculation of resistance and power prediction planing    ships by "
+                  "Radojcic method.$"},
+                 {14, 28, "Input: Radodata.dat, or tmp10.tsk from the front-end.$"},
+                 {15, 2, "Results: Radojcic.res, nine speeds from FnV 1 to FnV 4.$"},
+                 {16, 2, "Сопротивление и буксировочная мощность глиссирующего судна.$"_866}},
+                17);
+          },
+      .select_input =
+          [] {
+            return qv::select_input(
+                {"Radodata.dat", "tmp10.tsk"},
+                {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+          },
+      .input_unit = kInputUnit,
+      .read =
+          [](qv::Unit& input, const std::string&) {
+            RadojcicInput in{};
+            input.read({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
+            return in;
+          },
+      .echo =
+          [](const RadojcicInput& in) {
+            qv::con().write_free({in.L, in.B, in.BETA, in.D, in.XD, in.DCF, in.RHO, in.NU, in.SW});
+            qv::CLRSCR();
+          },
+      .check = refusal_of_record,
+      .compute =
+          [](const RadojcicInput& in) {
+            Run run{hull_values(in), {}};
+            run.grid = speed_grid(in, run.h);
+            if (auto refused = refusal_of_grid(run.grid)) qv::refuse(*refused);
+            write_trace_head(in, run.h);
+            for (const SpeedPoint& p : run.grid) write_trace_speed(p);
+            return run;
+          },
+      .results =
+          [](const RadojcicInput&, const Run& run) {
+            qv::ResultTable table{kResultFile, &record, kColumns, 2, {}};
+            for (const SpeedPoint& p : run.grid)
+              table.values.insert(table.values.end(), {p.Vs, p.FnL, p.FnV, p.Rf, p.Rr, p.R, p.P1});
+            return table;
+          },
+      .result_unit = kResultUnit,
+      .keeps_input = {},
+  });
 }
 
 }  // namespace qv::radojcic

@@ -5,7 +5,8 @@
 // values and the speed grid computed from it (hull_values, speed_grid), with
 // refusal_of_record and refusal_of_grid giving a qv::Refusal naming the value
 // when the record gives no meaningful result; the console lines and the
-// records written. RADOJCIC is the driver.
+// records written. RADOJCIC gives these steps to the driver of every table
+// program (qv::run_table_program), which runs them in its one order.
 #pragma once
 
 #include <array>

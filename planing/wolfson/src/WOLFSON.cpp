@@ -11,10 +11,15 @@
 // physical range (kRanges in WOLFSON.hpp), a switch other than 0 or 1 (it
 // selects neither variant), a negative wetted-surface ratio of variant 1
 // (its square root is taken), any value that is not a finite number at some
-// speed. The whole grid is computed before anything is deleted or written;
-// a refused record gets one console line naming the value, the input file
-// is kept and "Wolfson0.res" is left without records, so that an earlier
-// run's cannot pass for this one's (status 1).
+// speed, a result below zero or too wide for its field of "Wolfson0.res"
+// (the check of every table program, table_program.hpp: the power formula
+// is one of full-size craft, and for a towing-tank model of a metre or two
+// it gives a total resistance below the friction, a residual resistance
+// below zero). The whole grid is computed before anything is deleted or
+// written; a refused record gets one console line naming the value, the
+// input file is kept and "Wolfson0.res" is left without records, so that an
+// earlier run's cannot pass for this one's (status 1); no result file is
+// made.
 #include "WOLFSON.hpp"
 
 #include <cmath>
@@ -29,6 +34,7 @@
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
 #include "qv/single.hpp"
+#include "qv/table_program.hpp"
 #include "qv/units.hpp"
 
 namespace qv::wolfson {
@@ -162,47 +168,71 @@ std::optional<qv::Refusal> refusal_of_grid(const Grid& grid) {
 }
 
 void WOLFSON() {
-  qv::banner_positioned(
-      {{12, 2, "Quelvarion_Wolfson v1.01$"},
-       {13, 2,
-        "This is software  for calculation of resistance and power prediction planing    ships by Wolfson "
-        "method.$"},
-       {14, 28, "Input: Wolfdata.dat, or tmp9.tsk from the front-end.$"},
-       {15, 2, "Results: Wolfson0.res, ten speeds from FnV 0.5 to FnV 2.75.$"},
-       {16, 2, "Сопротивление и буксировочная мощность глиссирующего судна.$"_866}},
-      17);
-
-  const auto input_name = qv::select_input(
-      {"Wolfdata.dat", "tmp9.tsk"},
-      {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
-
-  qv::Unit input(kInputUnit);
-  input.open_existing(input_name);
-  qv::Unit result(kResultUnit);
-  result.open_or_create(kResultFile);
-  WolfsonInput in{};
-  input.read({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
-  qv::con().write_free({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU});
-
-  qv::CLRSCR();
-  auto refused = refusal_of_record(in);
-  Hull h{};
-  Grid grid{};
-  if (!refused) {
-    h = hull_values(in);
-    grid = speed_grid(in, h);
-    refused = refusal_of_grid(grid);
-  }
-  if (refused) qv::refuse(*refused);
-
-  input.close(qv::Disposition::Delete);
-  write_trace_head(in, h);
+  // The record of "Wolfson0.res": Vs, FnL, FnV, Rf, Rr, R.
   static const qv::Format record("(7g12.4)");
-  for (const SpeedPoint& p : grid) {
-    write_trace_speed(in, p);
-    result.write(record, {p.Vs, p.FnL, p.FnV, p.Rf, p.Rr, p.R});
-  }
-  result.close();
+  static constexpr qv::Column kColumns[] = {
+      {"Speed", "Vs", "kn"},
+      {"Froude number", "FnL", ""},
+      {"Volumetric Froude number", "FnV", ""},
+      {"Frictional resistance", "Rf", "kN"},
+      {"Residual resistance", "Rr", "kN"},
+      {"Resistance", "R", "kN"},
+  };
+  struct Run {
+    Hull h;
+    Grid grid;
+  };
+  qv::run_table_program(qv::TableProgram<WolfsonInput, Run>{
+      .banner =
+          [] {
+            qv::banner_positioned(
+                {{12, 2, "Quelvarion_Wolfson v1.01$"},
+                 {13, 2,
+                  "This is software  for calculation of resistance and power prediction planing    ships by "
+                  "Wolfson method.$"},
+                 {14, 28, "Input: Wolfdata.dat, or tmp9.tsk from the front-end.$"},
+                 {15, 2, "Results: Wolfson0.res, ten speeds from FnV 0.5 to FnV 2.75.$"},
+                 {16, 2, "Сопротивление и буксировочная мощность глиссирующего судна.$"_866}},
+                17);
+          },
+      .select_input =
+          [] {
+            return qv::select_input(
+                {"Wolfdata.dat", "tmp9.tsk"},
+                {{"INPUT FILE NOT EXIST!!!$", 18}, {"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!$"_866, 19}});
+          },
+      .input_unit = kInputUnit,
+      .read =
+          [](qv::Unit& input, const std::string&) {
+            WolfsonInput in{};
+            input.read({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
+            return in;
+          },
+      .echo =
+          [](const WolfsonInput& in) {
+            qv::con().write_free({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU});
+            qv::CLRSCR();
+          },
+      .check = refusal_of_record,
+      .compute =
+          [](const WolfsonInput& in) {
+            Run run{hull_values(in), {}};
+            run.grid = speed_grid(in, run.h);
+            if (auto refused = refusal_of_grid(run.grid)) qv::refuse(*refused);
+            write_trace_head(in, run.h);
+            for (const SpeedPoint& p : run.grid) write_trace_speed(in, p);
+            return run;
+          },
+      .results =
+          [](const WolfsonInput&, const Run& run) {
+            qv::ResultTable table{kResultFile, &record, kColumns, 2, {}};
+            for (const SpeedPoint& p : run.grid)
+              table.values.insert(table.values.end(), {p.Vs, p.FnL, p.FnV, p.Rf, p.Rr, p.R});
+            return table;
+          },
+      .result_unit = kResultUnit,
+      .keeps_input = {},
+  });
 }
 
 }  // namespace qv::wolfson

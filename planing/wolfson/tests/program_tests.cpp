@@ -97,8 +97,8 @@ TEST(WolfsonProgram, MissingInputFile) {
 }
 
 // A record that ends too early or holds a field that is no number: status
-// 2 and the input kept. The result file is opened before the read: made
-// empty when it was missing, untouched when it was there.
+// 2 and the input kept. The result file is opened only for results: not
+// made when it was missing, untouched when it was there.
 TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
   for (const std::string record : {"16.0 4.0 18.0 20.0 6.0 50.0 1025.0 1.19\n",
                                    "16.0 4.0 18.0 20.0 6.0 fifty 1025.0 1.19 0\n"}) {
@@ -110,9 +110,11 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
       const auto run = qv::testing::run_program(kProgram, dir);
       EXPECT_EQ(run.status, 2);
       EXPECT_FALSE(run.err.empty());
-      EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
+      EXPECT_EQ(dir.listing(), earlier ? "Wolfdata.dat Wolfson0.res" : "Wolfdata.dat");
       EXPECT_EQ(dir.read("Wolfdata.dat"), record);
-      EXPECT_EQ(dir.read("Wolfson0.res"), earlier ? fixture("sw1.res") : "");
+      if (earlier) {
+        EXPECT_EQ(dir.read("Wolfson0.res"), fixture("sw1.res"));
+      }
     }
   }
 }
@@ -152,16 +154,18 @@ TEST(WolfsonProgram, RecordsWithoutMeaningfulResultAreRefused) {
 
 // At every corner of the ranges, with either variant, the run ends with
 // results free of Infinity and NaN or with a refusal naming the value,
-// never with a file failure or an internal fault; the smallest towing-tank
-// model and the largest craft are computed.
+// never with a file failure or an internal fault; a small craft and the
+// largest are computed. (The regression is one of full-size craft: a
+// towing-tank model gets a friction above its total resistance, and is
+// refused.)
 TEST(WolfsonProgram, EveryCornerOfTheRangesIsComputedOrRefusedByName) {
   using qv::wolfson::WolfsonInput;
   qv::testing::expect_corners_computed_or_refused(
       kProgram, "Wolfdata.dat", {"Wolfson0.res"},
       qv::testing::range_corners(WolfsonInput{}, qv::wolfson::kRanges, &WolfsonInput::SW, {0.0f, 1.0f}),
-      // A 0.6-m model of 1 kg in fresh water at 0 degrees C; a 60-m craft of
+      // A 5-m craft of 0.8 t in fresh water at 0 degrees C; a 60-m craft of
       // 1000 t in sea water at 30 degrees C.
-      {WolfsonInput{0.6f, 0.15f, 0.0f, 0.001f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},
+      {WolfsonInput{5.0f, 1.3f, 0.0f, 0.8f, 0.0f, 0.0f, 1000.0f, 1.79f, 0.0f},
        WolfsonInput{60.0f, 11.0f, 0.0f, 1000.0f, 0.0f, 0.0f, 1023.0f, 0.83f, 1.0f}},
       [](const WolfsonInput& in) {
         return qv::testing::record_of({in.L, in.B, in.unused3, in.D, in.unused5, in.OmV, in.RHO, in.NU, in.SW});
