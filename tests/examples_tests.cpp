@@ -1,8 +1,8 @@
 // Every example of examples/ run as the README tells a newcomer to run it:
 // the program started in a directory holding a copy of the example, to
 // exit status 0 with its result files (1 where the build lacks the
-// published data a program needs), each of the records the README
-// describes, and its input deleted or kept as the README says.
+// published data a program needs), each of the records its page in docs/
+// describes, and its input deleted or kept as the page says.
 #include <gtest/gtest.h>
 
 #include <algorithm>

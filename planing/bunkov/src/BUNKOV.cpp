@@ -70,7 +70,7 @@ const qv::Refusal kNoCurves{
     "The Bunkov series curves are not in this build: put the published curves as bunkov-curves.csv into "
     "../shared/data/bunkov/ (beside the checkout, seen from its top folder), run "
     "planing/bunkov/tools/gen_bunkov_curves.py and rebuild the program, as \"Published data you supply\" "
-    "tells (README, docs/bunkov.md). No results.",
+    "tells (docs/developers.md). No results.",
     {},
     std::nullopt};
 

@@ -52,7 +52,7 @@ TEST(BunkovProgram, WithoutTheSeriesCurvesChecksTheRecordThenRefuses) {
                   " The Bunkov series curves are not in this build: put the published curves as bunkov-curves.csv "
                   "into ../shared/data/bunkov/ (beside the checkout, seen from its top folder), run "
                   "planing/bunkov/tools/gen_bunkov_curves.py and rebuild the program, as \"Published data you "
-                  "supply\" tells (README, docs/bunkov.md). No results.\r\n");
+                  "supply\" tells (docs/developers.md). No results.\r\n");
     EXPECT_EQ(dir.listing(), name);
     EXPECT_EQ(dir.read(name), kCraft);
   }

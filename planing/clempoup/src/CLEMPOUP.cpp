@@ -71,7 +71,7 @@ const qv::Refusal kNoCharts{
     "The Clement-Pope charts are not in this build: put the digitised charts as clement-pope-charts.csv into "
     "../shared/data/clement-pope/ (beside the checkout, seen from its top folder), run "
     "planing/clempoup/tools/gen_cpchart.py and rebuild the program, as \"Published data you supply\" tells "
-    "(README, docs/clempoup.md). No results.",
+    "(docs/developers.md). No results.",
     {},
     std::nullopt};
 

@@ -41,7 +41,7 @@ TEST(ClemPoupProgram, WithoutTheChartsRefusesAfterTheRangeCheck) {
        " The Clement-Pope charts are not in this build: put the digitised charts as clement-pope-charts.csv into "
        "../shared/data/clement-pope/ (beside the checkout, seen from its top folder), run "
        "planing/clempoup/tools/gen_cpchart.py and rebuild the program, as \"Published data you supply\" tells "
-       "(README, docs/clempoup.md). No results.\r\n"},
+       "(docs/developers.md). No results.\r\n"},
       {"4 0 10 20 15 10\n", kRangeLine + " Weight IN1 must be 5 to 450 kN!!! IN1=   4.000000    \r\n"},
   };
   for (const Case& c : cases) {
