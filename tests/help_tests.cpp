@@ -71,6 +71,8 @@ TEST_P(Help, NamesTheFilesAndThePageAndTouchesNothing) {
       help = run.out;
       EXPECT_EQ(help.rfind(p.program + ": ", 0), 0u) << help;
       EXPECT_NE(help.find("Page:   docs/" + p.example + ".md\n"), std::string::npos) << help;
+      // The page it names is there, beside the examples.
+      EXPECT_TRUE(fs::is_regular_file(kExamples.parent_path() / "docs" / (p.example + ".md"))) << p.example;
       // It names every file its example holds, the inputs.
       for (const auto& [name, bytes] : before) EXPECT_NE(help.find(name), std::string::npos) << name;
       for (char ch : help) EXPECT_TRUE(ch == '\n' || (ch >= ' ' && ch <= '~')) << int(ch);
