@@ -404,7 +404,8 @@ TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
 }
 
 // A missing database file or key ends the run as a failure of the file
-// layer: status 2, the task kept, the results of an earlier run untouched.
+// layer: status 2, the task kept, the results of an earlier run left without
+// records.
 TEST(DatabaseSeriesRun, MissingFileOrKeyIsTheFileLayerFailure) {
   struct Case {
     const char* what;
@@ -427,8 +428,8 @@ TEST(DatabaseSeriesRun, MissingFileOrKeyIsTheFileLayerFailure) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err, "");
     EXPECT_EQ(dir.read("ostdat.tmp"), t);
-    EXPECT_EQ(dir.read("resist.dat"), kOldResist);
-    EXPECT_EQ(dir.read("ostres.tmp"), kOldOstres);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

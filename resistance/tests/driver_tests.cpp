@@ -61,10 +61,6 @@ void prepare(const TempDir& dir, const std::string& task) {
   dir.write("ostres.tmp", kOldOstres);
 }
 
-void expect_earlier_results_kept(const TempDir& dir) {
-  EXPECT_EQ(dir.read("resist.dat"), kOldResist);
-  EXPECT_EQ(dir.read("ostres.tmp"), kOldOstres);
-}
 
 TEST(ResistanceRun, UserCurveTaskEndToEnd) {
   TempDir dir;
@@ -103,8 +99,10 @@ TEST(ResistanceRun, MissingTaskFileWaitsForEnterAndTouchesNothing) {
 }
 
 // Runs that end in a failure of the file layer: exit status 2, the task file
-// as it was, the result files of an earlier run untouched.
-TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
+// as it was, the result files of an earlier run left without records, so
+// that the stopping program cannot take the earlier ship's resistance for
+// this one's.
+TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndEmptyTheEarlierResults) {
   auto ex = example_records();
   auto series1 = with_record(with_record(ex, 24, "1.0"), 25, "2.0");
   series1.resize(45);
@@ -116,6 +114,7 @@ TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
       {"44 records", std::vector<std::string>(ex.begin(), ex.begin() + 44), nullptr},
       {"series 0 with 54 records", std::vector<std::string>(ex.begin(), ex.begin() + 54), nullptr},
       {"malformed number among the first thirty", with_record(ex, 5, "0.5x"), nullptr},
+      {"decimal comma", with_record(ex, 5, "16,5"), nullptr},
       {"malformed series number", with_record(ex, 24, "zero"), nullptr},
       {"malformed sea-state value", with_record(ex, 35, "1..0"), nullptr},
       {"series 1 without resist.cnf", series1, nullptr},
@@ -131,7 +130,8 @@ TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err, "");
     EXPECT_EQ(dir.read("ostdat.tmp"), task);
-    expect_earlier_results_kept(dir);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

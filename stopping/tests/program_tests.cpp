@@ -456,7 +456,8 @@ TEST(RvrsProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
 }
 
 TEST(RvrsProgram, ResistanceFile) {
-  // Missing: the file-layer failure; nothing created, input kept, results untouched.
+  // Missing: the file-layer failure; nothing created, input kept, the earlier
+  // results left without records.
   TempDir dir;
   dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
   dir.write("rvrsres.dat", "earlier\r\n");
@@ -464,7 +465,7 @@ TEST(RvrsProgram, ResistanceFile) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("resist.dat"), std::string::npos) << run.err;
   EXPECT_EQ(dir.listing(), "rvrsdata.dat rvrsres.dat");
-  EXPECT_EQ(dir.read("rvrsres.dat"), "earlier\r\n");
+  EXPECT_EQ(dir.read("rvrsres.dat"), "");
 }
 
 TEST(RvrsProgram, InputSelection) {

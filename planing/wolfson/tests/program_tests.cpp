@@ -112,7 +112,7 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
       EXPECT_FALSE(run.err.empty());
       EXPECT_EQ(dir.listing(), "Wolfdata.dat Wolfson0.res");
       EXPECT_EQ(dir.read("Wolfdata.dat"), record);
-      EXPECT_EQ(dir.read("Wolfson0.res"), earlier ? fixture("sw1.res") : "");
+      EXPECT_EQ(dir.read("Wolfson0.res"), "");  // an earlier result left without records
     }
   }
 }

@@ -270,7 +270,8 @@ TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
 }
 
 // A task file of 44 lines, or a line whose value is no number: the file
-// layer's failure; both files stay as they were.
+// layer's failure; the task file stays as it was, an earlier "out.txt" is
+// left without records.
 TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
   const std::string full = task(with({kAllTerms}));
   std::string malformed = full;
@@ -278,7 +279,7 @@ TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
   const std::string files[] = {full.substr(0, full.rfind('\n', full.size() - 2) + 1), malformed};
   for (const auto& file : files) {
     SCOPED_TRACE(file);
-    qv::testing::expect_file_failure(kProgram, {{"TMPke.txt", file}, {"out.txt", kStale}});
+    qv::testing::expect_file_failure(kProgram, {{"TMPke.txt", file}}, {"out.txt"});
   }
 }
 

@@ -37,7 +37,7 @@ int run_program(const Program& program, const std::function<void()>& body) {
   // its file, instead of the signal killing the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   set_list_kind(program.kind);
-  run_files::begin();
+  run_files::begin(program.results);
   int status = kResultsWritten;
   std::vector<std::string> to_empty;
   try {
@@ -52,6 +52,12 @@ int run_program(const Program& program, const std::function<void()>& body) {
   } catch (const FileFailure& f) {
     report(program.name, f.message());
     status = kFileFailure;
+    // A failure before any result is written (the input cannot be read, a
+    // result file is an input under another name): the results of an
+    // earlier run are left without records, as for a refused task, so that
+    // they cannot pass for this run's. A failure while the results are
+    // written keeps what was written.
+    if (!run_files::results_written()) to_empty.assign(program.results.begin(), program.results.end());
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, a
     // malformed format, a result that is no number): never reported as
@@ -69,10 +75,12 @@ int run_program(const Program& program, const std::function<void()>& body) {
       status = kFileFailure;
     }
   }
-  if (status == kNothingComputed) {
-    // The units are closed by now: what they held is on disk and is cut.
+  // The units are closed by now: what they held is on disk and is cut. A
+  // result file that is an input under another name is left as it is and
+  // named (status 2); the others are emptied all the same.
+  for (const std::string& name : to_empty) {
     try {
-      for (const std::string& name : to_empty) leave_empty(name);
+      leave_empty(name);
     } catch (const FileFailure& f) {
       report(program.name, f.message());
       status = kFileFailure;
@@ -104,6 +112,7 @@ std::string select_input(std::initializer_list<std::string_view> candidates,
   for (std::string_view name : candidates) {
     switch (file_kind(name)) {
       case FileKind::Regular:
+        run_files::note_input(name);
         return std::string(name);
       case FileKind::Other:
         fail(where, 0, name, kNotAFile);

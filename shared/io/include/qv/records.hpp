@@ -397,7 +397,9 @@ FileKind file_kind(std::string_view name);
 // refused, as file failures give it.
 extern const char* const kNotAFile;
 // Leaves an existing regular file without records (a refused task's result
-// file); a missing one is not created. A failure is a FileFailure.
+// file); a missing one is not created. A failure is a FileFailure, and so is
+// a file that is one of the run's inputs under another name (run_files),
+// which is left as it is.
 void leave_empty(std::string_view name);
 // True when two names stand for the same file of the working directory as
 // the names are matched above (case, trailing blanks and one final dot not
@@ -413,8 +415,17 @@ void remove_file(std::string_view name);
 // The files of one run, kept by run_program (shell.hpp); a program does not
 // call these itself.
 namespace run_files {
-// A run starts: consumed files are marked from now on, not removed.
-void begin();
+// A run starts: consumed files are marked from now on, not removed; the
+// files read are the run's inputs, which no result file (`results`, the
+// program's own) may be under another name (a symbolic or hard link): such
+// a result is a FileFailure naming both, before anything is written to it
+// or any result file is written.
+void begin(std::span<const std::string_view> results = {});
+// The input the program has selected (shell.hpp, select_input).
+void note_input(std::string_view name);
+// Whether a record of any file has been written in this run (a failure
+// before it finds the earlier run's results in place).
+bool results_written();
 // The run ends. With `success` the marked files are removed (a removal that
 // fails is a FileFailure, thrown after the others were tried); without it
 // every file stays. Either way nothing is marked any more.
