@@ -8,8 +8,10 @@
 //    of the record where it ends. A UTF-8 byte-order mark at the start of a
 //    file is passed over. A number written with a decimal comma ("0,70"
 //    alone on its line, "3,5" among values separated by blanks) is a
-//    failure, never read as two values; a real too large for its variable
-//    is a failure, one too small is zero. A record longer than
+//    failure, never read as two values, where a decimal point in the
+//    comma's place makes a number: a comma after an exponent or a decimal
+//    point, or before a repeat count, separates values. A real too large for
+//    its variable is a failure, one too small is zero. A record longer than
 //    kMaxRecordLength is a failure.
 //  * Formatted reading of texts: Aw, A and nX.
 //  * Formatted writing by edit descriptors (Fw.d, Ew.d, Gw.d, Iw, Aw, A, nX,
