@@ -94,7 +94,7 @@ TEST(ResistanceRun, MissingTaskFileWaitsForEnterAndTouchesNothing) {
   TempDir dir;
   const auto r = qv::testing::run_program("Quelvarion", dir, "\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(after_banner(r.out), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
+  EXPECT_EQ(after_banner(r.out), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ ostdat.tmp!!!"_866) + "\r\n");
   EXPECT_EQ(dir.listing(), "");
 }
 
@@ -151,7 +151,7 @@ std::string line(std::string_view text) {
 // that are no physical resistance or too wide for the result files, named
 // with the speed.
 TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
-  const std::string series_lines = std::string("  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866) + std::string(" НОМЕР СЕРИИ БОЛЕЕ 19\r\n"_866);
+  const std::string series(" НОМЕР СЕРИИ C(24) ДОЛЖЕН БЫТЬ ЦЕЛЫМ ЧИСЛОМ ОТ 0 ДО 19!!! C(24)="_866);
   const std::string ship_type(" ПЕРЕКЛЮЧАТЕЛЬ D(7) ДОЛЖЕН БЫТЬ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ИЛИ 11!!! D(7)="_866);
   const std::string variant(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ "_866);
   const std::string length(" ДЛИНА СУДНА L ВНЕ ДИАПАЗОНА 0.1 ... 5000 М!!! L="_866);
@@ -168,14 +168,16 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
     std::vector<std::string> task;
     std::string out;
   } cases[] = {
-      {"series 25", with_record(ex45, 24, "25.0"), series_lines},
-      {"series 20", with_record(ex45, 24, "20.0"), series_lines},
-      {"series -1", with_record(ex45, 24, "-1.0"), series_lines},
-      {"series -2", with_record(ex45, 24, "-2.0"), series_lines},
-      {"series 4.6 (not taken as 5)", with_record(ex45, 24, "4.6"), series_lines},
-      {"series 2.7 (not taken as 3)", with_record(ex45, 24, "2.7"), series_lines},
-      {"series 0.4 (not taken as the curve)", with_record(ex45, 24, "0.4"), series_lines},
-      {"series 19.5", with_record(ex45, 24, "19.5"), series_lines},
+      {"series 25", with_record(ex45, 24, "25.0"), series + "   25.000000    \r\n"},
+      {"series 20", with_record(ex45, 24, "20.0"), series + "   20.000000    \r\n"},
+      {"series 99999999999", with_record(ex45, 24, "99999999999"), series + "  9.99999980E+10\r\n"},
+      {"series -1", with_record(ex45, 24, "-1.0"), series + "  -1.0000000    \r\n"},
+      {"series -2", with_record(ex45, 24, "-2.0"), series + "  -2.0000000    \r\n"},
+      {"series 1e-30", with_record(ex45, 24, "1e-30"), series + "  1.00000000E-30\r\n"},
+      {"series 4.6 (not taken as 5)", with_record(ex45, 24, "4.6"), series + "   4.5999999    \r\n"},
+      {"series 2.7 (not taken as 3)", with_record(ex45, 24, "2.7"), series + "   2.7000000    \r\n"},
+      {"series 0.4 (not taken as the curve)", with_record(ex45, 24, "0.4"), series + "  0.40000001    \r\n"},
+      {"series 19.5", with_record(ex45, 24, "19.5"), series + "   19.500000    \r\n"},
       // Switches.
       {"ship type 0.4", with_record(ex, 37, "0.4"), ship_type + "  0.40000001    \r\n"},
       {"ship type 11.5", with_record(ex, 37, "11.5"), ship_type + "   11.500000    \r\n"},
