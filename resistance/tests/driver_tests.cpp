@@ -234,8 +234,14 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
        " " + std::string("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ CT*1000 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! CT*1000=  -3.6389623     "_866) +
            at_speed_1},
       {"a following wind of 200 kn on a ship at 0.1 kn",
-       with_record(with_record(with_record(with_record(ex, 18, "0.1"), 35, "200"), 36, "180"), 39, "15"),
-       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -511531.88      ПРИ V=  0.10000000    "_866)},
+       with_record(with_record(with_record(with_record(ex, 18, "0.1"), 35, "200"), 36, "180"), 39, "1.5"),
+       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -51008.805      ПРИ V=  0.10000000    "_866)},
+      // Air density and fouling time in the ranges they share with the
+      // sea-margin program.
+      {"air density 10 kg/m3", with_record(ex, 39, "10"),
+       line("ПЛОТНОСТЬ ВОЗДУХА D(9) ВНЕ ДИАПАЗОНА 0 ИЛИ 1 ... 1.5 КГ/М3!!! D(9)=   10.000000    "_866)},
+      {"fouling time of 30 years", with_record(ex, 31, "30"),
+       line("ВРЕМЯ ОБРАСТАНИЯ D(1) ВНЕ ДИАПАЗОНА 0 ... 10 ЛЕТ!!! D(1)=   30.000000    "_866)},
       {"30 000 m2 of wetted surface at 30 to 60 kn",
        with_record(with_record(with_record(with_record(ex, 8, "30000"), 18, "30"), 21, "50"), 22, "60"),
        line("БУКСИРОВОЧНАЯ МОЩНОСТЬ PE ВНЕ ДИАПАЗОНА 0 ... 999999.9 КВТ!!! PE=   1060525.9      ПРИ V=   32.500000    "_866)},
