@@ -151,13 +151,17 @@ void read_table(State& s, std::string_view key, int columns, std::int32_t& N, st
 }  // namespace
 
 void open_database_file(qv::Unit& unit, std::string_view path, const qv::Where& where) {
-  if (qv::file_kind(path) == qv::FileKind::Missing)
-    qv::fail(where, unit.number(), path,
-             "the file does not exist. The database files resist1.bd to resist4.bd of series 1 to 4 are published "
-             "data you supply, in the folder that the first record of resist.cnf in the working directory names "
-             "from column 27 (examples/resistance/resist.cnf is a template); see README.md, \"Published data you "
-             "supply\" and \"Database files of resistance series 1 to 4\"");
-  unit.open_existing(path, where);
+  const bool missing = qv::file_kind(path) == qv::FileKind::Missing;
+  try {
+    unit.open_existing(path, where);
+  } catch (qv::FileFailure& f) {
+    if (missing)
+      f.reason += ". The database files resist1.bd to resist4.bd of series 1 to 4 are published data you supply, "
+                  "in the folder that the first record of resist.cnf in the working directory names from column 27 "
+                  "(examples/resistance/resist.cnf is a template); see README.md, \"Published data you supply\" "
+                  "and \"Database files of resistance series 1 to 4\"";
+    throw;
+  }
 }
 
 std::string database_path(const State& s, char digit) {

@@ -194,7 +194,9 @@ void Unit::connect(std::string_view name, bool create, const Where& where) {
   open_ = true;
 }
 
-void Unit::open_existing(std::string_view name, const Where& where) { connect(name, false, where); }
+void Unit::open_existing(std::string_view name, const Where& where) {
+  detail::while_reading([&] { connect(name, false, where); });
+}
 
 void Unit::open_or_create(std::string_view name, const Where& where) { connect(name, true, where); }
 

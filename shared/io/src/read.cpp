@@ -301,6 +301,10 @@ void RecordIn::next_record_needed(std::string_view& record, std::string_view nee
 }
 
 void RecordIn::read(Vars vars, const Where& where) {
+  detail::while_reading([&] { read_values(vars, where); });
+}
+
+void RecordIn::read_values(Vars vars, const Where& where) {
   const std::string_view needed = vars.size() == 0 ? "a line" : "more input";
   std::string_view rec;
   next_record_needed(rec, needed, where);
@@ -350,6 +354,10 @@ void RecordIn::read(Vars vars, const Where& where) {
 }
 
 void RecordIn::read_text(const Format& fmt, TextVars vars, const Where& where) {
+  detail::while_reading([&] { read_texts(fmt, vars, where); });
+}
+
+void RecordIn::read_texts(const Format& fmt, TextVars vars, const Where& where) {
   if (!fmt.reversion_has_data())
     format_fault(fmt, where, "a text is read by a format whose part used again holds no A descriptor");
   std::string_view rec;

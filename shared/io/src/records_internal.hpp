@@ -119,6 +119,18 @@ class FormatWalk {
 // since its last item is such a fault.
 void check_steps(std::uint64_t steps, const Format& fmt, const Where& where);
 
+// Runs `step`, marking a FileFailure it throws as raised while an input was
+// selected, opened or read.
+template <class Step>
+void while_reading(Step&& step) {
+  try {
+    step();
+  } catch (FileFailure& f) {
+    f.reading = true;
+    throw;
+  }
+}
+
 // The run's ledger of files.
 // A failure kept from a unit's destructor ends the run at the next file
 // operation of any unit.

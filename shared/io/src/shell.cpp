@@ -8,6 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "records_internal.hpp"
+
 namespace qv {
 
 void stop() { throw PlainStop{}; }
@@ -52,12 +54,13 @@ int run_program(const Program& program, const std::function<void()>& body) {
   } catch (const FileFailure& f) {
     report(program.name, f.message());
     status = kFileFailure;
-    // A failure before any result is written (the input cannot be read, a
-    // result file is an input under another name): the results of an
+    // A failure while an input is read, or before any result is written (a
+    // result file that is an input under another name): the results of an
     // earlier run are left without records, as for a refused task, so that
     // they cannot pass for this run's. A failure while the results are
     // written keeps what was written.
-    if (!run_files::results_written()) to_empty.assign(program.results.begin(), program.results.end());
+    if (f.reading || !run_files::results_written())
+      to_empty.assign(program.results.begin(), program.results.end());
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, a
     // malformed format, a result that is no number): never reported as
@@ -115,7 +118,8 @@ std::string select_input(std::initializer_list<std::string_view> candidates,
         run_files::note_input(name);
         return std::string(name);
       case FileKind::Other:
-        fail(where, 0, name, kNotAFile);
+        detail::while_reading([&] { fail(where, 0, name, kNotAFile); });
+        break;
       case FileKind::Missing:
         break;
     }

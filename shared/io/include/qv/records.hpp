@@ -92,6 +92,9 @@ struct FileFailure {
   std::string file;    // file name as the program gave it ("standard input")
   std::string reason;  // "\"1.2.3\" is not a number", "the file ends ...", ...
   std::size_t line = 0;  // line of the file at fault, 0 when none
+  // Raised while an input was selected, opened or read (run_program leaves
+  // the results of an earlier run without records after such a failure).
+  bool reading = false;
 
   // What the user reads: "ostdat.tmp, line 17: "1.2.3" is not a number".
   std::string message() const;
@@ -308,6 +311,9 @@ class RecordIn {
   // The same where the read needs a record (`needed`: "a line", "more
   // input"): the end of the input is a failure.
   void next_record_needed(std::string_view& record, std::string_view needed, const Where& where);
+  // read and read_text, whose failures read and read_text mark as reading.
+  void read_values(Vars vars, const Where& where);
+  void read_texts(const Format& fmt, TextVars vars, const Where& where);
 };
 
 // ---------------------------------------------------------------------------
