@@ -50,9 +50,9 @@ TEST(LinkedResults, AResultThatIsAnInputIsNeitherWrittenNorEmptied) {
         fs::create_hard_link(dir.path() / c.input, dir.path() / c.result);
       const auto run = qv::testing::run_program(c.program, dir);
       EXPECT_EQ(run.status, 2) << run.out;
-      EXPECT_NE(run.err.find(std::string(c.result) + ": this is the input file \"" + c.input + "\" under another name"),
-                std::string::npos)
-          << run.err;
+      EXPECT_EQ(run.err, std::string(c.program) + ": " + c.result + ": this is the input file \"" + c.input +
+                             "\" under another name (a link to the same file); the input is left as it is and no "
+                             "result is written to it\n");
       for (const auto& [name, bytes] : files) EXPECT_EQ(dir.read(name), bytes) << name;
       EXPECT_TRUE(symbolic ? fs::is_symlink(dir.path() / c.result) : fs::hard_link_count(dir.path() / c.input) == 2);
     }

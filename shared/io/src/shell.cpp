@@ -42,6 +42,7 @@ int run_program(const Program& program, const std::function<void()>& body) {
   run_files::begin(program.results);
   int status = kResultsWritten;
   std::vector<std::string> to_empty;
+  std::string failure;  // the file failure that ended the body, as reported
   try {
     body();
   } catch (const PlainStop&) {
@@ -52,7 +53,8 @@ int run_program(const Program& program, const std::function<void()>& body) {
       to_empty.insert(to_empty.end(), n.also.begin(), n.also.end());
     }
   } catch (const FileFailure& f) {
-    report(program.name, f.message());
+    failure = f.message();
+    report(program.name, failure);
     status = kFileFailure;
     // A failure while an input is read, or before any result is written (a
     // result file that is an input under another name): the results of an
@@ -80,12 +82,12 @@ int run_program(const Program& program, const std::function<void()>& body) {
   }
   // The units are closed by now: what they held is on disk and is cut. A
   // result file that is an input under another name is left as it is and
-  // named (status 2); the others are emptied all the same.
+  // named (status 2), once; the others are emptied all the same.
   for (const std::string& name : to_empty) {
     try {
       leave_empty(name);
     } catch (const FileFailure& f) {
-      report(program.name, f.message());
+      if (f.message() != failure) report(program.name, f.message());
       status = kFileFailure;
     }
   }
