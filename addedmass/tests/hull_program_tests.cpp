@@ -335,14 +335,21 @@ TEST(HullProgram, MissingTaskFile) {
   EXPECT_EQ(dir.listing(), "");
 }
 
+// A task file that ends too early: the file failure, the task kept, and the
+// results of an earlier run left without records, "OUT.geo" too, whose head
+// this run had written before the hull's lines.
 TEST(HullProgram, TruncatedTaskFileIsAFileFailure) {
   TempDir dir;
   const std::string ina = task("20 2\n3 0 0\n3\n1 1 1\n1 1\n");
   dir.write("INA", ina);
+  dir.write("OUTA", "an earlier run's table\r\n");
+  dir.write("OUT.geo", "an earlier run's points\r\n");
   const auto r = run_program(kProgram, dir);
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("INA, line 8: the file ends here"), std::string::npos) << r.err;
   EXPECT_EQ(dir.read("INA"), ina);
+  EXPECT_EQ(dir.read("OUTA"), "");
+  EXPECT_EQ(dir.read("OUT.geo"), "");
 }
 
 // "INA." is consumed once the hull is read, but a failure after that keeps

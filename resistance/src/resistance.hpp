@@ -118,8 +118,8 @@ std::int32_t series_ns(const State& s);
 std::int32_t series_variant(const State& s);
 
 // True for a series number the program serves: a whole number 0 to 19.
-// Any other (negative, above 19, or with a fraction) is refused with the
-// console lines of an unknown series and no result file.
+// Any other (negative, above 19, or with a fraction) is refused with a
+// console line naming it and the series 0 to 19, and no result file.
 bool series_number_valid(float c24);
 
 // Row offset q of the rows after the method rows: 0 for NROWS 22 (and 0),

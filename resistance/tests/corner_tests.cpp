@@ -29,6 +29,7 @@ namespace qv::resistance {
 namespace {
 
 using namespace qv::literals;
+using namespace std::string_view_literals;
 
 // The example task (series 0), 55 values.
 std::vector<float> example_values() {
@@ -170,9 +171,9 @@ void expect_readable_results(const qv::testing::TempDir& dir) {
 // A refusal at a corner names a result at a speed, a ratio of values, or
 // the order of the curve's Froude numbers; a value of the task at its bound
 // is never refused. Series 17 is refused while its coefficients are not in
-// this build.
+// this build, its last line naming the README's section on what to supply.
 bool refusal_of_a_corner(const std::string& line) {
-  for (std::string_view mark : {" ПРИ V="_866, "XC/L2="_866, "C(39..43)="_866, "НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ"_866})
+  for (std::string_view mark : {" ПРИ V="_866, "XC/L2="_866, "C(39..43)="_866, "\"Published data you supply\""sv})
     if (line.find(mark) != std::string::npos) return true;
   return false;
 }

@@ -404,7 +404,9 @@ TEST(DatabaseSeriesRun, RefusalsAndDataErrorsWriteNoResults) {
 }
 
 // A missing database file or key ends the run as a failure of the file
-// layer: status 2, the task kept, the results of an earlier run untouched.
+// layer: status 2, the task kept, the results of an earlier run left without
+// records. A missing file is named with where the user puts the database
+// files and the README's sections on them.
 TEST(DatabaseSeriesRun, MissingFileOrKeyIsTheFileLayerFailure) {
   struct Case {
     const char* what;
@@ -426,9 +428,18 @@ TEST(DatabaseSeriesRun, MissingFileOrKeyIsTheFileLayerFailure) {
     const auto r = qv::testing::run_program("Quelvarion", dir);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err, "");
+    if (!c.missing.empty()) {
+      const std::string file = "db/resist" + std::string(1, c.series == 4 ? '4' : '1') + ".bd";
+      EXPECT_NE(r.err.find("Quelvarion: " + file + ": the file does not exist. The database files resist1.bd to "
+                           "resist4.bd of series 1 to 4 are published data you supply, in the folder that the first "
+                           "record of resist.cnf in the working directory names from column 27"),
+                std::string::npos)
+          << r.err;
+      EXPECT_NE(r.err.find("see docs/developers.md, \"Published data you supply\""), std::string::npos) << r.err;
+    }
     EXPECT_EQ(dir.read("ostdat.tmp"), t);
-    EXPECT_EQ(dir.read("resist.dat"), kOldResist);
-    EXPECT_EQ(dir.read("ostres.tmp"), kOldOstres);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 

@@ -61,10 +61,6 @@ void prepare(const TempDir& dir, const std::string& task) {
   dir.write("ostres.tmp", kOldOstres);
 }
 
-void expect_earlier_results_kept(const TempDir& dir) {
-  EXPECT_EQ(dir.read("resist.dat"), kOldResist);
-  EXPECT_EQ(dir.read("ostres.tmp"), kOldOstres);
-}
 
 TEST(ResistanceRun, UserCurveTaskEndToEnd) {
   TempDir dir;
@@ -98,13 +94,15 @@ TEST(ResistanceRun, MissingTaskFileWaitsForEnterAndTouchesNothing) {
   TempDir dir;
   const auto r = qv::testing::run_program("Quelvarion", dir, "\n");
   EXPECT_EQ(r.status, 1);
-  EXPECT_EQ(after_banner(r.out), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866) + "\r\n");
+  EXPECT_EQ(after_banner(r.out), " " + std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ ostdat.tmp!!!"_866) + "\r\n");
   EXPECT_EQ(dir.listing(), "");
 }
 
 // Runs that end in a failure of the file layer: exit status 2, the task file
-// as it was, the result files of an earlier run untouched.
-TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
+// as it was, the result files of an earlier run left without records, so
+// that the stopping program cannot take the earlier ship's resistance for
+// this one's.
+TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndEmptyTheEarlierResults) {
   auto ex = example_records();
   auto series1 = with_record(with_record(ex, 24, "1.0"), 25, "2.0");
   series1.resize(45);
@@ -116,6 +114,7 @@ TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
       {"44 records", std::vector<std::string>(ex.begin(), ex.begin() + 44), nullptr},
       {"series 0 with 54 records", std::vector<std::string>(ex.begin(), ex.begin() + 54), nullptr},
       {"malformed number among the first thirty", with_record(ex, 5, "0.5x"), nullptr},
+      {"decimal comma", with_record(ex, 5, "16,5"), nullptr},
       {"malformed series number", with_record(ex, 24, "zero"), nullptr},
       {"malformed sea-state value", with_record(ex, 35, "1..0"), nullptr},
       {"series 1 without resist.cnf", series1, nullptr},
@@ -131,7 +130,8 @@ TEST(ResistanceRun, FileLayerFailuresKeepTheTaskAndTheEarlierResults) {
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.err, "");
     EXPECT_EQ(dir.read("ostdat.tmp"), task);
-    expect_earlier_results_kept(dir);
+    EXPECT_EQ(dir.read("resist.dat"), "");
+    EXPECT_EQ(dir.read("ostres.tmp"), "");
   }
 }
 
@@ -151,7 +151,7 @@ std::string line(std::string_view text) {
 // that are no physical resistance or too wide for the result files, named
 // with the speed.
 TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
-  const std::string series_lines = std::string("  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866) + std::string(" НОМЕР СЕРИИ БОЛЕЕ 19\r\n"_866);
+  const std::string series(" НОМЕР СЕРИИ C(24) ДОЛЖЕН БЫТЬ ЦЕЛЫМ ЧИСЛОМ ОТ 0 ДО 19!!! C(24)="_866);
   const std::string ship_type(" ПЕРЕКЛЮЧАТЕЛЬ D(7) ДОЛЖЕН БЫТЬ 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 ИЛИ 11!!! D(7)="_866);
   const std::string variant(" ПЕРЕКЛЮЧАТЕЛЬ C(25) ДОЛЖЕН БЫТЬ "_866);
   const std::string length(" ДЛИНА СУДНА L ВНЕ ДИАПАЗОНА 0.1 ... 5000 М!!! L="_866);
@@ -168,14 +168,16 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
     std::vector<std::string> task;
     std::string out;
   } cases[] = {
-      {"series 25", with_record(ex45, 24, "25.0"), series_lines},
-      {"series 20", with_record(ex45, 24, "20.0"), series_lines},
-      {"series -1", with_record(ex45, 24, "-1.0"), series_lines},
-      {"series -2", with_record(ex45, 24, "-2.0"), series_lines},
-      {"series 4.6 (not taken as 5)", with_record(ex45, 24, "4.6"), series_lines},
-      {"series 2.7 (not taken as 3)", with_record(ex45, 24, "2.7"), series_lines},
-      {"series 0.4 (not taken as the curve)", with_record(ex45, 24, "0.4"), series_lines},
-      {"series 19.5", with_record(ex45, 24, "19.5"), series_lines},
+      {"series 25", with_record(ex45, 24, "25.0"), series + "   25.000000    \r\n"},
+      {"series 20", with_record(ex45, 24, "20.0"), series + "   20.000000    \r\n"},
+      {"series 99999999999", with_record(ex45, 24, "99999999999"), series + "  9.99999980E+10\r\n"},
+      {"series -1", with_record(ex45, 24, "-1.0"), series + "  -1.0000000    \r\n"},
+      {"series -2", with_record(ex45, 24, "-2.0"), series + "  -2.0000000    \r\n"},
+      {"series 1e-30", with_record(ex45, 24, "1e-30"), series + "  1.00000000E-30\r\n"},
+      {"series 4.6 (not taken as 5)", with_record(ex45, 24, "4.6"), series + "   4.5999999    \r\n"},
+      {"series 2.7 (not taken as 3)", with_record(ex45, 24, "2.7"), series + "   2.7000000    \r\n"},
+      {"series 0.4 (not taken as the curve)", with_record(ex45, 24, "0.4"), series + "  0.40000001    \r\n"},
+      {"series 19.5", with_record(ex45, 24, "19.5"), series + "   19.500000    \r\n"},
       // Switches.
       {"ship type 0.4", with_record(ex, 37, "0.4"), ship_type + "  0.40000001    \r\n"},
       {"ship type 11.5", with_record(ex, 37, "11.5"), ship_type + "   11.500000    \r\n"},
@@ -232,8 +234,14 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
        " " + std::string("КОЭФФИЦИЕНТ ПОЛНОГО СОПРОТИВЛЕНИЯ CT*1000 ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! CT*1000=  -3.6389623     "_866) +
            at_speed_1},
       {"a following wind of 200 kn on a ship at 0.1 kn",
-       with_record(with_record(with_record(with_record(ex, 18, "0.1"), 35, "200"), 36, "180"), 39, "15"),
-       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -511531.88      ПРИ V=  0.10000000    "_866)},
+       with_record(with_record(with_record(with_record(ex, 18, "0.1"), 35, "200"), 36, "180"), 39, "1.5"),
+       line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ДОЛЖЕН БЫТЬ БОЛЬШЕ НУЛЯ!!! KE=  -51008.805      ПРИ V=  0.10000000    "_866)},
+      // Air density and fouling time in the ranges they share with the
+      // sea-margin program.
+      {"air density 10 kg/m3", with_record(ex, 39, "10"),
+       line("ПЛОТНОСТЬ ВОЗДУХА D(9) ВНЕ ДИАПАЗОНА 0 ИЛИ 1 ... 1.5 КГ/М3!!! D(9)=   10.000000    "_866)},
+      {"fouling time of 30 years", with_record(ex, 31, "30"),
+       line("ВРЕМЯ ОБРАСТАНИЯ D(1) ВНЕ ДИАПАЗОНА 0 ... 10 ЛЕТ!!! D(1)=   30.000000    "_866)},
       {"30 000 m2 of wetted surface at 30 to 60 kn",
        with_record(with_record(with_record(with_record(ex, 8, "30000"), 18, "30"), 21, "50"), 22, "60"),
        line("БУКСИРОВОЧНАЯ МОЩНОСТЬ PE ВНЕ ДИАПАЗОНА 0 ... 999999.9 КВТ!!! PE=   1060525.9      ПРИ V=   32.500000    "_866)},

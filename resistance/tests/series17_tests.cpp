@@ -64,6 +64,12 @@ using Series17 = RegressionSeries;
 // computed, naming how many of the variant's polynomials it has (a build with
 // the whole table computes it); a variant other than 1 or 2 is refused first,
 // naming C(25).
+// The lines after a refusal for missing coefficients: what to supply and where.
+const std::string kSupply = std::string(
+    " ПОЛОЖИТЕ series17-polynomials.csv В ../shared/data/series17/ (ОТ ВЕРХНЕЙ ПАПКИ РЕПОЗИТОРИЯ),\r\n"
+    " ЗАПУСТИТЕ python3 resistance/tools/gen_series17.py И СОБЕРИТЕ ПРОГРАММУ ЗАНОВО;\r\n"
+    " СМ. docs/developers.md, РАЗДЕЛ \"Published data you supply\".\r\n"_866);
+
 TEST_F(Series17, RefusedWithoutItsCoefficients) {
   struct Case {
     float c25;
@@ -88,7 +94,7 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
     }
     EXPECT_EQ(built_in_series_rows(st), c.missing ? Outcome::NoCoefficients : Outcome::Refused)
         << "C(25) = " << c.c25;
-    EXPECT_EQ(console(), c.line);
+    EXPECT_EQ(console(), c.missing ? std::string(c.line) + kSupply : std::string(c.line));
     EXPECT_EQ(row10(), std::vector<float>(10, 0.0f));
   }
   // A completed table does not lift the refusal of another variant.
@@ -103,7 +109,8 @@ TEST_F(Series17, RefusedWithoutItsCoefficients) {
 TEST(Series17Run, RefusedTasks) {
   if (!series17_complete()) {
     TaskRun r(task_of(2));
-    r.expect_refused(" СЕРИЯ 17, ВАРИАНТ 2: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   5 ПОЛИНОМОВ ИЗ  57)\r\n"_866);
+    r.expect_refused(std::string(" СЕРИЯ 17, ВАРИАНТ 2: НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ   5 ПОЛИНОМОВ ИЗ  57)\r\n"_866) +
+                     kSupply);
   }
   {
     TaskRun r(task_of(1), {{25, "-1"}});

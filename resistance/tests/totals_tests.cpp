@@ -290,7 +290,7 @@ TEST_F(ResistanceRecords, Series12LimitsFollowTheEndChordsBeyondTheGrid) {
   }
 }
 
-TEST_F(ResistanceRecords, UnknownSeriesGetNoRangesAndTheConsoleLine) {
+TEST_F(ResistanceRecords, UnknownSeriesGetNoRanges) {
   for (float c24 : {20.0f, -2.0f, 4.6f}) {
     SCOPED_TRACE(c24);
     std::string out;
@@ -298,7 +298,7 @@ TEST_F(ResistanceRecords, UnknownSeriesGetNoRangesAndTheConsoleLine) {
     SHIPDAT(24) = c24;
     r::CALPRD(st);
     qv::con().restore();
-    EXPECT_EQ(out, "  НОМЕР СЕРИИ БОЛЕЕ 19_\r\n"_866);
+    EXPECT_EQ(out, "");  // the driver's refusal names the number
     EXPECT_EQ(st.NROWS, 0.0f);
     for (int p = 1; p <= 5; ++p) {
       EXPECT_EQ(RANGETAB(p, 1), 0.0f);
@@ -321,7 +321,7 @@ TEST_F(ResistanceRecords, BannerFromRow19ThenTheMissingTaskLine) {
       out.find("\x1b[20;2HThis is software  for calculation of resistance and power prediction by ");
   const std::size_t methods = out.find("\x1b[21;2HOCT 5.0181-75 and other methods, ");
   const std::size_t closing = out.find("\x1b[24;1H ");
-  const std::size_t missing = out.find("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!");
+  const std::size_t missing = out.find("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ ostdat.tmp!!!");
   ASSERT_NE(name, std::string::npos) << out;
   EXPECT_LT(name, purpose);
   EXPECT_LT(purpose, methods);

@@ -86,10 +86,12 @@ struct FileBytes {
   std::string_view bytes;
 };
 
-// Runs `program` in a scratch directory holding only `files`: the file layer
-// must end the run (status 2, a message on standard error) and leave every
-// file as it was, none made or removed.
-void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files);
+// Runs `program` in a scratch directory holding only `inputs` and, under the
+// names `results`, an earlier run's records: the file layer must end the run
+// while it reads (status 2, a message on standard error), leave every input
+// as it was and the results without records, none made or removed.
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> inputs,
+                         std::initializer_list<std::string_view> results = {});
 
 // Runs `program` in a scratch directory holding `inputs` and, under each name
 // of `results`, the result of an earlier run: the task must be refused

@@ -205,15 +205,18 @@ RunResult run_on_terminal_process(std::string_view program, const TempDir& dir, 
   return result;
 }
 
-void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> files) {
+void expect_file_failure(std::string_view program, std::initializer_list<FileBytes> inputs,
+                         std::initializer_list<std::string_view> results) {
   TempDir dir;
-  for (const FileBytes& f : files) dir.write(f.name, f.bytes);
+  for (const FileBytes& f : inputs) dir.write(f.name, f.bytes);
+  for (std::string_view name : results) dir.write(name, " a record of an earlier run\r\n");
   const std::string before = dir.listing();
   const RunResult run = run_program(program, dir);
   EXPECT_EQ(run.status, 2) << run.err;
   EXPECT_FALSE(run.err.empty());
   EXPECT_EQ(dir.listing(), before);
-  for (const FileBytes& f : files) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
+  for (const FileBytes& f : inputs) EXPECT_EQ(dir.read(f.name), f.bytes) << f.name;
+  for (std::string_view name : results) EXPECT_EQ(dir.read(name), "") << name;
 }
 
 RunResult expect_refused(std::string_view program, std::initializer_list<FileBytes> inputs,

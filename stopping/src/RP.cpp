@@ -30,6 +30,14 @@
 //    A2): the water would turn the screw ahead again and the ship would coast
 //    with a slightly braked screw for an hour and more, where a crash stop
 //    takes a few minutes and a handful of ship lengths.
+//  * the step that puts the engine astern takes the engine torque astern at
+//    A2, the revolutions the screw is set to: the torque ahead at the
+//    revolutions before the switch would drive the screw, now astern, ahead
+//    again (with a large engine straight up to the nominal revolutions).
+//  * the reversal is an order of the manoeuvre: the calls of the set-up,
+//    which give the thrust and torque of the approach, see the engine
+//    stopped and never put it astern, so that the manoeuvre starts alike from
+//    any approach revolutions, 0 among them (RvrsState::reversal_armed).
 //  * the stored propeller torque carries the torque sign word, as the result
 //    records show it; modes 1 and 2 never leave the engine ahead.
 //  * the pitch angle of the state V = 0, n = 0 (both speeds zero) is taken as
@@ -123,34 +131,35 @@ void RP(RvrsState& st, float& /*time*/, std::int32_t& /*neq*/, float* Y, float* 
   const double W = Ro * double(3.1415925f) * double(0.125f) * Dp * Dp * (double(vA) * vA + U * U);
   RES(1) = static_cast<float>((1.0 - t) * cv * ct * W * DAN3(3));
 
-  double Qe = 0.0;
-  const double direction = DAN3(4);  // before a reversal in this call
-  const bool astern = direction == -1.0f;  // reversed in an earlier call
-  // Astern the engine gives at least the torque of A2, that it was put
-  // astern with.
-  const double n_engine = astern ? std::max(std::fabs(n), double(DAN(19))) : n;
-  if (mode != 2.0f) Qe = Psn * n_engine / (double(6.283185f) * n_nom * n_nom) * direction;
+  // The reversal, in mode 3 once the manoeuvre runs: the first call with the
+  // screw down to A1 puts the engine astern and the screw at -A2, and the
+  // engine stays astern. The calls of the set-up see the approach with the
+  // engine stopped, whatever its revolutions.
+  if (mode == 3.0f && st.reversal_armed && DAN3(4) == 1.0f && n <= DAN(18)) {
+    Y[1] = -DAN(19);  // engine put astern at a quarter of the nominal revolutions
+    DAN3(4) = -1.0f;
+    DAN3(5) = -1.0f;
+  }
+  const bool astern = DAN3(4) == -1.0f;
 
-  if (mode == 3.0f) {
-    if (n > DAN(18) && !astern) {
-      Qe = 0.0;  // engine stopped while the screw still turns faster than A1
-    } else {
-      if (DAN3(4) == 1.0f) {
-        Y[1] = -DAN(19);  // engine put astern at a quarter of the nominal revolutions
-        DAN3(5) = -1.0f;
-      }
-      DAN3(4) = -1.0f;
-    }
+  // Engine torque in the sense of n: ahead in mode 1; stopped in mode 2 and
+  // in mode 3 until the reversal; astern from the reversal on, its size that
+  // of max(|n|, A2) with the revolutions the screw is set to (A2 in the
+  // step that puts it astern).
+  double Qe = 0.0;
+  if (mode == 1.0f) {
+    Qe = Psn * n / (double(6.283185f) * n_nom * n_nom) * DAN3(4);
+  } else if (mode == 3.0f && astern) {
+    const double n_engine = std::max(std::fabs(double(Y[1])), double(DAN(19)));
+    Qe = -(Psn * n_engine / (double(6.283185f) * n_nom * n_nom));
   }
 
   RES(2) = static_cast<float>(double(0.1f) * cq10 * W * Dp * DAN3(5));
   DY[0] = static_cast<float>((double(RES(1)) - R) / INITRES(7));
-  // Shaft equation with the torques in the sense of n: the engine astern
-  // always turns the screw astern; the sign word taken off the propeller
-  // torque again.
-  const double Qe_shaft = astern ? -std::fabs(Qe) : Qe;
+  // Shaft equation with the torques in the sense of n: the sign word taken
+  // off the propeller torque again.
   const double Qp_shaft = double(RES(2)) * DAN3(5);
-  DY[1] = static_cast<float>((Qe_shaft - Qp_shaft) / (double(6.283185f) * INITRES(5)));
+  DY[1] = static_cast<float>((Qe - Qp_shaft) / (double(6.283185f) * INITRES(5)));
 }
 
 }  // namespace qv::stopping

@@ -43,6 +43,9 @@ struct RvrsState {
   Record<762> T;  // thrust coefficient CT*
   Record<690> Q;  // 10*CQ*
   Record<106> A;  // positions 101-106: pitch ratios of series 1 to 6
+  // Set by the driver when the manoeuvre's loop starts, with A1 and A2: from
+  // then on RP may put the engine astern in mode 3.
+  bool reversal_armed = false;
 };
 
 // First position in T and Q of the abscissae of series k = 1..6; the

@@ -208,6 +208,7 @@ std::optional<qv::Refusal> simulate(RvrsState& st, Manoeuvre m, const RecordWrit
   const float h = time_step(m.dt);
   st.DAN(18) = static_cast<float>(0.375f * double(st.DAN(9)));
   st.DAN(19) = static_cast<float>(0.25f * double(st.DAN(9)));
+  st.reversal_armed = true;
   mo.Y[0] = static_cast<float>(double(h) * mo.DY[0] + double(m.Vx) * kKnot5);
   mo.Y[1] = static_cast<float>(double(h) * mo.DY[1] + mo.n_start / 60.0);
   if (auto refused = bounds.refusal(st, mo.time, mo.Y[0], mo.Y[1])) return refused;

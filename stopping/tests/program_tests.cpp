@@ -197,27 +197,56 @@ TEST(RvrsProgram, EngineAsternDrivesTheScrewAstern) {
   EXPECT_LT(r.back()[kSpeed], 0.05 * 1.0);
 }
 
-// Reversing from 15 kn at the nominal revolutions: after the reversal the
-// revolutions stay astern and the speed falls in every step until the ship
-// stops. An engine that drove the screw ahead whenever the water turned it
-// ahead held it near A1 and pushed the ship on at 2.7 m/s for the whole two
-// hours.
+// Reversing from 15 kn at the nominal revolutions, with the engine of the
+// ship and with one of 10^6 kW: the speed falls in every step from the start
+// of the manoeuvre until the ship stops, and once the screw has slowed to A1
+// it is astern in every record. An engine that drove the screw ahead
+// whenever the water turned it ahead held it near A1 and pushed the ship on
+// at 2.7 m/s for the whole two hours; a step putting the engine astern with
+// the torque ahead sent the screw of the large engine to +150 rpm and the
+// ship sped up.
 TEST(RvrsProgram, EngineAsternNeverDrivesTheShipOn) {
-  TempDir dir;
-  prepare(dir, "3 0 10 0.02 15 150");
-  run_program(kProgram, dir);
-  const Records r = parse(dir.read("rvrsres.dat"));
-  std::size_t first_astern = 0;
-  while (first_astern < r.size() && r[first_astern][kRpm] >= 0) ++first_astern;
-  ASSERT_LT(first_astern, r.size());
-  for (std::size_t i = first_astern; i < r.size(); ++i) {
-    ASSERT_LT(r[i][kRpm], 0.375 * 150) << "record " << i + 1;
-    if (i > first_astern) {
+  for (const char* power : {"4000.0", "1000000.0"}) {
+    SCOPED_TRACE(power);
+    TempDir dir;
+    dir.write("resist.dat", resist());
+    dir.write("rvrsdata.dat", ship_with(3, std::string("5  0.25  0.2  ") + power + "  150.0") +
+                                  "  3 0 10 0.02 15 150\n");
+    ASSERT_EQ(run_program(kProgram, dir).status, 0);
+    const Records r = parse(dir.read("rvrsres.dat"));
+    std::size_t below_a1 = 2;
+    while (below_a1 < r.size() && r[below_a1][kRpm] > 0.375 * 150) ++below_a1;
+    ASSERT_LT(below_a1, r.size());
+    for (std::size_t i = 3; i < r.size(); ++i) {
       ASSERT_LE(r[i][kSpeed], r[i - 1][kSpeed]) << "record " << i + 1;
+      if (i > below_a1) {
+        ASSERT_LT(r[i][kRpm], 0.0) << "record " << i + 1;
+      }
     }
+    EXPECT_LT(r.back()[kTime], 7200.0);
+    EXPECT_LE(r.back()[kSpeed], 0.3858);  // below 5 % of the approach speed, to the printed digits
   }
-  EXPECT_LT(r.back()[kTime], 7200.0);
-  EXPECT_LE(r.back()[kSpeed], 0.3858);  // below 5 % of the approach speed, to the printed digits
+}
+
+// Approach revolutions of 0 start the same reversal as any others: the
+// engine is stopped at the order and put astern when the screw, started from
+// the revolutions at advance ratio 1.0, has slowed to A1. (Put astern during
+// the set-up, the run stopped after 283.1 s and 11.5 ship lengths against
+// 310.7 s and 13.3.)
+TEST(RvrsProgram, ReversalFromApproachRevolutionsZeroAsFromAnyOther) {
+  std::vector<Records> runs;
+  for (const char* nk : {"0", "1"}) {
+    TempDir dir;
+    prepare(dir, std::string("3 0 10 0.02 15 ") + nk);
+    ASSERT_EQ(run_program(kProgram, dir).status, 0);
+    runs.push_back(parse(dir.read("rvrsres.dat")));
+  }
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  for (std::size_t i = 2; i < runs[0].size(); ++i) {
+    EXPECT_EQ(runs[0][i][kTime], runs[1][i][kTime]);
+    EXPECT_NEAR(runs[0][i][kDistance], runs[1][i][kDistance], 0.1) << "record " << i + 1;
+    EXPECT_EQ(runs[0][i][kRpm] < 0, runs[1][i][kRpm] < 0) << "record " << i + 1;
+  }
 }
 
 TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
@@ -427,7 +456,8 @@ TEST(RvrsProgram, CornersOfTheRangesGiveResultsOrANamedRefusal) {
 }
 
 TEST(RvrsProgram, ResistanceFile) {
-  // Missing: the file-layer failure; nothing created, input kept, results untouched.
+  // Missing: the file-layer failure; nothing created, input kept, the earlier
+  // results left without records.
   TempDir dir;
   dir.write("rvrsdata.dat", ship() + "  1 0 2 0.02 0 0\n");
   dir.write("rvrsres.dat", "earlier\r\n");
@@ -435,7 +465,7 @@ TEST(RvrsProgram, ResistanceFile) {
   EXPECT_EQ(run.status, 2);
   EXPECT_NE(run.err.find("resist.dat"), std::string::npos) << run.err;
   EXPECT_EQ(dir.listing(), "rvrsdata.dat rvrsres.dat");
-  EXPECT_EQ(dir.read("rvrsres.dat"), "earlier\r\n");
+  EXPECT_EQ(dir.read("rvrsres.dat"), "");
 }
 
 TEST(RvrsProgram, InputSelection) {

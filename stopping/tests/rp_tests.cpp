@@ -34,6 +34,7 @@ class RvrsModel : public ::testing::Test {
     INITRP(st, time);
     DAN(18) = 0.375f * DAN(9);
     DAN(19) = 0.25f * DAN(9);
+    st.reversal_armed = true;
   }
   void set_mode(float mode) {
     DAN3(1) = mode;
@@ -215,17 +216,29 @@ TEST_F(RvrsModel, ReversalLatchesOnceWhenTheRevolutionsFallToA1) {
   call(5.0f, n_ref, DY);
   const float qp_ahead = RES(2);
 
-  // Falling through A1: the stored torque already carries the sign -1, the
-  // engine torque is the ahead torque at the old revolutions, n becomes -A2;
-  // the shaft equation takes the torques in the sense of n.
+  // Before the manoeuvre's loop (the set-up calls) the engine is stopped and
+  // never put astern, even with the screw at rest.
   set_mode(3.0f);
+  st.reversal_armed = false;
+  n = 0.0f;
+  call(5.0f, n, DY);
+  EXPECT_EQ(n, 0.0f);
+  EXPECT_EQ(DAN3(4), 1.0f);
+  EXPECT_EQ(DAN3(5), 1.0f);
+  EXPECT_NEAR(DY[1], -RES(2) / twopiJ, 1e-6);
+  st.reversal_armed = true;
+
+  // Falling through A1: the stored torque already carries the sign -1 and n
+  // becomes -A2; the propeller torque is that of the old revolutions, the
+  // engine torque the one astern at A2 the screw is set to; the shaft
+  // equation takes the torques in the sense of n.
   n = 0.9f;
   call(5.0f, n, DY);
   EXPECT_EQ(n, -DAN(19));
   EXPECT_EQ(DAN3(4), -1.0f);
   EXPECT_EQ(DAN3(5), -1.0f);
   EXPECT_EQ(RES(2), -qp_ahead);
-  EXPECT_NEAR(DY[1], (engine_torque_ahead(0.9f) - qp_ahead) / twopiJ, 1e-6);
+  EXPECT_NEAR(DY[1], (-engine_torque_ahead(DAN(19)) - qp_ahead) / twopiJ, 1e-6);
 
   // Astern from then on: no second switch. The engine torque follows n (it
   // drives the screw astern) and the propeller torque is the stored one

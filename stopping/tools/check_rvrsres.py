@@ -64,7 +64,7 @@ def main():
     J = f32(yx1 + Jw)
     k11 = f32((2.0 * Tm / b) * (f32(0.465) * b / Lpp - f32(0.028)))
     m = f32((k11 + 1.0) * Ro * vd)
-    st = {"dir": 1.0, "sign": 1.0, "A1": 0.0, "A2": 0.0}
+    st = {"dir": 1.0, "sign": 1.0, "A1": 0.0, "A2": 0.0, "armed": False}
     RES = [0.0, 0.0]
 
     def rp(Y):
@@ -79,24 +79,24 @@ def main():
         R = sfinex1(spd, res, V) * 1.0
         W = Ro * f32(3.1415925) * f32(0.125) * Dp * Dp * (vA * vA + U * U)
         RES[0] = f32((1.0 - t) * cv * ctv * W * 1.0)
-        direction = st["dir"]
-        astern = direction == -1.0
-        # the engine once astern: never less than the torque of A2
-        n_eng = max(abs(n), st["A2"]) if astern else n
-        Qe = 0.0 if nn == 2 else Psn * n_eng / (f32(6.283185) * nnom * nnom) * direction
-        if nn == 3:
-            if n > st["A1"] and not astern:
-                Qe = 0.0
-            else:
-                if st["dir"] == 1.0:
-                    Y[1] = -st["A2"]
-                    st["sign"] = -1.0
-                st["dir"] = -1.0
+        # the reversal, once the manoeuvre's loop runs: the screw set to -A2,
+        # the engine astern for good; the set-up sees the engine stopped
+        if nn == 3 and st["armed"] and st["dir"] == 1.0 and n <= st["A1"]:
+            Y[1] = -st["A2"]
+            st["dir"] = -1.0
+            st["sign"] = -1.0
+        # engine torque in the sense of n: ahead in mode 1; stopped in mode 2
+        # and in mode 3 before the reversal; astern from it on, of the size
+        # of max(|n|, A2) at the revolutions the screw is set to
+        Qe = 0.0
+        if nn == 1:
+            Qe = Psn * n / (f32(6.283185) * nnom * nnom) * st["dir"]
+        elif nn == 3 and st["dir"] == -1.0:
+            Qe = -(Psn * max(abs(Y[1]), st["A2"]) / (f32(6.283185) * nnom * nnom))
         RES[1] = f32(f32(0.1) * cq10 * W * Dp * st["sign"])
-        # shaft equation in the sense of n: the engine astern always turns the
-        # screw astern, the propeller torque with its own sign
-        Qe_shaft = -abs(Qe) if astern else Qe
-        return [f32((RES[0] - R) / m), f32((Qe_shaft - RES[1] * st["sign"]) / (f32(6.283185) * J))]
+        # shaft equation in the sense of n, the propeller torque with its own
+        # sign
+        return [f32((RES[0] - R) / m), f32((Qe - RES[1] * st["sign"]) / (f32(6.283185) * J))]
 
     out = []
 
@@ -136,6 +136,7 @@ def main():
     Vstop = f32(Vx * f32(0.5144) * f32(0.05))
     st["A1"] = f32(f32(0.375) * nnom)
     st["A2"] = f32(f32(0.25) * nnom)
+    st["armed"] = True
     Y = [f32(h * DY[0] + Vx * f32(0.51444)), f32(h * DY[1] + nstart / 60.0)]
     rec(time, s, Y[0], f32(60.0 * Y[1]), RES[0], f32(sign * RES[1]))
     ssum = s

@@ -70,6 +70,12 @@ inline constexpr std::int32_t kEndMark = 4;   // the end mark, X not set
 // working directory.
 std::string database_path(const State& s, char digit);
 
+// Opens "resist.cnf" or a database file for reading. A missing one is the
+// file-layer failure that says what the user supplies and where: the
+// database files in the folder that "resist.cnf" names, and the README's
+// sections on them.
+void open_database_file(qv::Unit& unit, std::string_view path, const qv::Where& where = qv::Where::current());
+
 // Table readers for rows of 2, 3 and 4 numbers. KEY: up to 12 characters
 // (padded with blanks); the file is that of the key's second character. N:
 // rows read; IER: 1 the table was read, 2 it was malformed (the console

@@ -142,13 +142,27 @@ void read_table(State& s, std::string_view key, int columns, std::int32_t& N, st
     State& s;
     ~Detach() { s.DBFILE.unit = nullptr; }
   } detach{s};
-  file.open_existing(s.DBFILE.path);
+  open_database_file(file, s.DBFILE.path);
   find_key(s, k12);
   read_rows(s, columns, N, IER);
   file.close();
 }
 
 }  // namespace
+
+void open_database_file(qv::Unit& unit, std::string_view path, const qv::Where& where) {
+  const bool missing = qv::file_kind(path) == qv::FileKind::Missing;
+  try {
+    unit.open_existing(path, where);
+  } catch (qv::FileFailure& f) {
+    if (missing)
+      f.reason += ". The database files resist1.bd to resist4.bd of series 1 to 4 are published data you supply, "
+                  "in the folder that the first record of resist.cnf in the working directory names from column 27 "
+                  "(examples/resistance/resist.cnf is a template); see docs/developers.md, \"Published data you supply\" "
+                  "and \"Database files of resistance series 1 to 4\"";
+    throw;
+  }
+}
 
 std::string database_path(const State& s, char digit) {
   const std::string_view dir(s.DBDIR.data(), s.DBDIR.size());

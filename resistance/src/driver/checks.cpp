@@ -36,6 +36,7 @@
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
 #include "qv/refusal.hpp"
+#include "qv/seamargin.hpp"
 #include "qv/shell.hpp"
 #include "resistance.hpp"
 #include "series/registry.hpp"
@@ -124,14 +125,14 @@ constexpr TaskValue kRanges[] = {
   {c(29),  hull_spacing,          {ru("РАССТОЯНИЕ МЕЖДУ КОРПУСАМИ"_866),            "C(29)", ru("М"_866),        0.01f,   5000}},   // 0.1 L to 0.5 L
   {c(29),  series_length,         {ru("ДЛИНА СЕРИИ 16"_866),                        "C(29)", ru("М"_866),        0.01f,   5000}},   // about 0.8 L
   {c(30),  three_hull_argument,   {ru("АРГУМЕНТ КРИВЫХ ТРЕХ КОРПУСОВ"_866),         "C(30)", "",                 0,       5}},      // curves at 0, 0.42 and 0.5
-  {d(1),   sea_margin,            {ru("ВРЕМЯ ОБРАСТАНИЯ"_866),                      "D(1)",  "",                 0,       30}},     // a few years out of dock
+  {d(1),   sea_margin,            {ru("ВРЕМЯ ОБРАСТАНИЯ"_866),                      "D(1)",  ru("ЛЕТ"_866),      kFoulingTimeRange.lo, kFoulingTimeRange.hi}},  // qv/seamargin.hpp
   {d(2),   sea_margin,            {ru("ШЕРОХОВАТОСТЬ КОРПУСА"_866),                 "D(2)",  ru("МКМ"_866),      0,       10000}},  // 100 to 1000 um
   {d(3),   sea_margin,            {ru("ПАРАМЕТР ВОЛНЕНИЯ"_866),                     "D(3)",  "",                 0,       20}},     // tabulated 0.5 to 2
   {d(4),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВОЛНЕНИЯ"_866),                "D(4)",  ru("ГРАД"_866),    -180,     180}},    // either side, 0 head seas
   {d(5),   sea_margin,            {ru("СКОРОСТЬ ВЕТРА"_866),                        "D(5)",  ru("УЗ"_866),       0,       200}},    // to 70 kn in a storm
   {d(6),   sea_margin,            {ru("КУРСОВОЙ УГОЛ ВЕТРА"_866),                   "D(6)",  ru("ГРАД"_866),     0,       180}},    // the angles of the wind tables
   {d(8),   sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(8)",  "",                 0,       300}},    // tabulated 0 to 26
-  {d(9),   sea_margin,            {ru("ПЛОТНОСТЬ ВОЗДУХА"_866),                     "D(9)",  ru("КГ/М3"_866),    0,       15}},     // 1.2 to 1.4; 0 leaves out the wind
+  {d(9),   sea_margin,            {ru("ПЛОТНОСТЬ ВОЗДУХА"_866),                     "D(9)",  ru("КГ/М3"_866),    kAirDensityRange.lo, kAirDensityRange.hi, kAirDensityRange.or_zero}},  // 0 leaves out the wind
   {d(10),  sea_margin,            {ru("АРГУМЕНТ ПРОФИЛЯ ВЕТРА"_866),                "D(10)", "",                 0,       300}},
   {d(11),  sea_margin,            {ru("ГЛУБИНА ВОДЫ"_866),                          "H",     ru("М"_866),        0.05f,   100000}}, // tanks from 0.5 m, oceans to 11 000 m
   {d(12),  sea_margin,            {ru("ПЛОЩАДЬ МИДЕЛЯ"_866),                        "D(12)", ru("М2"_866),       0,       20000}},  // to 2000 m2

@@ -6,8 +6,8 @@
 // "resist.dat" and "ostres.tmp".
 //
 // What the driver refuses, and when the task file goes:
-//  * A series number that is not a whole number 0..19 is refused with the
-//    console lines of a series above 19 and no result file.
+//  * A series number that is not a whole number 0..19 is refused with one
+//    console line naming it and the series 0 to 19.
 //  * A switch that is none of its values, a value outside its physical
 //    range, the user's curve with Froude numbers that do not ascend: the
 //    task check CHKTSK, before any result file is opened, one console line
@@ -36,7 +36,7 @@ using namespace qv::literals;
 void read_database_directory(State& s) {
   static const qv::Format kDir("(26x,a60)");
   qv::Unit cnf(4);
-  cnf.open_existing("resist.cnf");
+  open_database_file(cnf, "resist.cnf");
   cnf.read_text(kDir, {qv::TextVar(std::span<char>(s.DBDIR))});
   cnf.close();
 }
@@ -52,10 +52,10 @@ void write_results(const State& s) {
 void run_task(State& s, std::int32_t& IER) {
   IER = 2;
   const Series* series = series_number_valid(s.SHIPDAT(24)) ? series_of(series_ns(s)) : nullptr;
-  if (series == nullptr) {
-    qv::con().write_free({"НОМЕР СЕРИИ БОЛЕЕ 19"_866});
-    return;
-  }
+  if (series == nullptr)
+    qv::refuse({std::string("НОМЕР СЕРИИ C(24) ДОЛЖЕН БЫТЬ ЦЕЛЫМ ЧИСЛОМ ОТ 0 ДО 19!!! C(24)="_866),
+                {s.SHIPDAT(24)},
+                std::nullopt});
   if (auto refused = CHKTSK(s)) qv::refuse(*refused);
   if (series->family == Family::Database) read_database_directory(s);
   series->method(s, IER);

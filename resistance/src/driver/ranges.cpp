@@ -4,18 +4,13 @@
 // its range row of the registry (series/registry.cpp), with the limits that
 // the ship's own values give (series 3, 5 and 12).
 //
-// A series number that is not a whole number 0..19 (negative, or with a
-// fraction) is treated like one above 19: all-zero table, no rows, and the
-// console line.
-#include "qv/console.hpp"
-#include "qv/cp866.hpp"
+// A series number that is not a whole number 0..19 gets an all-zero table
+// and no rows; the driver refuses the task, naming the number.
 #include "resistance.hpp"
 #include "series/registry.hpp"
 
 namespace qv::resistance {
 namespace {
-
-using namespace qv::literals;
 
 // Stores a range row parameter by parameter: its limits, and the actual
 // values of parameters 2 to 5 it sets (L/B on the second length, Cb/Cp as
@@ -50,7 +45,6 @@ void CALPRD(State& s) {
   const RangeRow* row = series != nullptr ? range_row(*series, series_variant(s)) : nullptr;
   if (row == nullptr) {
     s.NROWS = 0.0f;
-    if (series == nullptr) qv::con().write_free({" НОМЕР СЕРИИ БОЛЕЕ 19_"_866});
     return;
   }
   store_row(s, *row);

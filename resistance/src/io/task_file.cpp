@@ -12,6 +12,9 @@
 //    a series number of exactly 0; a series number that is not a whole
 //    number 0..19 is refused by the driver, whatever follows it in the file.
 
+#include <span>
+#include <string>
+
 #include "qv/cp866.hpp"
 #include "qv/records.hpp"
 #include "qv/shell.hpp"
@@ -25,7 +28,10 @@ using namespace qv::literals;
 void PRWODD(State& s, std::int32_t& IER, std::string_view fname) {
   auto& C = s.SHIPDAT;
   IER = 1;
-  qv::select_input({fname}, {{"ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ!!!"_866}});
+  // The line names the task file, as the stopping program names its input.
+  const std::string missing = std::string("ОТСУТСТВУЕТ ФАЙЛ ИСХОДНЫХ ДАННЫХ "_866) +
+                              std::string(qv::trimmed(std::span<const char>(fname.data(), fname.size()))) + "!!!";
+  qv::select_input({fname}, {{missing}});
   qv::Unit task(1);
   task.open_existing(fname);
   for (int i = 1; i <= 30; ++i) task.read({C(i)});

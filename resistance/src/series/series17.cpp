@@ -33,6 +33,15 @@ namespace {
 
 using namespace qv::literals;
 
+// What the user supplies for the node polynomials, and where: the file in
+// the data folder beside the checkout, the generator, the new build, the
+// section of the developers' page.
+constexpr std::string_view kSupplyLines[] = {
+    "ПОЛОЖИТЕ series17-polynomials.csv В ../shared/data/series17/ (ОТ ВЕРХНЕЙ ПАПКИ РЕПОЗИТОРИЯ),"_866,
+    "ЗАПУСТИТЕ python3 resistance/tools/gen_series17.py И СОБЕРИТЕ ПРОГРАММУ ЗАНОВО;"_866,
+    "СМ. docs/developers.md, РАЗДЕЛ \"Published data you supply\"."_866,
+};
+
 struct FactorDef {
   std::string_view label;
   std::span<const float> grid;
@@ -122,6 +131,7 @@ Outcome series17_rows(State& s, std::span<const Series17Row> table) {
     static const qv::Format kLine(
         "(1X,'СЕРИЯ 17, ВАРИАНТ',I2,': НЕТ КОЭФФИЦИЕНТОВ РЕГРЕССИИ (ЗАДАНЫ',I4,' ПОЛИНОМОВ ИЗ',I4,')')"_866);
     con().write(kLine, {v, supplied.supplied, supplied.rows});
+    for (std::string_view line : kSupplyLines) con().write_free({line});
     return Outcome::NoCoefficients;
   }
 

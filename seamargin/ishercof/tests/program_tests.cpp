@@ -325,7 +325,8 @@ TEST(IshercofProgram, CornerRunsComputeOrRefuse) {
 }
 
 // A non-integer M, or a file that ends before the second name line: the
-// file layer's failure; "INO." kept, the earlier "OUT." untouched.
+// file layer's failure; "INO." kept, the earlier "OUT." left without
+// records.
 TEST(IshercofProgram, MalformedTaskFileFails) {
   const std::string files[] = {
       ino("180.5 30.2 2950.7 820.4 700.9 265.3 90.1 3.0"),
@@ -333,7 +334,7 @@ TEST(IshercofProgram, MalformedTaskFileFails) {
   };
   for (const auto& file : files) {
     SCOPED_TRACE(file);
-    qv::testing::expect_file_failure(kProgram, {{"INO", file}, {"OUT", kStale}});
+    qv::testing::expect_file_failure(kProgram, {{"INO", file}}, {"OUT"});
   }
 }
 

@@ -13,6 +13,7 @@
 
 #include "qv/records.hpp"
 #include "qv/refusal.hpp"
+#include "qv/seamargin.hpp"
 #include "qv/shell.hpp"
 #include "qv/shipdat.hpp"
 
@@ -83,8 +84,9 @@ inline constexpr qv::Range<KeInput> kRanges[] = {
     {&KeInput::C, {"Resistance coefficient", "C", "", 0.0001f, 0.1f}},
     // a ship creeping at 0.5 m/s up to fast craft at 30 m/s
     {&KeInput::Vs, {"Ship speed", "Vs", "m/s", 0.1f, 100.0f}},
-    // a new hull 0 up to the end of a ship's life, 30 years
-    {&KeInput::t, {"Fouling time", "t", "years", 0.0f, 100.0f}},
+    // a hull just cleaned 0 up to twice the longest time between dockings
+    // (qv/seamargin.hpp)
+    {&KeInput::t, {"Fouling time", "t", "years", qv::kFoulingTimeRange.lo, qv::kFoulingTimeRange.hi}},
     // calm 0; the table runs from 0.5 to 2
     {&KeInput::hw, {"Wave parameter", "hw", "", 0.0f, 30.0f}},
     // head seas 0 to following seas 180 on either side
@@ -95,8 +97,10 @@ inline constexpr qv::Range<KeInput> kRanges[] = {
     {&KeInput::psi, {"Wind angle", "psi", "deg", 0.0f, 180.0f}},
     // heights from the waterline up to 70 m; the profile is flat from 24 m
     {&KeInput::z1, {"Wind-profile argument", "z1", "m", 0.0f, 1000.0f}},
-    // air at sea level, 1.1 to 1.45 kg/m3; 0 leaves the wind term out
-    {&KeInput::rho_a, {"Air density", "rho_a", "kg/m3", 0.5f, 2.0f, true}},
+    // air at sea level, 1.15 to 1.45 kg/m3; 0 leaves the wind term out
+    // (qv/seamargin.hpp)
+    {&KeInput::rho_a,
+     {"Air density", "rho_a", "kg/m3", qv::kAirDensityRange.lo, qv::kAirDensityRange.hi, qv::kAirDensityRange.or_zero}},
     {&KeInput::z2, {"Wind-profile argument", "z2", "m", 0.0f, 1000.0f}},
     // a shallow tank or river of a few decimetres up to the deepest sea,
     // 11 000 m

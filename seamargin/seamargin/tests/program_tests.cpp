@@ -160,7 +160,7 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
       {"C x1000", with({{{29, "2.5"}}}), "  Resistance coefficient C must be 0.0001 to 0.1!!! C=   2.5000000    "},
       // Every term but the roughness divides by the speed.
       {"speed 0", with({kAllTerms, {{30, "0"}}}), "  Ship speed Vs must be 0.1 to 100 m/s!!! Vs=   0.0000000    "},
-      {"fouling time in days", with({{{31, "730"}}}), "  Fouling time t must be 0 to 100 years!!! t=   730.00000    "},
+      {"fouling time in days", with({{{31, "730"}}}), "  Fouling time t must be 0 to 10 years!!! t=   730.00000    "},
       {"wave parameter negative", with({{{32, "-1"}}}), "  Wave parameter hw must be 0 to 30!!! hw=  -1.0000000    "},
       {"wave heading 270", with({kAllTerms, {{33, "270"}}}),
        "  Wave heading beta must be -180 to 180 deg!!! beta=   270.00000    "},
@@ -170,7 +170,10 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
       {"wind-profile argument negative", with({{{36, "-2"}}}),
        "  Wind-profile argument z1 must be 0 to 1000 m!!! z1=  -2.0000000    "},
       {"air density in t/m3", with({kWind, {{37, "0.001226"}}}),
-       "  Air density rho_a must be 0 or 0.5 to 2 kg/m3!!! rho_a=  1.22600002E-03"},
+       "  Air density rho_a must be 0 or 1 to 1.5 kg/m3!!! rho_a=  1.22600002E-03"},
+      {"air density 10 kg/m3", with({kWind, {{37, "10"}}}),
+       "  Air density rho_a must be 0 or 1 to 1.5 kg/m3!!! rho_a=   10.000000    "},
+      {"fouling time of 30 years", with({{{31, "30"}}}), "  Fouling time t must be 0 to 10 years!!! t=   30.000000    "},
       {"second wind-profile argument 5 km", with({{{38, "5000"}}}),
        "  Wind-profile argument z2 must be 0 to 1000 m!!! z2=   5000.0000    "},
       {"depth 0", with({{{39, "0"}}}), "  Water depth h must be 0.01 to 100000 m!!! h=   0.0000000    "},
@@ -234,11 +237,11 @@ TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
   };
   const Values lowest = {{2, "1"},      {3, "0.1"}, {4, "0.01"}, {5, "0.01"}, {7, "0.01"},  {9, "0.1"},
                          {12, "0.1"},   {17, "0.9"}, {22, "0"},   {29, "1e-4"}, {30, "0.1"}, {31, "0"},
-                         {32, "0"},     {33, "-180"}, {34, "0"},  {35, "0"},    {36, "0"},   {37, "0.5"},
+                         {32, "0"},     {33, "-180"}, {34, "0"},  {35, "0"},    {36, "0"},   {37, "1"},
                          {38, "0"},     {39, "0.01"}, {41, "1"}};
   const Values highest = {{2, "3000"}, {3, "500"},  {4, "300"},  {5, "300"},  {7, "3e5"},  {9, "1"},
-                          {12, "1"},   {17, "1.1"}, {22, "1e4"}, {29, "0.1"}, {30, "100"}, {31, "100"},
-                          {32, "30"},  {33, "180"}, {34, "100"}, {35, "180"}, {36, "1000"}, {37, "2"},
+                          {12, "1"},   {17, "1.1"}, {22, "1e4"}, {29, "0.1"}, {30, "100"}, {31, "10"},
+                          {32, "30"},  {33, "180"}, {34, "100"}, {35, "180"}, {36, "1000"}, {37, "1.5"},
                           {38, "1000"}, {39, "1e5"}, {41, "11"}};
   auto from = [](Values v, const Values& more) {
     for (const auto& [i, text] : more) v[i] = text;
@@ -249,7 +252,7 @@ TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
       {"lowest, 2 cm of water", from(lowest, {{39, "0.02"}}), 0},
       {"highest", highest, 0},
       {"tiny slow boat in a storm",
-       from(lowest, {{22, "1e4"}, {31, "100"}, {32, "30"}, {34, "100"}, {36, "1000"}, {37, "2"}, {39, "0.02"}}), 0},
+       from(lowest, {{22, "1e4"}, {31, "10"}, {32, "30"}, {34, "100"}, {36, "1000"}, {37, "1.5"}, {39, "0.02"}}), 0},
       {"huge fast ship in shallow water", from(highest, {{32, "0"}, {34, "0"}, {39, "300.01"}}), 0},
       {"huge slow ship before a gale from astern", from(highest, {{29, "1e-4"}, {30, "0.1"}, {7, "0.01"}}), 0},
   };
@@ -270,7 +273,8 @@ TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
 }
 
 // A task file of 44 lines, or a line whose value is no number: the file
-// layer's failure; both files stay as they were.
+// layer's failure; the task file stays as it was, an earlier "out.txt" is
+// left without records.
 TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
   const std::string full = task(with({kAllTerms}));
   std::string malformed = full;
@@ -278,7 +282,7 @@ TEST(SeaMarginProgram, ShortOrMalformedTaskFileFails) {
   const std::string files[] = {full.substr(0, full.rfind('\n', full.size() - 2) + 1), malformed};
   for (const auto& file : files) {
     SCOPED_TRACE(file);
-    qv::testing::expect_file_failure(kProgram, {{"TMPke.txt", file}, {"out.txt", kStale}});
+    qv::testing::expect_file_failure(kProgram, {{"TMPke.txt", file}}, {"out.txt"});
   }
 }
 

@@ -138,6 +138,12 @@ void leave_empty(std::string_view name) {
   const int fd = open_regular(path, O_WRONLY, &size);
   const Where here{};
   if (fd < 0) fail(here, 0, strip_name(name), system_reason("cannot empty the file", errno));
+  try {
+    detail::check_not_an_input(fd, path, strip_name(name), 0, here);
+  } catch (const FileFailure&) {
+    ::close(fd);
+    throw;
+  }
   const bool cut = size == 0 || ::ftruncate(fd, 0) == 0;
   const int err = errno;
   if (::close(fd) != 0 || !cut) fail(here, 0, strip_name(name), system_reason("cannot empty the file", cut ? errno : err));
@@ -171,6 +177,7 @@ void Unit::connect(std::string_view name, bool create, const Where& where) {
     if (!exists) fail(where, number_, name_, "the file does not exist");
     in_fd_ = open_regular(path_, O_RDONLY);
     if (in_fd_ < 0) fail(where, number_, name_, system_reason("cannot open the file", errno));
+    detail::note_input(in_fd_, path_, name_);
   } else if (!exists) {
     // A missing file, or one consumed earlier in the run, is created empty.
     const int fd = open_regular(path_, O_WRONLY | O_CREAT | O_TRUNC);
@@ -187,7 +194,9 @@ void Unit::connect(std::string_view name, bool create, const Where& where) {
   open_ = true;
 }
 
-void Unit::open_existing(std::string_view name, const Where& where) { connect(name, false, where); }
+void Unit::open_existing(std::string_view name, const Where& where) {
+  detail::while_reading([&] { connect(name, false, where); });
+}
 
 void Unit::open_or_create(std::string_view name, const Where& where) { connect(name, true, where); }
 
@@ -199,6 +208,13 @@ void Unit::start_writing(const Where& where) {
   off_t size = 0;
   fd_ = open_regular(path_, O_WRONLY | O_CREAT, &size);
   if (fd_ < 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
+  try {
+    detail::start_writing(fd_, path_, name_, number_, where);
+  } catch (const FileFailure&) {
+    ::close(fd_);
+    fd_ = -1;
+    throw;
+  }
   if (size != 0 && ::ftruncate(fd_, 0) != 0) fail(where, number_, name_, system_reason("cannot write the file", errno));
   written_ = true;
   if (in_fd_ >= 0) ::close(in_fd_);
@@ -258,6 +274,7 @@ bool Unit::fill_input(const Where& where) {
       }
       fail(where, number_, name_, system_reason("cannot read the file", errno));
     }
+    detail::note_input(in_fd_, path_, name_);
   }
   if (in_pos_ > 0) {
     in_.erase(0, in_pos_);

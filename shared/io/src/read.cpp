@@ -181,18 +181,17 @@ bool blanks_separate_and_commas_stand_between_digits(std::string_view rec) {
   return blank_between_values;
 }
 
-// A value written with a decimal comma: the value text that starts at
-// `start`, the comma at `comma` and the text after it up to the next
-// separator, shown with the point the user meant.
+// A value written with a decimal comma: the value text as written, and the
+// text the user meant, with the decimal point.
+struct DecimalComma {
+  std::string_view text;
+  std::string meant;
+};
+
 [[noreturn]] void decimal_comma(const Where& where, int unit, std::string_view name, std::size_t line,
-                                std::string_view rec, std::size_t start, std::size_t comma) {
-  std::size_t stop = comma + 1;
-  while (stop < rec.size() && !is_separator(rec[stop])) ++stop;
-  const std::string_view text = rec.substr(start, stop - start);
-  std::string meant(text);
-  meant[comma - start] = '.';
+                                const DecimalComma& d) {
   fail_at_line(where, unit, name, line,
-               quoted(text) + " has a decimal comma; write the decimal point: " + shown(meant));
+               quoted(d.text) + " has a decimal comma; write the decimal point: " + shown(d.meant));
 }
 
 // The end of the input reached while values are still to be read.
@@ -260,12 +259,24 @@ std::optional<std::string> store_repeated(const ListValue& v, Elements<Var>& var
 // decimal comma when the read takes this value alone from its record
 // (`alone`: a file read one value a line, the rest of the line dropped), or
 // when the record separates its values by blanks otherwise ("3,5 10 0.02 15
-// 150"). A record of values separated by commas alone ("1,2,3") is read as
-// it stands.
-bool before_decimal_comma(std::string_view rec, const ListValue& v, bool alone) {
+// 150"), and when the value with a decimal point in its place is a decimal
+// number: a comma after an exponent ("1.4E+2,3"), after a decimal point
+// ("1.5,3") or before a repeat count ("2,3*5") separates two values. A
+// record of values separated by commas alone ("1,2,3") is read as it stands.
+std::optional<DecimalComma> decimal_comma_at(std::string_view rec, const ListValue& v, bool alone) {
   const bool digit_comma_digit = v.end > v.start && v.end + 1 < rec.size() && rec[v.end] == ',' &&
                                  is_digit(rec[v.end - 1]) && is_digit(rec[v.end + 1]);
-  return digit_comma_digit && (alone || blanks_separate_and_commas_stand_between_digits(rec));
+  if (!digit_comma_digit || !(alone || blanks_separate_and_commas_stand_between_digits(rec))) return std::nullopt;
+  std::size_t stop = v.end + 1;
+  while (stop < rec.size() && !is_separator(rec[stop])) ++stop;
+  DecimalComma d{rec.substr(v.start, stop - v.start), std::string(rec.substr(v.start, stop - v.start))};
+  d.meant[v.end - v.start] = '.';
+  // The number after a repeat count, "r*", taken as written.
+  const std::size_t number = v.text.size() - v.value.size();
+  std::string normalised;
+  bool tiny = false;
+  if (!normalise_real(std::string_view(d.meant).substr(number), normalised, tiny)) return std::nullopt;
+  return d;
 }
 
 }  // namespace
@@ -290,6 +301,10 @@ void RecordIn::next_record_needed(std::string_view& record, std::string_view nee
 }
 
 void RecordIn::read(Vars vars, const Where& where) {
+  detail::while_reading([&] { read_values(vars, where); });
+}
+
+void RecordIn::read_values(Vars vars, const Where& where) {
   const std::string_view needed = vars.size() == 0 ? "a line" : "more input";
   std::string_view rec;
   next_record_needed(rec, needed, where);
@@ -332,13 +347,17 @@ void RecordIn::read(Vars vars, const Where& where) {
       fail_at_line(where, unit_number(), unit_name(), line_number(),
                    quoted(v.text) + ": a repeat count must be a whole number above 0");
     if (const auto why = store_repeated(v, var)) fail_at_line(where, unit_number(), unit_name(), line_number(), *why);
-    if (before_decimal_comma(rec, v, var.done() && first_in_record))
-      decimal_comma(where, unit_number(), unit_name(), line_number(), rec, v.start, v.end);
+    if (const auto d = decimal_comma_at(rec, v, var.done() && first_in_record))
+      decimal_comma(where, unit_number(), unit_name(), line_number(), *d);
     first_in_record = false;
   }
 }
 
 void RecordIn::read_text(const Format& fmt, TextVars vars, const Where& where) {
+  detail::while_reading([&] { read_texts(fmt, vars, where); });
+}
+
+void RecordIn::read_texts(const Format& fmt, TextVars vars, const Where& where) {
   if (!fmt.reversion_has_data())
     format_fault(fmt, where, "a text is read by a format whose part used again holds no A descriptor");
   std::string_view rec;

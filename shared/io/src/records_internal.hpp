@@ -119,6 +119,18 @@ class FormatWalk {
 // since its last item is such a fault.
 void check_steps(std::uint64_t steps, const Format& fmt, const Where& where);
 
+// Runs `step`, marking a FileFailure it throws as raised while an input was
+// selected, opened or read.
+template <class Step>
+void while_reading(Step&& step) {
+  try {
+    step();
+  } catch (FileFailure& f) {
+    f.reading = true;
+    throw;
+  }
+}
+
 // The run's ledger of files.
 // A failure kept from a unit's destructor ends the run at the next file
 // operation of any unit.
@@ -133,5 +145,21 @@ void consume(const std::string& path);
 bool consumed(const std::string& path);
 // A consumed file created again: it is no longer marked.
 void unmark(const std::string& path);
+
+// The inputs of the run: every file opened for reading (open as `fd`, at
+// `path`, named `name` by the program), and the input the program selected.
+void note_input(int fd, const std::string& path, std::string_view name);
+// A result file about to be written or emptied (open as `fd` at `path`) that
+// is one of the run's inputs under another name (a symbolic or hard link):
+// the failure naming both, before anything is written to it. A file the
+// program reads and writes under one name (its own scratch file) is no
+// such link.
+void check_not_an_input(int fd, const std::string& path, std::string_view name, int unit, const Where& where);
+// The first record of a file (open as `fd`) is about to be written: it is
+// checked as above, and, before the first record of the run, each result
+// file of the program that exists, so that an input under a result's name
+// fails the run before any result is written. From then on the run has
+// written results.
+void start_writing(int fd, const std::string& path, std::string_view name, int unit, const Where& where);
 
 }  // namespace qv::detail

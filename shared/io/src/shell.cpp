@@ -8,6 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "records_internal.hpp"
+
 namespace qv {
 
 void stop() { throw PlainStop{}; }
@@ -37,9 +39,10 @@ int run_program(const Program& program, const std::function<void()>& body) {
   // its file: the signal, ignored, cannot end the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   set_list_kind(program.kind);
-  run_files::begin();
+  run_files::begin(program.results);
   int status = kResultsWritten;
   std::vector<std::string> to_empty;
+  std::string failure;  // the file failure that ended the body, as reported
   try {
     body();
   } catch (const PlainStop&) {
@@ -50,8 +53,16 @@ int run_program(const Program& program, const std::function<void()>& body) {
       to_empty.insert(to_empty.end(), n.also.begin(), n.also.end());
     }
   } catch (const FileFailure& f) {
-    report(program.name, f.message());
+    failure = f.message();
+    report(program.name, failure);
     status = kFileFailure;
+    // A failure while an input is read, or before any result is written (a
+    // result file that is an input under another name): the results of an
+    // earlier run are left without records, as for a refused task, so that
+    // they cannot pass for this run's. A failure while the results are
+    // written keeps what was written.
+    if (f.reading || !run_files::results_written())
+      to_empty.assign(program.results.begin(), program.results.end());
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, a
     // malformed format, a result that is no number): never reported as
@@ -69,12 +80,14 @@ int run_program(const Program& program, const std::function<void()>& body) {
       status = kFileFailure;
     }
   }
-  if (status == kNothingComputed) {
-    // The units are closed by now: what they held is on disk and is cut.
+  // The units are closed by now: what they held is on disk and is cut. A
+  // result file that is an input under another name is left as it is and
+  // named (status 2), once; the others are emptied all the same.
+  for (const std::string& name : to_empty) {
     try {
-      for (const std::string& name : to_empty) leave_empty(name);
+      leave_empty(name);
     } catch (const FileFailure& f) {
-      report(program.name, f.message());
+      if (f.message() != failure) report(program.name, f.message());
       status = kFileFailure;
     }
   }
@@ -166,9 +179,11 @@ std::string select_input(std::initializer_list<std::string_view> candidates,
   for (std::string_view name : candidates) {
     switch (file_kind(name)) {
       case FileKind::Regular:
+        run_files::note_input(name);
         return std::string(name);
       case FileKind::Other:
-        fail(where, 0, name, kNotAFile);
+        detail::while_reading([&] { fail(where, 0, name, kNotAFile); });
+        break;
       case FileKind::Missing:
         break;
     }

@@ -170,6 +170,11 @@ TEST_F(Reading, EdgesOfHandWrittenRecords) {
       {"commas elsewhere make a comma between digits a separator", "1.5 2,5, 3\n", {1.5f, 2, 5}},
       {"a decimal comma in the dropped rest of a record", "1 2 3,5\n", {1, 2}},
       {"a comma between digits after the slash", "4 / 3,5\n", {4, 7}},
+      // A comma that a decimal point could not stand for separates values:
+      // after an exponent, after a decimal point, before a repeat count.
+      {"a comma after an exponent", "1.4E+2,3*\n", {140}},
+      {"a comma after a decimal point", "1.5,3 2\n", {1.5f, 3, 2}},
+      {"a comma before a repeat count", "2,3*5 1\n", {2, 5, 5}},
       // An empty place between two commas stays a null when a line end
       // stands in it: the commas are not merged into one separator.
       {"two commas with a line end between them", "1\n,\n,2 3 4\n", {1, 7, 2, 3}},
@@ -230,6 +235,7 @@ TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
       {"10\t0.02 3,5e2\n", Reals, 1, "\"3,5e2" + decimal + "3.5e2"},
       {"3,5 10,25\n", Reals, 1, "\"3,5" + decimal + "3.5"},
       {"1 2,5\n", Ints, 1, "\"2,5" + decimal + "2.5"},
+      {"2*0,5 1\n", Reals, 1, "\"2*0,5" + decimal + "2*0.5"},
       // A line longer than any input needs, ended or not.
       {std::string(qv::kMaxRecordLength + 1, '1') + "\n", Reals, 1, too_long},
       {"1\n" + std::string(3 * qv::kMaxRecordLength, ' '), Reals, 2, too_long},

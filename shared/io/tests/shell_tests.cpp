@@ -236,24 +236,35 @@ TEST(Shell, AnInputThatIsNoFileIsAFileFailure) {
   EXPECT_EQ(dir.read("probe.tsk"), "10 20\n");
 }
 
-// A refused task: status 1, the input kept, the program's result files that
-// exist left without records, none created.
-TEST(Shell, ARefusedTaskKeepsItsInputAndEmptiesItsResults) {
-  for (bool earlier : {true, false}) {
-    SCOPED_TRACE(earlier ? "an earlier result" : "no earlier result");
-    qv::testing::TempDir dir;
-    dir.write("probe.dat", "7 2\n");
-    if (earlier) dir.write("PROBE.RES", "an earlier run's result\n");
-    const auto r = qv::testing::run_program("qv_shell_probe", dir);
-    EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "");
-    EXPECT_TRUE(r.out.ends_with(crlf(" The first value must not be 7!!! a=   7.0000000    \n"))) << r.out;
-    EXPECT_EQ(dir.read("probe.dat"), "7 2\n");
-    if (earlier) {
-      EXPECT_EQ(dir.read("PROBE.RES"), "");
-      EXPECT_EQ(dir.listing(), "PROBE.RES probe.dat");
-    } else {
-      EXPECT_EQ(dir.listing(), "probe.dat");
+// A run that computes nothing, a refused task (status 1) or a read that
+// fails before anything is computed (status 2): the input kept, and the
+// program's result files that exist left without records, none created, so
+// that an earlier run's results cannot pass for this run's.
+TEST(Shell, ARunThatComputesNothingKeepsItsInputAndEmptiesItsResults) {
+  const struct {
+    const char* input;
+    int status;
+    const char* out_end;
+    const char* err;
+  } cases[] = {
+      {"7 2\n", 1, " The first value must not be 7!!! a=   7.0000000    \r\n", ""},
+      {"1 x\n", 2, "", "qv_shell_probe: probe.dat, line 1: \"x\" is not a number\n"},
+  };
+  for (const auto& c : cases) {
+    for (bool earlier : {true, false}) {
+      SCOPED_TRACE(std::string(c.input) + (earlier ? " an earlier result" : " no earlier result"));
+      qv::testing::TempDir dir;
+      dir.write("probe.dat", c.input);
+      if (earlier) dir.write("PROBE.RES", "an earlier run's result\n");
+      const auto r = qv::testing::run_program("qv_shell_probe", dir);
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_EQ(r.err, c.err);
+      EXPECT_TRUE(r.out.ends_with(c.out_end)) << r.out;
+      EXPECT_EQ(dir.read("probe.dat"), c.input);
+      EXPECT_EQ(dir.listing(), earlier ? "PROBE.RES probe.dat" : "probe.dat");
+      if (earlier) {
+        EXPECT_EQ(dir.read("PROBE.RES"), "");
+      }
     }
   }
 }
@@ -279,14 +290,6 @@ TEST(Shell, TaskFileAloneIsUsedTheSameWay) {
   EXPECT_EQ(dir.listing(), "probe.res");
 }
 
-TEST(Shell, FailedReadEndsWithStatusTwoAndKeepsTheInput) {
-  qv::testing::TempDir dir;
-  dir.write("probe.dat", "1 x\n");
-  const auto r = qv::testing::run_program("qv_shell_probe", dir);
-  EXPECT_EQ(r.status, 2);
-  EXPECT_EQ(r.err, "qv_shell_probe: probe.dat, line 1: \"x\" is not a number\n");
-  EXPECT_EQ(dir.listing(), "probe.dat");
-}
 
 // Failures found after the input was deleted: the input is still there.
 TEST(Shell, AFailureAfterTheInputWasDeletedKeepsIt) {

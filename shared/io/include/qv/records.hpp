@@ -8,8 +8,10 @@
 //    of the record where it ends. A UTF-8 byte-order mark at the start of a
 //    file is passed over. A number written with a decimal comma ("0,70"
 //    alone on its line, "3,5" among values separated by blanks) is a
-//    failure, never read as two values; a real too large for its variable
-//    is a failure, one too small is zero. A record longer than
+//    failure, never read as two values, where a decimal point in the
+//    comma's place makes a number: a comma after an exponent or a decimal
+//    point, or before a repeat count, separates values. A real too large for
+//    its variable is a failure, one too small is zero. A record longer than
 //    kMaxRecordLength is a failure.
 //  * Formatted reading of texts: Aw, A and nX.
 //  * Formatted writing by edit descriptors (Fw.d, Ew.d, Gw.d, Iw, Aw, A, nX,
@@ -90,6 +92,9 @@ struct FileFailure {
   std::string file;    // file name as the program gave it ("standard input")
   std::string reason;  // "\"1.2.3\" is not a number", "the file ends ...", ...
   std::size_t line = 0;  // line of the file at fault, 0 when none
+  // Raised while an input was selected, opened or read (run_program leaves
+  // the results of an earlier run without records after such a failure).
+  bool reading = false;
 
   // What the user reads: "ostdat.tmp, line 17: "1.2.3" is not a number".
   std::string message() const;
@@ -306,6 +311,9 @@ class RecordIn {
   // The same where the read needs a record (`needed`: "a line", "more
   // input"): the end of the input is a failure.
   void next_record_needed(std::string_view& record, std::string_view needed, const Where& where);
+  // read and read_text, whose failures read and read_text mark as reading.
+  void read_values(Vars vars, const Where& where);
+  void read_texts(const Format& fmt, TextVars vars, const Where& where);
 };
 
 // ---------------------------------------------------------------------------
@@ -397,7 +405,9 @@ FileKind file_kind(std::string_view name);
 // refused, as file failures give it.
 extern const char* const kNotAFile;
 // Leaves an existing regular file without records (a refused task's result
-// file); a missing one is not created. A failure is a FileFailure.
+// file); a missing one is not created. A failure is a FileFailure, and so is
+// a file that is one of the run's inputs under another name (run_files),
+// which is left as it is.
 void leave_empty(std::string_view name);
 // True when two names stand for the same file of the working directory as
 // the names are matched above (case, trailing blanks and one final dot not
@@ -413,8 +423,17 @@ void remove_file(std::string_view name);
 // The files of one run, kept by run_program (shell.hpp); a program does not
 // call these itself.
 namespace run_files {
-// A run starts: consumed files are marked from now on, not removed.
-void begin();
+// A run starts: consumed files are marked from now on, not removed; the
+// files read are the run's inputs, which no result file (`results`, the
+// program's own) may be under another name (a symbolic or hard link): such
+// a result is a FileFailure naming both, before anything is written to it
+// or any result file is written.
+void begin(std::span<const std::string_view> results = {});
+// The input the program has selected (shell.hpp, select_input).
+void note_input(std::string_view name);
+// Whether a record of any file has been written in this run (a failure
+// before it finds the earlier run's results in place).
+bool results_written();
 // The run ends. With `success` the marked files are removed (a removal that
 // fails is a FileFailure, thrown after the others were tried); without it
 // every file stays. Either way nothing is marked any more.

@@ -18,7 +18,9 @@ namespace qv {
 //  * 1 nothing is computed: a refused task (the console line names the
 //    value), or no input file; the input is kept;
 //  * 2 a file failure (a message on standard error names the file, the line
-//    and the text at fault); the input is kept;
+//    and the text at fault); the input is kept; a failure while an input is
+//    read, or before any result is written, leaves the result files that
+//    exist without records, as a refused task does;
 //  * 3 an internal fault of the program; the input is kept.
 enum ExitStatus : int {
   kResultsWritten = 0,
@@ -77,9 +79,15 @@ struct NothingComputed {
 //  * 2 after a FileFailure, reported on standard error in the user's words
 //    ("<program>: ostdat.tmp, line 17: "1.2.3" is not a number"); also when
 //    a unit closed by its destructor found a failed write, or a result file
-//    of a refused task cannot be emptied;
+//    of a refused task cannot be emptied. A FileFailure while an input is
+//    selected, opened or read (FileFailure::reading), or before any record of
+//    the run is written, leaves the program's result files that exist without
+//    records; one while the results are written keeps what was written;
 //  * 3 after any other exception, a fault of the program itself, reported as
 //    an internal error with the place in the source where there is one.
+// A result file that is one of the run's inputs under another name (a
+// symbolic or hard link) is neither written nor emptied: the file failure
+// names both (records.hpp, run_files).
 // Open units are closed (kept) as the stack unwinds. A file-size limit
 // (SIGXFSZ) does not kill the run: the write fails and ends it with status 2
 // naming the file.

@@ -49,6 +49,23 @@ struct SeaMarginBuild {
   float shallow_speed_factor;
 };
 
+// The physical ranges of two sea-state values that mean the same in every
+// host (each host's water density is in kg/m3 by the time the terms read
+// it), which both hosts check their tasks against:
+//  * air density rho_a, D(9), kg/m3: the real atmosphere at sea, from about
+//    1.15 (hot and humid) to 1.45 (polar cold), within 1.0 to 1.5; 0 leaves
+//    the wind term out, which is proportional to it;
+//  * fouling time t, D(1), years since the hull was last cleaned: 0 to 10.
+//    Hulls are docked at most five years apart. Up to 10 years the growth
+//    polynomial raises the roughness gently (by the factor 1.28 at 10
+//    years); beyond, its quartic term runs away (2.4 at 15, 46 at 30 years).
+struct SeaValueRange {
+  float lo, hi;  // both admitted
+  bool or_zero;  // 0 admitted besides
+};
+inline constexpr SeaValueRange kAirDensityRange{1.0f, 1.5f, true};
+inline constexpr SeaValueRange kFoulingTimeRange{0.0f, 10.0f, false};
+
 // Resistance program: C x1000, every term in knots.
 inline constexpr SeaMarginBuild kResistanceBuild{1000.0f, 1.0f, 1.0f};
 // Sea-margin program: C unscaled; the wind term converts knots to m/s with
