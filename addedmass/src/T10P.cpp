@@ -200,19 +200,27 @@ void write_table(qv::Unit& ch11, const Lam& table, std::string_view title, bool 
 }
 
 // The panel count of both sides and the scale (record 12), and on the
-// console when `show`.
+// console when `show`. The scale is written as the number it is: in eight
+// columns up to 10^7, in as many as its digits need from 10^8 on, so that a
+// reader splitting the record at blanks reads it whole.
 void write_counts(qv::Unit& ch11, int F, float s, bool show) {
   static const qv::Format cpan(
       "(//3x,'*  РAСЧЕТНОЕ ЧИСЛО ПЛОЩAДОК',                      /6x,'РAЗБИЕНИЯ НA ПОВЕРХНОСТИ',30x,i4)"_866);
-  static const qv::Format cscale("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866);
-  static const qv::Format fpan("(i4,1x,i8)");
+  static const qv::Format cscale[] = {
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866),
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i9)"_866),
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i10)"_866)};
+  static const qv::Format fpan[] = {qv::Format("(i4,1x,i8)"), qv::Format("(i4,1x,i9)"), qv::Format("(i4,1x,i10)")};
   const int F2 = 2 * F;
   const int is = static_cast<int>(s);
+  // Digits beyond the eight of the narrowest field: 0 below 10^8, 1 for
+  // 10^8, 2 for 10^9 (the largest scale).
+  const std::size_t wider = is >= 1000000000 ? 2 : is >= 100000000 ? 1 : 0;
   if (show) {
     qv::con().write(cpan, {F2});
-    qv::con().write(cscale, {is});
+    qv::con().write(cscale[wider], {is});
   }
-  ch11.write(fpan, {F2, is});
+  ch11.write(fpan[wider], {F2, is});
 }
 
 }  // namespace

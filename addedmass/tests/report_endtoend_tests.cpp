@@ -44,6 +44,29 @@ TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
   }
 }
 
+// A hull of a VLCC's size (320 x 58 x 21 m, three stations of boxy
+// sections, eight panels): its yaw added mass is above 10^12 kg m2, so the
+// scale is 10^8, written whole, and the record splits at blanks.
+TEST(ReportEndToEnd, LargestShipsScaleReadAtBlanks) {
+  TempDir dir;
+  dir.write("INA", crlf("VLCC 320 x 58 x 21\n1025 4 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
+                        "320 21\n3 1 0\n2\n24 29\n29 29\n24 29\n"));
+  const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::istringstream out(dir.read("OUTA"));
+  std::string line;
+  std::vector<std::string> recs;
+  while (std::getline(out, line)) recs.push_back(line);
+  ASSERT_EQ(recs.size(), 20u);
+  EXPECT_EQ(recs[11], "   8 100000000\r");
+  std::istringstream split(recs[11]);
+  long long panels = 0, scale = 0;
+  split >> panels >> scale;
+  EXPECT_EQ(panels, 8);
+  EXPECT_EQ(scale, 100000000);
+  EXPECT_EQ(recs[9], "   | 6 |    0.00 |    0.00 |    0.00 |    0.00 |    0.00 |25784.59 |\r");
+}
+
 // An ellipsoid of semi-axes 5, 1 and 0.6 m given by the offsets of its
 // lower half at fixed heights and mirrored into the double body. The
 // equivalent ellipsoid's records against Lamb's closed form; the panel
