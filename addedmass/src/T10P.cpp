@@ -254,6 +254,25 @@ float T10SCL(const Lam& LAM) {
   return s;
 }
 
+std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
+  // The largest scale, and the widest values its F8.2 fields show.
+  constexpr float SMAX = 1.0e9f;
+  const Lam table = scaled_symmetric_table(LAM, SMAX);
+  for (std::size_t n = 0; n < 6; ++n) {
+    for (std::size_t k = 0; k < 6; ++k) {
+      const float v = table[n][k];
+      if (v >= -9999.99f && v <= 99999.99f) continue;
+      const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(k + 1) + ")";
+      const char* unit = (n < 3) == (k < 3) ? (n < 3 ? "kg" : "kg m2") : "kg m";
+      return qv::Refusal{"Added mass " + name + " is beyond what the table shows at its largest scale 1E+09 " +
+                             "(-1E+13 to 1E+14 " + unit + ")!!! " + name + "=",
+                         {sgl(static_cast<double>(v) * SMAX)},
+                         std::nullopt};
+    }
+  }
+  return std::nullopt;
+}
+
 Lam scaled_symmetric_table(const Lam& LAM, float s) {
   Lam table{};
   for (std::size_t n = 0; n < 6; ++n) {
