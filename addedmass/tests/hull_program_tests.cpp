@@ -390,6 +390,7 @@ TEST(HullProgram, TruncatedTaskFileIsAFileFailure) {
   EXPECT_EQ(r.status, 2);
   EXPECT_NE(r.err.find("INA, line 8: the file ends here"), std::string::npos) << r.err;
   EXPECT_EQ(dir.read("INA"), ina);
+  EXPECT_EQ(dir.listing(), "INA") << "no result file created";
 }
 
 // "INA." is consumed once the hull is read, but a failure after that keeps
