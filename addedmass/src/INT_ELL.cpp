@@ -9,7 +9,7 @@
 // m is half the ellipsoid's mass at 1025 kg/m³, whatever the task's density.
 // The integrals are running sums with step 0.05 over t = 0 … ~1e5 (first
 // term half-weighted), in single precision; they run in vector form in
-// kernels.cpp, with the same digits as the plain loop. Where the sums cannot
+// kernels.cpp, with the same digits as the plain loop. Where the sums do not
 // resolve them they are evaluated exactly through Carlson's symmetric
 // elliptic integral of the second kind,
 //     A0 = (2/3)·abc·R_D(b², c², a²)   (and cyclically),
@@ -36,12 +36,17 @@
 //  * a body whose largest semi-axis is more than 100 times its smallest does
 //    not fit that band: its step misses the integrand of the small semi-axis
 //    (a 100 m hull 0.2 m wide got negative added masses and A0 + B0 + C0 of
-//    2.17). Its A0, B0 and C0 are Carlson's closed form, and its added masses
-//    are formed with 2 − A0 written as B0 + C0 (and cyclically) and the
-//    denominator of the rotational expression as p²(R0 + 2P0) − q²(R0 + 2Q0),
-//    R0 the coefficient of the third axis: both equal by A0 + B0 + C0 = 2,
-//    and free of the cancellation that leaves nothing of a coefficient near
-//    2 when one semi-axis is thousands of times smaller than the others.
+//    2.17). Within the band a flat or thin body has a coefficient near 2,
+//    and 2 − A0 multiplies the sums' small error (a disk 100 m across and
+//    1 m thick lost a fifth of its heave). The running sums are therefore
+//    kept only where all six added masses they give lie within 2 % of the
+//    closed form (every ship-shaped body); elsewhere A0, B0 and C0 are
+//    Carlson's closed form, and the added masses are formed with 2 − A0
+//    written as B0 + C0 (and cyclically) and the denominator of the
+//    rotational expression as p²(R0 + 2P0) − q²(R0 + 2Q0), R0 the
+//    coefficient of the third axis: both equal by A0 + B0 + C0 = 2, and
+//    free of the cancellation that leaves nothing of a coefficient near 2
+//    when one semi-axis is thousands of times smaller than the others.
 #include "INT_ELL.hpp"
 
 #include <algorithm>
@@ -64,6 +69,9 @@ constexpr float IZZBIG = 10000000.0f;
 // Semi-axes, m, between which the running sum resolves Lamb's integrands.
 constexpr float ELLSMALL = 1.0f;
 constexpr float ELLLARGE = 100.0f;
+// The largest relative difference from the closed form at which the running
+// sums' added masses are kept.
+constexpr double ELLAGREE = 0.02;
 
 // Whether the body fits the band of the running sum once scaled: its largest
 // semi-axis at most ELLLARGE/ELLSMALL times its smallest.
@@ -135,12 +143,14 @@ float rotational_closed(float p, float q, double P0, double Q0, double R0, doubl
 
 EllSums ELLSUMS(float A, float B, float C, const Kernels& set) { return set.ellsums(A, B, C); }
 
-EllEstimate ELLEST(float A, float B, float C) {
+namespace {
+
+// The estimate from the running sums (`sums`) or from the closed form.
+EllEstimate estimate(float A, float B, float C, bool sums) {
   EllEstimate e;
   const double a2 = static_cast<double>(A) * A, b2 = static_cast<double>(B) * B,
                c2 = static_cast<double>(C) * C;
 
-  const bool sums = sums_resolve(A, B, C);
   double A0 = 0.0, B0 = 0.0, C0 = 0.0;
   if (sums) {
     // Lamb's coefficients from the running sums, on semi-axes the sum resolves.
@@ -199,6 +209,28 @@ EllEstimate ELLEST(float A, float B, float C) {
   e.k55 = static_cast<float>(static_cast<double>(e.l55) / e.Iyy);
   e.k66 = static_cast<float>(static_cast<double>(e.l66) / e.Izz);
   return e;
+}
+
+// Whether each of the six added masses of `sums` lies within ELLAGREE of
+// that of `closed` (an added mass that is 0 in closed form, about an axis of
+// revolution, is 0 in both).
+bool sums_agree(const EllEstimate& sums, const EllEstimate& closed) {
+  const float s[6] = {sums.l11, sums.l22, sums.l33, sums.l44, sums.l55, sums.l66};
+  const float c[6] = {closed.l11, closed.l22, closed.l33, closed.l44, closed.l55, closed.l66};
+  for (int i = 0; i < 6; ++i) {
+    if (c[i] == 0.0f) continue;
+    if (!(std::fabs(static_cast<double>(s[i]) / c[i] - 1.0) <= ELLAGREE)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+EllEstimate ELLEST(float A, float B, float C) {
+  const EllEstimate closed = estimate(A, B, C, false);
+  if (!sums_resolve(A, B, C)) return closed;
+  const EllEstimate sums = estimate(A, B, C, true);
+  return sums_agree(sums, closed) ? sums : closed;
 }
 
 std::optional<qv::Refusal> ELLCHK(float A, float B, float C, const EllEstimate& e) {

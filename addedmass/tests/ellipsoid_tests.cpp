@@ -69,10 +69,10 @@ TEST(EllipsoidLamb, ModelsAndVeryLargeHullsAsAccurateAsShips) {
   EXPECT_EQ(ship.A0, static_cast<float>(50.0 * 4.8f * 6.25 * own.SA * ELLSTEP));
 }
 
-// Bodies whose largest semi-axis is more than 100 times their smallest, which
-// the running sums cannot resolve: Lamb's closed form to single precision,
-// A0 + B0 + C0 = 2, nothing negative, from just beyond the band to a needle
-// and a flat plate. At the edge of the band the sums are kept.
+// Bodies the running sums do not resolve, more than 100 times as long as
+// they are wide, or flat: Lamb's closed form to single precision, A0 + B0 +
+// C0 = 2, nothing negative, from just beyond the band to a needle, a disk
+// and a pontoon. At the edge of the band a slender hull keeps its sums.
 TEST(EllipsoidLamb, SlenderAndFlatBodiesInClosedForm) {
   struct Case { float A, B, C; };
   const Case cases[] = {
@@ -81,6 +81,8 @@ TEST(EllipsoidLamb, SlenderAndFlatBodiesInClosedForm) {
       {50.0f, 1e-6f, 6.25f},    // a needle of 5e7 to 1
       {1000.0f, 100.0f, 0.01f}, // a flat plate
       {0.05f, 0.0004f, 0.01f},  // a model's ellipsoid, 125 to 1
+      {50.0f, 50.0f, 0.5f},     // a disk 100 m across, 1 m thick: C0 near 2
+      {50.0f, 15.0f, 0.5f},     // a pontoon 100 m x 30 m x 0.5 m
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.A << " " << c.B << " " << c.C);
@@ -97,7 +99,10 @@ TEST(EllipsoidLamb, SlenderAndFlatBodiesInClosedForm) {
     const double got[6] = {e.l11, e.l22, e.l33, e.l44, e.l55, e.l66};
     for (int i = 0; i < 6; ++i) {
       EXPECT_GE(got[i], 0.0) << "entry " << i;
-      EXPECT_NEAR(got[i] / want[i], 1.0, 1e-5) << "entry " << i;
+      if (want[i] == 0.0)
+        EXPECT_EQ(got[i], 0.0) << "entry " << i;  // about an axis of revolution
+      else
+        EXPECT_NEAR(got[i] / want[i], 1.0, 1e-5) << "entry " << i;
     }
   }
   // 100 to 1 lies within the band: the sums of the body scaled into it.
