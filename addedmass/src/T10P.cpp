@@ -255,6 +255,17 @@ float T10SCL(const Lam& LAM) {
 }
 
 std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
+  // A diagonal entry below 0 is no added mass: the panels do not resolve
+  // the hull (a plate a few millimetres thick on a few panels).
+  for (std::size_t n = 0; n < 6; ++n) {
+    if (LAM[n][n] >= 0.0f) continue;
+    const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(n + 1) + ")";
+    return qv::Refusal{"Added mass " + name +
+                           " must not be below 0: the panels do not resolve the hull (more stations or panels)!!! " +
+                           name + "=",
+                       {LAM[n][n]},
+                       std::nullopt};
+  }
   // The largest scale, and the widest values its F8.2 fields show.
   constexpr float SMAX = 1.0e9f;
   const Lam table = scaled_symmetric_table(LAM, SMAX);

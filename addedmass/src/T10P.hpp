@@ -33,8 +33,8 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 // into its field: positive entries below 1e5, negative ones above -1e4.
 float T10SCL(const Lam& LAM);
 
-// Refuses a table that holds an entry beyond what its fields show at the
-// largest scale: the entry named, with its value.
+// Refuses a table with a diagonal entry below 0, or an entry beyond what
+// its fields show at the largest scale: the entry named, with its value.
 std::optional<qv::Refusal> T10CHK(const Lam& LAM);
 
 // The table as the report shows it: every entry the mean of itself and its

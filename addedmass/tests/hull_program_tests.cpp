@@ -322,6 +322,8 @@ TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
        "1 0", 25, "99", 1,
        " Added mass LAM(6,6) is beyond what the table shows at its largest scale 1E+09 (-1E+13 to 1E+14 kg m2)!!! "
        "LAM(6,6)="},
+      {"a plate 1 cm thick and 99 m deep on four panels", "1025 40 100 1 1 1000 0 0 0 0", "100 99", 3, "1 0", 2,
+       "0.005", 1, " Added mass LAM(2,2) must not be below 0: the panels do not resolve the hull"},
       {"the keel at its lowest", "1025 40 100 0.1 1 1000 0 0 0 0", "20 49.5", 3, "1 49.5", 2, "10", 0, nullptr},
       {"a model in a towing tank", "1000 1600 100 0.001 1 1000 0 0 0 0", "1 0.05", 21, "1 0", 6, "0.075", 0, nullptr},
       {"a hull of 600 m in shallow water on a steep bottom", "1100 1600 100 0.001 1 260 45 0 0 0", "600 30",
