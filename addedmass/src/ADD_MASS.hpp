@@ -10,13 +10,14 @@
 //              holds every record of the run:
 //     read     RDINA: "INA." into the settings, the hull values, the station
 //              table and ELLAX, each value checked, with the console echo
-//              and the hull points in "OUT.geo" (RDINA.cpp)
+//              (RDINA.cpp)
 //     compute  HULVOL and the panels (RESPAC, PANGAP: hull_routines.hpp), the
 //              strengths (RXN, SETMOD, BCMODE, T5AB: solver.hpp), the
 //              potentials and the added masses (POTFD, POTDW, ADDMAS:
 //              POT.hpp); the solver's status turned into a refusal here
 //     write    the input listing and the report (T10PDB, T10PRB: T10P.hpp,
-//              with the equivalent ellipsoid INT_ELL: INT_ELL.hpp)
+//              with the equivalent ellipsoid INT_ELL: INT_ELL.hpp), then the
+//              hull points in "OUT.geo" (WRGEO, RDINA.cpp)
 // The heavy loops run in vector form (kernels.hpp); their scalar reference,
 // for the tests and the benchmark, is a library of its own (../reference/).
 #pragma once
@@ -53,6 +54,7 @@ struct RunState {
   Settings set;        // records 1 to 3: title, settings, IFLAG
   HullInput hull;      // records 4 to 6: main dimensions, hull switches
   StationTable st;     // NPT, OFS, XST: the contours as read, then re-spaced
+  StationTable as_read;  // the contours as read, for "OUT.geo"
   Ellax ELLAX;         // semi-axes of the equivalent ellipsoid
   // Computed, in the driver's order.
   float V = 0.0f;       // volume, m3 (HULVOL)
@@ -74,9 +76,8 @@ void ADD_MASS();
 void DON2();
 
 // The steps of DON2, in its order.
-// The task of "INA." (consumed once read) into the run's records, the hull
-// points written to "OUT.geo" on `geo`.
-void read_task(RunState& run, qv::Unit& geo);
+// The task of "INA." (consumed once read) into the run's records.
+void read_task(RunState& run);
 // The contours re-spaced and one side of the hull panelled; true when the
 // panel limit, or the points a column holds, lowered the count asked for.
 bool panel_hull(RunState& run);

@@ -1,7 +1,9 @@
 // Driver of the added-mass program: reads the task file "INA.", builds the
-// station table, writes the hull points to "OUT.geo", deletes "INA.",
-// computes the volume and runs the listing, the panelling, the solver, the
-// potentials, the added masses and the report, in this order.
+// station table, deletes "INA.", computes the volume and runs the listing,
+// the panelling, the solver, the potentials, the added masses, the report
+// and the hull points of "OUT.geo", in this order. The result files are
+// written once everything is computed and checked, so that a refused task
+// creates none of them.
 //
 // Method: the hull described by equally spaced stations, each a contour of
 // half-breadths at equally spaced waterlines (the offsets table of ship
@@ -34,13 +36,11 @@ void write_panels_lowered(const RunState& run) {
 
 }  // namespace
 
-void read_task(RunState& run, qv::Unit& geo) {
-  static const Format fmt_geo_head("('n=0.1;')");
+void read_task(RunState& run) {
   Unit ina(1);
   ina.open_or_create(kTaskFile);
-  geo.open_or_create("OUT.geo");
-  geo.write(fmt_geo_head);
-  RDINA(ina, geo, run.set, run.hull, run.st, run.ELLAX);
+  RDINA(ina, run.set, run.hull, run.st, run.ELLAX);
+  run.as_read = run.st;
   // The task file has been read: it is consumed.
   ina.close(Disposition::Delete);
 }
@@ -85,9 +85,8 @@ void DON2() {
   const auto state = std::make_unique<RunState>();
   RunState& run = *state;
 
-  // The task; "OUT.geo" stays open to the end of the run.
-  Unit geo(2);
-  read_task(run, geo);
+  // The task.
+  read_task(run);
 
   // Volume of the hull.
   float A = 0.0f;
@@ -107,8 +106,11 @@ void DON2() {
   refuse_unsolved(solve_strengths(run, con()));
   added_masses(run);
 
-  // The report.
+  // The report, once the table is known to fit it, and the hull points.
+  if (auto refused = T10CHK(run.LAM)) qv::refuse(*refused);
   T10PRB(run.pan.F, run.LAM, run.set, run.ELLAX, ch11);
+  Unit geo(2);
+  WRGEO(geo, run.as_read);
 }
 
 }  // namespace qv::addedmass

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cmath>
+#include <optional>
 
 #include "qv/records.hpp"
+#include "qv/refusal.hpp"
 
 namespace qv::addedmass {
 
@@ -24,6 +26,12 @@ struct EllEstimate {
 
 // The estimate for semi-axes A (along the ship), B (across), C (down).
 EllEstimate ELLEST(float A, float B, float C);
+
+// The first quantity of the estimate for semi-axes A, B, C that its record
+// cannot carry: a mass that is not above 0, an added mass or a ratio that is
+// negative or not a number, or a value too wide for its field (with a blank
+// before it); none when all seven records can be written.
+std::optional<qv::Refusal> ELLCHK(float A, float B, float C, const EllEstimate& e);
 
 // Step of the abscissa t of the running sums, and their count: 100000/h
 // truncated with the single-precision h, plus one (2 000 000 abscissae).

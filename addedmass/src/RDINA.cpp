@@ -2,8 +2,8 @@
 // the title, the settings (echoed), the switches, the main dimensions
 // (echoed), the number of stations with the mirror switch and the shift, the
 // points a station, and the half-breadths of every station, from which the
-// station table is built (shifted, then mirrored) and each point written to
-// "OUT.geo" as it is read.
+// station table is built (shifted, then mirrored); and the hull points of
+// that table as "OUT.geo" shows them, written once the results are computed.
 //
 // The checks, so that no value the program cannot use reaches a result:
 //  * A value the record leaves unset (a null, or a "/" before it) is named
@@ -12,7 +12,10 @@
 //  * Every value of the settings, the main dimensions and the hull switches
 //    lies within its physical range (kRanges below); the panel type is 1 or
 //    2 and the mirror switch 0 or 1, nothing else; every half-breadth lies
-//    within its range.
+//    within its range. The ranges of the length, the draught, the shift and
+//    the half-breadths keep every point within the fields of "OUT.geo" (x in
+//    F8.3, y and z in F7.3: from -999.999 and from -99.999 on), the depth of
+//    the keel below the origin, draught and shift together, as well.
 //  * Fewer than 2 stations, fewer than 2 or more than 50 points a station
 //    (25 when the contours are mirrored) are refused, as more than 45
 //    stations are.
@@ -22,7 +25,8 @@
 //    bottom, as the images in the bottom assume.
 // A refusal names the value on one console line and ends the run with
 // status 1 before anything is computed: "INA." is kept, "OUT.geo" and
-// "OUTA." are left without records.
+// "OUTA." are left without records (and are not created where they are not
+// there).
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "INT_ELL.hpp"
 #include "hull_routines.hpp"
 #include "qv/console.hpp"
 #include "qv/refusal.hpp"
@@ -77,15 +82,20 @@ constexpr qv::Range<TaskValues> kRanges[] = {
     // the front-end's values: what the F9.2 fields of the echo show
     {&TaskValues::PASS1, {"Passed value", "PASS1", "", -99999.0f, 999999.0f}},
     {&TaskValues::PASS2, {"Passed value", "PASS2", "", -99999.0f, 999999.0f}},
-    // models from 1 m, ships to 460 m
-    {&TaskValues::L, {"Length", "L", "m", 0.1f, 5000.0f}},
-    // models from 0.05 m, ships to 30 m
-    {&TaskValues::T, {"Draught", "T", "m", 0.01f, 300.0f}},
+    // models from 1 m, ships to 460 m; the end stations at -L/2 and L/2
+    // within the F8.3 field of "OUT.geo"
+    {&TaskValues::L, {"Length", "L", "m", 0.1f, 1999.0f}},
+    // models from 0.05 m, ships to 30 m; the keel at -T within the F7.3
+    // field of "OUT.geo"
+    {&TaskValues::T, {"Draught", "T", "m", 0.01f, 99.0f}},
     // shifts lie within the draught (ships to 30 m)
-    {&TaskValues::ZSHIFT, {"Vertical shift", "ZSHIFT", "m", -300.0f, 300.0f}},
+    {&TaskValues::ZSHIFT, {"Vertical shift", "ZSHIFT", "m", -99.0f, 99.0f}},
 };
+// The depth of the keel below the origin, draught and shift together: the
+// lowest point of "OUT.geo" (and, mirrored, its highest) within its field.
+constexpr qv::Bound kKeelDepth{"Depth of the keel", "T+ZSHIFT", "m", -99.0f, 99.0f};
 // Every half-breadth of the offsets: ships to 80 m of beam.
-constexpr qv::Bound kHalfBreadth{"Half-breadth", "y", "m", 0.0f, 500.0f};
+constexpr qv::Bound kHalfBreadth{"Half-breadth", "y", "m", 0.0f, 99.0f};
 
 // A value of one record: its place in the record, its name, whether the read
 // left it unset.
@@ -142,6 +152,8 @@ std::optional<qv::Refusal> refusal_of_records(const HullInput& hull, const TaskV
   if (hull.NS < 2) return count_refused(" Error - Number of station is less 2!");
   if (auto refused = qv::not_one_of(v.MIRROR, "MIRROR", {0.0f, 1.0f})) return refused;
   if (auto refused = qv::first_out_of_range(v, kRanges)) return refused;
+  if (auto refused = qv::out_of_bound(static_cast<float>(static_cast<double>(v.T) + v.ZSHIFT), kKeelDepth))
+    return refused;
   return qv::not_one_of(v.PTYPE, "PTYPE", {1.0f, 2.0f});
 }
 
@@ -168,7 +180,8 @@ std::optional<qv::Refusal> refusal_of_offsets(std::span<const float> y, std::int
 }
 
 // The hull as a whole: the ellipsoid's waterline half-breadth, by which
-// Lamb's integrals divide, and at finite depth (any depth but exactly 1000)
+// Lamb's integrals divide, the ellipsoid's estimate within the fields of its
+// records, and at finite depth (any depth but exactly 1000)
 // a sea bed below the whole hull, for which the bottom's images stand.
 std::optional<qv::Refusal> refusal_of_hull(const Settings& set, const StationTable& st, const Ellax& ell) {
   if (!(ell.B > 0.0f)) {
@@ -177,6 +190,7 @@ std::optional<qv::Refusal> refusal_of_hull(const Settings& set, const StationTab
                        {ell.B},
                        std::nullopt};
   }
+  if (auto refused = ELLCHK(ell.A, ell.B, ell.C, ELLEST(ell.A, ell.B, ell.C))) return refused;
   if (set.DEPTH == 1000.0f) return std::nullopt;
   const float deepest = deepest_point(st, set.SLOPE);
   if (set.DEPTH > deepest) return std::nullopt;
@@ -213,13 +227,6 @@ void build_station(const HullInput& hull, std::int32_t t, std::span<const float>
       st.ofs(k, t) = static_cast<float>(static_cast<double>(st.ofs(k, t)) - hull.ZSHIFT);
     }
   }
-}
-
-// The points of station t in "OUT.geo", numbered on from n.
-void write_points(Unit& geo, const StationTable& st, std::int32_t t, std::int32_t& n) {
-  static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
-  for (std::int32_t k = 2; k <= st.npt(t); k += 2)
-    geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
 }
 
 // ---------------------------------------------------------------------------
@@ -280,13 +287,12 @@ void read_hull(Unit& ina, HullInput& hull, TaskValues& v) {
   if (auto refused = refusal_of_points(hull)) qv::refuse(*refused);
 }
 
-// The offsets: the half-breadths of every station, each station built and
-// its points written to "OUT.geo" once read.
-void read_stations(Unit& ina, Unit& geo, const HullInput& hull, StationTable& st) {
+// The offsets: the half-breadths of every station, each station built once
+// read.
+void read_stations(Unit& ina, const HullInput& hull, StationTable& st) {
   st.NS = hull.NS;
   for (auto& col : st.OFS) col.fill(NOPOINT);
   const auto M = static_cast<std::size_t>(hull.M);
-  std::int32_t n = 0;
   for (std::int32_t t = 1; t <= hull.NS; ++t) {
     std::array<float, COLLEN / 2> y;
     y.fill(kUnsetReal);
@@ -298,21 +304,31 @@ void read_stations(Unit& ina, Unit& geo, const HullInput& hull, StationTable& st
     refuse_unset(slots);
     if (auto refused = refusal_of_offsets(read, t)) qv::refuse(*refused);
     build_station(hull, t, read, st);
-    write_points(geo, st, t, n);
   }
 }
 
 }  // namespace
 
-void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell) {
+void RDINA(Unit& ina, Settings& set, HullInput& hull, StationTable& st, Ellax& ell) {
   TaskValues v;
   read_settings(ina, set, v);
   read_hull(ina, hull, v);
   ell.A = hull.L / 2.0f;
   ell.C = hull.T;
-  read_stations(ina, geo, hull, st);
+  read_stations(ina, hull, st);
   ell.B = st.ofs(2 * hull.M, hull.NS / 2);
   if (auto refused = refusal_of_hull(set, st, ell)) qv::refuse(*refused);
+}
+
+void WRGEO(Unit& geo, const StationTable& st) {
+  static const Format fmt_geo_head("('n=0.1;')");
+  static const Format fmt_point("('Point(',i4,') = {',f8.3,','f7.3,','f7.3,',n};')");
+  geo.open_or_create("OUT.geo");
+  geo.write(fmt_geo_head);
+  std::int32_t n = 0;
+  for (std::int32_t t = 1; t <= st.NS; ++t)
+    for (std::int32_t k = 2; k <= st.npt(t); k += 2)
+      geo.write(fmt_point, {++n, st.xst(t), st.ofs(k, t), st.ofs(k - 1, t)});
 }
 
 }  // namespace qv::addedmass

@@ -200,19 +200,27 @@ void write_table(qv::Unit& ch11, const Lam& table, std::string_view title, bool 
 }
 
 // The panel count of both sides and the scale (record 12), and on the
-// console when `show`.
+// console when `show`. The scale is written as the number it is: in eight
+// columns up to 10^7, in as many as its digits need from 10^8 on, so that a
+// reader splitting the record at blanks reads it whole.
 void write_counts(qv::Unit& ch11, int F, float s, bool show) {
   static const qv::Format cpan(
       "(//3x,'*  РAСЧЕТНОЕ ЧИСЛО ПЛОЩAДОК',                      /6x,'РAЗБИЕНИЯ НA ПОВЕРХНОСТИ',30x,i4)"_866);
-  static const qv::Format cscale("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866);
-  static const qv::Format fpan("(i4,1x,i8)");
+  static const qv::Format cscale[] = {
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i8)"_866),
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i9)"_866),
+      qv::Format("(/3x,'*  ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К',20x,i10)"_866)};
+  static const qv::Format fpan[] = {qv::Format("(i4,1x,i8)"), qv::Format("(i4,1x,i9)"), qv::Format("(i4,1x,i10)")};
   const int F2 = 2 * F;
   const int is = static_cast<int>(s);
+  // Digits beyond the eight of the narrowest field: 0 below 10^8, 1 for
+  // 10^8, 2 for 10^9 (the largest scale).
+  const std::size_t wider = is >= 1000000000 ? 2 : is >= 100000000 ? 1 : 0;
   if (show) {
     qv::con().write(cpan, {F2});
-    qv::con().write(cscale, {is});
+    qv::con().write(cscale[wider], {is});
   }
-  ch11.write(fpan, {F2, is});
+  ch11.write(fpan[wider], {F2, is});
 }
 
 }  // namespace
@@ -244,6 +252,36 @@ float T10SCL(const Lam& LAM) {
     s = sgl(10.0 * s);
   }
   return s;
+}
+
+std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
+  // A diagonal entry below 0 is no added mass: the panels do not resolve
+  // the hull (a plate a few millimetres thick on a few panels).
+  for (std::size_t n = 0; n < 6; ++n) {
+    if (LAM[n][n] >= 0.0f) continue;
+    const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(n + 1) + ")";
+    return qv::Refusal{"Added mass " + name +
+                           " must not be below 0: the panels do not resolve the hull (more stations or panels)!!! " +
+                           name + "=",
+                       {LAM[n][n]},
+                       std::nullopt};
+  }
+  // The largest scale, and the widest values its F8.2 fields show.
+  constexpr float SMAX = 1.0e9f;
+  const Lam table = scaled_symmetric_table(LAM, SMAX);
+  for (std::size_t n = 0; n < 6; ++n) {
+    for (std::size_t k = 0; k < 6; ++k) {
+      const float v = table[n][k];
+      if (v >= -9999.99f && v <= 99999.99f) continue;
+      const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(k + 1) + ")";
+      const char* unit = (n < 3) == (k < 3) ? (n < 3 ? "kg" : "kg m2") : "kg m";
+      return qv::Refusal{"Added mass " + name + " is beyond what the table shows at its largest scale 1E+09 " +
+                             "(-1E+13 to 1E+14 " + unit + ")!!! " + name + "=",
+                         {sgl(static_cast<double>(v) * SMAX)},
+                         std::nullopt};
+    }
+  }
+  return std::nullopt;
 }
 
 Lam scaled_symmetric_table(const Lam& LAM, float s) {

@@ -10,9 +10,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "hull.hpp"
 #include "qv/records.hpp"
+#include "qv/refusal.hpp"
 #include "solver.hpp"
 
 namespace qv::addedmass {
@@ -30,6 +32,10 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 // Scale of the table: the power of ten, 1 to 1e9, that brings every entry
 // into its field: positive entries below 1e5, negative ones above -1e4.
 float T10SCL(const Lam& LAM);
+
+// Refuses a table with a diagonal entry below 0, or an entry beyond what
+// its fields show at the largest scale: the entry named, with its value.
+std::optional<qv::Refusal> T10CHK(const Lam& LAM);
 
 // The table as the report shows it: every entry the mean of itself and its
 // mirror entry (the diagonal as it is), divided by the scale s.

@@ -15,10 +15,14 @@ namespace qv::addedmass {
 // Reads the task on `ina` (opened on "INA.") and checks every value the
 // program uses: the settings, switches, main dimensions and hull switches
 // into `set` and `hull`, the station table (shifted and mirrored) into `st`,
-// each point written to `geo` as it is read, and the ellipsoid's semi-axes
-// into `ell`. A value left unset or outside its range is named on the
-// console and the task refused (status 1).
-void RDINA(Unit& ina, Unit& geo, Settings& set, HullInput& hull, StationTable& st, Ellax& ell);
+// and the ellipsoid's semi-axes into `ell`. A value left unset or outside
+// its range is named on the console and the task refused (status 1).
+void RDINA(Unit& ina, Settings& set, HullInput& hull, StationTable& st, Ellax& ell);
+
+// Writes "OUT.geo" on `geo`: the mesh size, then every point of the station
+// table as read (shifted and mirrored, before re-spacing) as a Gmsh point,
+// numbered from 1 over all stations.
+void WRGEO(Unit& geo, const StationTable& st);
 
 // Integral over x of the section areas of the contours (both sides of the
 // centre plane), by the trapezoidal rule across and along the hull.

@@ -69,6 +69,47 @@ TEST(EllipsoidLamb, ModelsAndVeryLargeHullsAsAccurateAsShips) {
   EXPECT_EQ(ship.A0, static_cast<float>(50.0 * 4.8f * 6.25 * own.SA * ELLSTEP));
 }
 
+// Bodies the running sums do not resolve, more than 100 times as long as
+// they are wide, or flat: Lamb's closed form to single precision, A0 + B0 +
+// C0 = 2, nothing negative, from just beyond the band to a needle, a disk
+// and a pontoon. At the edge of the band a slender hull keeps its sums.
+TEST(EllipsoidLamb, SlenderAndFlatBodiesInClosedForm) {
+  struct Case { float A, B, C; };
+  const Case cases[] = {
+      {50.0f, 0.49f, 6.25f},    // just beyond the band: 102 to 1
+      {50.0f, 0.1f, 6.25f},     // the example's hull 0.2 m wide amidships
+      {50.0f, 1e-6f, 6.25f},    // a needle of 5e7 to 1
+      {1000.0f, 100.0f, 0.01f}, // a flat plate
+      {0.05f, 0.0004f, 0.01f},  // a model's ellipsoid, 125 to 1
+      {50.0f, 50.0f, 0.5f},     // a disk 100 m across, 1 m thick: C0 near 2
+      {50.0f, 15.0f, 0.5f},     // a pontoon 100 m x 30 m x 0.5 m
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.A << " " << c.B << " " << c.C);
+    const EllEstimate e = ELLEST(c.A, c.B, c.C);
+    const testing::Lamb L(c.A, c.B, c.C);
+    EXPECT_NEAR(e.A0 / L.A0, 1.0, 1e-6);
+    EXPECT_NEAR(e.B0 / L.B0, 1.0, 1e-6);
+    EXPECT_NEAR(e.C0 / L.C0, 1.0, 1e-6);
+    EXPECT_NEAR(static_cast<double>(e.A0) + e.B0 + e.C0, 2.0, 1e-6);
+    const double m = e.m;
+    // 2 - A0 taken as B0 + C0, exact where A0 lies within rounding of 2.
+    const double want[6] = {m * L.A0 / (L.B0 + L.C0), m * L.B0 / (L.A0 + L.C0), m * L.C0 / (L.A0 + L.B0),
+                            L.l44(m), L.l55(m), L.l66(m)};
+    const double got[6] = {e.l11, e.l22, e.l33, e.l44, e.l55, e.l66};
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_GE(got[i], 0.0) << "entry " << i;
+      if (want[i] == 0.0)
+        EXPECT_EQ(got[i], 0.0) << "entry " << i;  // about an axis of revolution
+      else
+        EXPECT_NEAR(got[i] / want[i], 1.0, 1e-5) << "entry " << i;
+    }
+  }
+  // 100 to 1 lies within the band: the sums of the body scaled into it.
+  const EllSums edge = ELLSUMS(100.0f, 1.0f, 12.5f);
+  EXPECT_EQ(ELLEST(50.0f, 0.5f, 6.25f).B0, static_cast<float>(100.0 * 1.0f * 12.5 * edge.SB * ELLSTEP));
+}
+
 // The running sums in vector form, with every instruction set the processor
 // runs, against the plain loop over all 2 000 000 abscissae: equal bits. The semi-axes run from a model to a large ship, with
 // equal axes, a zero half-breadth (whose first term is not a number), and

@@ -120,8 +120,8 @@ TEST(HullProgram, FortyFiveStationsAreAccepted) {
 }
 
 // A refused task: status 1, the console line naming the value, "INA." kept
-// as it was, "OUT.geo" and an earlier "OUTA." left without records, nothing
-// computed.
+// as it was, an earlier "OUTA." left without records, no "OUT.geo" created,
+// nothing computed.
 void expect_refused(const std::string& ina, const std::string& line, const std::string& typed = "\n",
                     const char* listing = nullptr) {
   TempDir dir;
@@ -131,7 +131,7 @@ void expect_refused(const std::string& ina, const std::string& line, const std::
   EXPECT_EQ(r.status, 1) << r.err;
   EXPECT_TRUE(has_line(r.out, line)) << r.out;
   EXPECT_EQ(dir.read("INA"), ina);
-  EXPECT_EQ(dir.read("OUT.geo"), "");
+  EXPECT_FALSE(dir.exists("OUT.geo"));
   EXPECT_EQ(dir.read("OUTA"), "");
   if (listing) {
     EXPECT_EQ(dir.read(listing), "") << "the listing of a refused task";
@@ -213,20 +213,37 @@ TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
       {"one point", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n1\n" + stations(3, 1),
        "  Error - Number of points on station is less 2!"},
       {"zero length", "1025 40 100 1 1 1000 0 0 0 0", "0 2\n3 0 0\n2\n" + stations(3, 2),
-       " Length L must be 0.1 to 5000 m!!! L=   0.0000000    "},
+       " Length L must be 0.1 to 1999 m!!! L=   0.0000000    "},
       {"length in mm", "1025 40 100 1 1 1000 0 0 0 0", "20000 2\n3 0 0\n2\n" + stations(3, 2),
-       " Length L must be 0.1 to 5000 m!!! L=   20000.000    "},
+       " Length L must be 0.1 to 1999 m!!! L=   20000.000    "},
       {"negative draught", "1025 40 100 1 1 1000 0 0 0 0", "20 -2\n3 0 0\n2\n" + stations(3, 2),
-       " Draught T must be 0.01 to 300 m!!! T=  -2.0000000    "},
+       " Draught T must be 0.01 to 99 m!!! T=  -2.0000000    "},
       {"shift 1e30", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 1e30\n2\n" + stations(3, 2),
-       " Vertical shift ZSHIFT must be -300 to 300 m!!! ZSHIFT=  1.00000002E+30"},
+       " Vertical shift ZSHIFT must be -99 to 99 m!!! ZSHIFT=  1.00000002E+30"},
       {"negative half-breadth", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 0.5 1.0\n1.0 1.5 -2.0\n0.2 0.4 0.6\n",
-       " Station 2, value 3: Half-breadth y must be 0 to 500 m!!! y=  -2.0000000    "},
-      {"half-breadth in mm", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 500 1000\n1.0 1.5 2.0\n0.2 0.4 0.6\n",
-       " Station 1, value 3: Half-breadth y must be 0 to 500 m!!! y=   1000.0000    "},
+       " Station 2, value 3: Half-breadth y must be 0 to 99 m!!! y=  -2.0000000    "},
+      {"half-breadth in cm", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n3\n0 50 100\n1.0 1.5 2.0\n0.2 0.4 0.6\n",
+       " Station 1, value 3: Half-breadth y must be 0 to 99 m!!! y=   100.00000    "},
+      // The points of "OUT.geo": x in F8.3, y and z in F7.3 (a keel at
+      // -100 m would not fit).
+      {"length of 2 km", "1025 40 100 1 1 1000 0 0 0 0", "2000 2\n3 0 0\n2\n" + stations(3, 2),
+       " Length L must be 0.1 to 1999 m!!! L=   2000.0000    "},
+      {"draught of 100 m", "1025 40 100 1 1 1000 0 0 0 0", "20 100\n3 0 0\n2\n" + stations(3, 2),
+       " Draught T must be 0.01 to 99 m!!! T=   100.00000    "},
+      {"keel lowered to 110 m", "1025 40 100 1 1 1000 0 0 0 0", "20 60\n3 1 50\n2\n" + stations(3, 2),
+       " Depth of the keel T+ZSHIFT must be -99 to 99 m!!! T+ZSHIFT=   110.00000    "},
       // The equivalent ellipsoid's integrals divide by its half-breadth.
       {"all half-breadths 0", "1025 40 100 1 1 1000 0 0 0 0", "20 2\n3 0 0\n2\n0 0\n0 0\n0 0\n",
        "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
+      // An ellipsoid 1e7 times as long as it is wide: its sway added mass
+      // is 1.2e6 times its mass, beyond the field of k22; at 1e-15 m the
+      // ratio grows beyond every number.
+      {"ellipsoid of a needle", "1025 40 100 1 1 1000 0 0 0 0", "100 6.25\n3 0 0\n2\n1 5e-6\n1 1\n1 1\n",
+       " Equivalent ellipsoid 2A x 2B x C = 100 x 1E-05 x 6.25 m: ratio k22 must be 0 to 999999!!! "
+       "k22=   1221562.1    "},
+      {"ellipsoid of no breadth", "1025 40 100 1 1 1000 0 0 0 0", "0.1 0.01\n3 0 0\n2\n1 1e-45\n1 1\n1 1\n",
+       " Equivalent ellipsoid 2A x 2B x C = 0.1 x 3E-45 x 0.01 m: ratio k22 must be 0 to 999999!!! "
+       "k22=        Infinity"},
       // The sea bed below the hull: the keel 2 m deep, 3.5 m when lowered
       // by 1.5 m; with the bottom rising 10 degrees toward the bow the keel
       // at x = 10 lies 10 sin 10° + 2 cos 10° = 3.70610 m from it.
@@ -295,20 +312,27 @@ TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
     const char* line;      // the refusal's line
   } cases[] = {
       {"every value at its lower bound", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
-       "0 -300", 2, "0", 1,
+       "0 -99", 2, "0", 1,
        "  Error - Half-breadth at the waterline of station 1 must be more 0! B=   0.0000000    "},
       {"lower bounds, a waterline breadth", "900 1 0 0.001 1 0.01 -45 -99999 -99999 -2147483647", "0.1 0.01", 2,
-       "0 -300", 2, "0.005", 0, nullptr},
-      {"every value at its upper bound", "1100 99999 100 10 2 99999 45 999999 999999 2147483647", "5000 300", 45,
-       "1 300", 25, "500", 0, nullptr},
+       "0 -99", 2, "0.005", 0, nullptr},
+      // The added masses of a hull 2 km long, 198 m wide and 99 m deep are
+      // beyond what the table shows at its largest scale.
+      {"every value at its upper bound", "1100 99999 100 10 2 99999 45 999999 999999 2147483647", "1999 99", 45,
+       "1 0", 25, "99", 1,
+       " Added mass LAM(6,6) is beyond what the table shows at its largest scale 1E+09 (-1E+13 to 1E+14 kg m2)!!! "
+       "LAM(6,6)="},
+      {"a plate 1 cm thick and 99 m deep on four panels", "1025 40 100 1 1 1000 0 0 0 0", "100 99", 3, "1 0", 2,
+       "0.005", 1, " Added mass LAM(2,2) must not be below 0: the panels do not resolve the hull"},
+      {"the keel at its lowest", "1025 40 100 0.1 1 1000 0 0 0 0", "20 49.5", 3, "1 49.5", 2, "10", 0, nullptr},
       {"a model in a towing tank", "1000 1600 100 0.001 1 1000 0 0 0 0", "1 0.05", 21, "1 0", 6, "0.075", 0, nullptr},
-      {"the largest hull in shallow water on a steep bottom", "1100 1600 100 0.001 1 2000 45 0 0 0", "5000 300",
-       45, "0 0", 50, "500", 0, nullptr},
-      // 2500 sin 45° + 300 cos 45° = 1979.899 m
-      {"the largest hull on a steep bottom that cuts it", "1100 1600 100 0.001 1 1900 45 0 0 0", "5000 300", 45,
-       "0 0", 50, "500", 1,
-       " Water depth DEPTH must exceed 1979.8988 m, the lowest point of the hull square to the bottom!!! "
-       "DEPTH=   1900.0000    "},
+      {"a hull of 600 m in shallow water on a steep bottom", "1100 1600 100 0.001 1 260 45 0 0 0", "600 30",
+       45, "0 0", 50, "40", 0, nullptr},
+      // 300 sin 45° + 30 cos 45° = 233.345 m
+      {"a hull of 600 m on a steep bottom that cuts it", "1100 1600 100 0.001 1 230 45 0 0 0", "600 30", 45,
+       "0 0", 50, "40", 1,
+       " Water depth DEPTH must exceed 233.34525 m, the lowest point of the hull square to the bottom!!! "
+       "DEPTH=   230.00000    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -319,11 +343,36 @@ TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
     const auto r = run_program(kProgram, dir);
     ASSERT_EQ(r.status, c.status) << r.err << r.out;
     if (c.status == 1) {
-      EXPECT_TRUE(has_line(r.out, c.line)) << r.out;
+      EXPECT_NE(r.out.find(c.line), std::string::npos) << r.out;
+      EXPECT_EQ(dir.listing(), "INA");
       continue;
     }
     const std::string outa = dir.read("OUTA");
     EXPECT_EQ(std::count(outa.begin(), outa.end(), '\n'), 20) << outa;
+    EXPECT_EQ(outa.find('*'), std::string::npos) << outa;
+    EXPECT_EQ(dir.read("OUT.geo").find('*'), std::string::npos);
+  }
+}
+
+// A refusal in a folder that holds only the task, before anything is
+// computed and after: the task is all the folder holds afterwards.
+TEST(HullProgram, RefusalInAFreshFolderCreatesNoFile) {
+  const struct {
+    const char* what;
+    std::string ina;
+    const char* typed;
+  } cases[] = {
+      {"a value out of its range", task("20 2\n3 0 0\n3\n0 0.5 1.0\n1.0 1.5 -2.0\n0.2 0.4 0.6\n"), "\n"},
+      {"a typed result name, once the masses are computed",
+       "Test hull\n1025 40 100 1 1 1000 0 0 0 0\n0 0 0 2 0 0 0 0 0 0\n" + hull3("0", "0"), "OUTA\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    dir.write("INA", c.ina);
+    const auto r = run_program(kProgram, dir, c.typed);
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(dir.listing(), "INA");
   }
 }
 
@@ -336,8 +385,7 @@ TEST(HullProgram, MissingTaskFile) {
 }
 
 // A task file that ends too early: the file failure, the task kept, and the
-// results of an earlier run left without records, "OUT.geo" too, whose head
-// this run had written before the hull's lines.
+// results of an earlier run, "OUTA" and "OUT.geo", left without records.
 TEST(HullProgram, TruncatedTaskFileIsAFileFailure) {
   TempDir dir;
   const std::string ina = task("20 2\n3 0 0\n3\n1 1 1\n1 1\n");

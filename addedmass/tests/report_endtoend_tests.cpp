@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "ellipsoid_lamb.hpp"
 #include "qv_testing.hpp"
@@ -18,6 +19,21 @@ using qv::testing::read_file;
 using qv::testing::TempDir;
 
 std::string data(const char* name) { return read_file(std::string(QV_TEST_DATA) + "/" + name); }
+
+// Runs the task `ina` in a scratch folder: the records of "OUTA." (with
+// their CR), none when the run does not end with its results.
+std::vector<std::string> outa_records(const std::string& ina) {
+  TempDir dir;
+  dir.write("INA", ina);
+  const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
+  EXPECT_EQ(r.status, 0) << r.err;
+  if (r.status != 0) return {};
+  std::istringstream out(dir.read("OUTA"));
+  std::string line;
+  std::vector<std::string> recs;
+  while (std::getline(out, line)) recs.push_back(line);
+  return recs;
+}
 
 // Three stations of two points, four triangles: every figure of the
 // results was worked out independently in single precision.
@@ -42,6 +58,23 @@ TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
     EXPECT_EQ(dir.read("OUT.geo"), crlf(data("report_e2e_OUT.geo")));
     EXPECT_FALSE(dir.exists("INA"));
   }
+}
+
+// A hull of a VLCC's size (320 x 58 x 21 m, three stations of boxy
+// sections, eight panels): its yaw added mass is above 10^12 kg m2, so the
+// scale is 10^8, written whole, and the record splits at blanks.
+TEST(ReportEndToEnd, LargestShipsScaleReadAtBlanks) {
+  const std::vector<std::string> recs =
+      outa_records(crlf("VLCC 320 x 58 x 21\n1025 4 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
+                        "320 21\n3 1 0\n2\n24 29\n29 29\n24 29\n"));
+  ASSERT_EQ(recs.size(), 20u);
+  EXPECT_EQ(recs[11], "   8 100000000\r");
+  std::istringstream split(recs[11]);
+  long long panels = 0, scale = 0;
+  split >> panels >> scale;
+  EXPECT_EQ(panels, 8);
+  EXPECT_EQ(scale, 100000000);
+  EXPECT_EQ(recs[9], "   | 6 |    0.00 |    0.00 |    0.00 |    0.00 |    0.00 |25784.59 |\r");
 }
 
 // An ellipsoid of semi-axes 5, 1 and 0.6 m given by the offsets of its
@@ -69,15 +102,7 @@ TEST(ReportEndToEnd, EllipsoidAgainstLamb) {
     }
     ina << "\n";
   }
-  TempDir dir;
-  dir.write("INA", crlf(ina.str()));
-  const auto r = qv::testing::run_program("Quelvarion_AddedMass", dir);
-  ASSERT_EQ(r.status, 0) << r.err;
-
-  std::istringstream out(dir.read("OUTA"));
-  std::string line;
-  std::vector<std::string> recs;
-  while (std::getline(out, line)) recs.push_back(line);
+  const std::vector<std::string> recs = outa_records(crlf(ina.str()));
   ASSERT_EQ(recs.size(), 20u);
 
   // Records 13 to 19: 2A, 2B, C; mass; inertia; added masses; ratios.

@@ -159,6 +159,34 @@ TEST(ReportResults, FileNamesTypedOnTheConsole) {
   }
 }
 
+// Record 12 and its console line: the scale is the number it is, in eight
+// columns while it fits them and as wide as its digits from 10^8 on, so
+// that the record splits at blanks into the panel count and the scale.
+TEST(ReportResults, ScaleWrittenWholeForTheLargestShips) {
+  struct Case { float entry; const char* record; const char* console; };
+  const Case cases[] = {
+      {5.0e7f, "  20     1000", "    1000"},
+      {1.1e12f, "  20 100000000", "100000000"},   // pitch of a 320 m VLCC
+      {2.0e13f, "  20 1000000000", "1000000000"},  // the largest scale
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.record);
+    InTempDir wd;
+    ConsoleCapture con("RES\n");
+    qv::Unit ch11(11);
+    Lam LAM{};
+    LAM[0][0] = 50.0f;
+    LAM[4][4] = c.entry;
+    T10PRB(10, LAM, sample_settings(0, 1), sample_ellax, ch11);
+    const std::string res = wd.dir().read("RES");
+    EXPECT_NE(res.find("+\r\n" + std::string(c.record) + "\r\n"), std::string::npos) << res;
+    EXPECT_NE(con.text().find(std::string("ПРИСОЕДИНЕННЫЕ МAССЫ ОТНЕСЕНЫ К"_866) + std::string(20, ' ') +
+                              c.console + "\r\n"),
+              std::string::npos)
+        << con.text();
+  }
+}
+
 TEST(ReportListing, WithoutTheSwitchOnlyHandsOnSpanAndSlope) {
   InTempDir wd;
   ConsoleCapture con;
