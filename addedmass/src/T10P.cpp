@@ -241,6 +241,14 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   write_station_listing(ch11, st);
 }
 
+namespace {
+
+// Whether an entry of the scaled table fits its F8.2 field: -9999.99 to
+// 99999.99, the widest it holds.
+bool entry_fits(float v) { return v >= -9999.99f && v <= 99999.99f; }
+
+}  // namespace
+
 float T10SCL(const Lam& LAM) {
   float vmax = 0.0f;
   for (const auto& row : LAM)
@@ -251,6 +259,16 @@ float T10SCL(const Lam& LAM) {
     if (v > vmax) break;
     s = sgl(10.0 * s);
   }
+  // An entry just inside the bound at that scale can still round out of its
+  // field (-99 999.97 at the scale 10 is -9999.997, shown as "-10000.00"):
+  // the next scale then.
+  const auto fits = [&LAM](float scale) {
+    for (const auto& row : scaled_symmetric_table(LAM, scale))
+      for (float e : row)
+        if (!entry_fits(e)) return false;
+    return true;
+  };
+  while (s < 1.0e9f && !fits(s)) s = sgl(10.0 * s);
   return s;
 }
 
@@ -272,7 +290,7 @@ std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
   for (std::size_t n = 0; n < 6; ++n) {
     for (std::size_t k = 0; k < 6; ++k) {
       const float v = table[n][k];
-      if (v >= -9999.99f && v <= 99999.99f) continue;
+      if (entry_fits(v)) continue;
       const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(k + 1) + ")";
       const char* unit = (n < 3) == (k < 3) ? (n < 3 ? "kg" : "kg m2") : "kg m";
       return qv::Refusal{"Added mass " + name + " is beyond what the table shows at its largest scale 1E+09 " +

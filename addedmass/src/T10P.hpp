@@ -30,7 +30,8 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
             BotGeo& bot, qv::Unit& ch11);
 
 // Scale of the table: the power of ten, 1 to 1e9, that brings every entry
-// into its field: positive entries below 1e5, negative ones above -1e4.
+// into its field: positive entries below 1e5, negative ones above -1e4, and
+// every entry of the scaled table within what its F8.2 field shows.
 float T10SCL(const Lam& LAM);
 
 // Refuses a table with a diagonal entry below 0, or an entry beyond what

@@ -41,11 +41,14 @@ TEST(ReportScale, PowerOfTenThatBringsEveryEntryIntoItsField) {
       {1.0e6f, 100.0f},   {1.0e12f, 1.0e8f}, {1.0e13f, 1.0e9f},  {1.0e20f, 1.0e9f},
       // negative entries: "-9999.99" is the widest that F8.2 holds
       {-9999.0f, 1.0f},   {-10000.0f, 10.0f}, {-2.4e5f, 100.0f},
+      // a negative entry within the last half hundredth above the bound
+      // rounds out of its field at that scale ("-10000.00"): the next one
+      {-99999.0f, 10.0f}, {-99999.97f, 100.0f}, {999999.94f, 10.0f},
   };
   for (const Case& c : cases) {
     Lam LAM{};
     LAM[0][0] = 50.0f;
-    LAM[2][4] = c.entry;
+    LAM[2][4] = LAM[4][2] = c.entry;
     EXPECT_EQ(T10SCL(LAM), c.scale) << c.entry;
   }
 }
