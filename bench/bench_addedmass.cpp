@@ -88,8 +88,8 @@ void boundary(const PanelSet& pan, ModeColumns& BC) {
 // as the program does; the yardstick integrates the near pairs in both.
 struct Form {
   const Kernels* set;
-  void influ(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, NearPotentials& near) const {
-    if (set) INFLU(p, deep, bot, inf, &near, *set); else scalar::INFLU(p, deep, bot, inf);
+  void influ(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf, NearPotentials& near) const {
+    if (set) INFLU(p, kind, bot, inf, &near, *set); else scalar::INFLU(p, kind, bot, inf);
   }
   float sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) const {
     return set ? SWEEP(inf, BC, SIG, *set) : scalar::SWEEP(inf, BC, SIG);
@@ -114,7 +114,7 @@ struct Solved {
   Solved() {
     BotGeo bot;
     BOTSET(bot, DEEP);
-    INFLU(*h.pan, true, bot, inf, &near);
+    INFLU(*h.pan, Images::Deep, bot, inf, &near);
     boundary(*h.pan, *BC);
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     for (float R = 1e9f; R > EPS; ++sweeps) R = SWEEP(inf, *BC, *SIG);
@@ -132,7 +132,7 @@ void Tables(benchmark::State& state, const Form* f) {
   Influence inf;
   NearPotentials near;
   for (auto _ : state) {
-    f->influ(*h.pan, true, bot, inf, near);
+    f->influ(*h.pan, Images::Deep, bot, inf, near);
     benchmark::DoNotOptimize(inf.K.data());
   }
 }
@@ -194,7 +194,7 @@ void WholeRun(benchmark::State& state, const Form* f) {
     BOTSET(bot, DEEP);
     Influence inf;
     NearPotentials near;
-    f->influ(*h.pan, true, bot, inf, near);
+    f->influ(*h.pan, Images::Deep, bot, inf, near);
     auto SIG = std::make_unique<SigTable>();
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     while (f->sweep(inf, *BC, *SIG) > EPS) {

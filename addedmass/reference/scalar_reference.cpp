@@ -71,15 +71,177 @@ void potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc
   }
 }
 
+// Between the free surface and the bottom, one pair after another, as the
+// influence factors.
+void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc, PhiTable& PHI) {
+  const int F = p.F;
+  const ImageSeries& ser = sc.series;
+  const auto N = static_cast<std::size_t>(F);
+  for (int i = 0; i < F; ++i) {
+    const auto si = static_cast<std::size_t>(i);
+    double phi[6] = {0, 0, 0, 0, 0, 0};
+    for (int j = 0; j < F; ++j) {
+      const auto sj = static_cast<std::size_t>(j);
+      const float dx = sgl(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
+      const float dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
+      const float dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float rn = sc.nf.rn[sj];
+      const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
+      bool near = i == j || rd < rn || ri < rn;
+      const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
+      double eS = 0.0, eD = 0.0, aS = 0.0, aD = 0.0;
+      for (std::size_t q = 0; q < ser.img.size(); ++q) {
+        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - p.PCX[si]);
+        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - p.PCZ[si]);
+        const float r = dist(bx, dy, bz), rb = dist(bx, dyi, bz);
+        const double u = 1.0 / static_cast<double>(r), ub = 1.0 / static_cast<double>(rb);
+        const double S = u + ub, D = u - ub, sg = ser.img[q].sign;
+        eS += S - 2.0 * ser.img[q].reg;
+        eD += D;
+        aS += sg * S;
+        aD += sg * D;
+        near = near || r < rn || rb < rn;
+      }
+      if (ser.tail) {
+        const double pe = tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz);
+        const double pei = tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz);
+        const double po = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz);
+        const double poi = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz);
+        eS += pe + pei;
+        eD += pe - pei;
+        aS += po + poi;
+        aD += po - poi;
+      }
+      if (ser.far) {
+        const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]};
+        const double u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
+        const double ub[3] = {p.PCX[sj], -static_cast<double>(p.PCY[sj]), p.PCZ[sj]};
+        const double pe = form_potential(ser.form[0], u, v), pei = form_potential(ser.form[0], ub, v);
+        const double po = form_potential(ser.form[1], u, v), poi = form_potential(ser.form[1], ub, v);
+        eS += pe + pei;
+        eD += pe - pei;
+        aS += po + poi;
+        aD += po - poi;
+      }
+      float f[6];
+      if (near) {
+        LayerFactors lf;
+        near_layer(sc.nf, i, j, lf);
+        f[0] = lf.SR;
+        f[1] = f[5] = lf.DR;
+        f[2] = f[4] = lf.S;
+        f[3] = lf.D;
+      } else {
+        const double Ej = sc.w[sj];
+        f[0] = sgl(Ej * ((ud + ui) + eS));
+        f[1] = f[5] = sgl(Ej * ((ud - ui) + eD));
+        f[2] = f[4] = sgl(Ej * ((ud + ui) + aS));
+        f[3] = sgl(Ej * ((ud - ui) + aD));
+      }
+      for (std::size_t m = 0; m < 6; ++m) phi[m] += static_cast<double>(s[m][sj]) * f[m];
+    }
+    for (std::size_t m = 0; m < 6; ++m) PHI[m][si] = phi[m];
+  }
+}
+
 }  // namespace
 
-void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) {
+namespace {
+
+// Between the free surface and the bottom, one pair after another: the
+// double body itself, each image of the series in its order, the remainder.
+void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf) {
   const int F = p.F;
+  const ImageSeries& ser = sc.series;
+  const auto N = static_cast<std::size_t>(F);
+  for (int i = 0; i < F; ++i) {
+    const auto si = static_cast<std::size_t>(i);
+    const float xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
+    const double n[3] = {p.PNX[si], p.PNY[si], p.PNZ[si]};
+    for (int j = 0; j < F; ++j) {
+      const auto sj = static_cast<std::size_t>(j);
+      const float yj = p.PCY[sj];
+      const float dx = sgl(static_cast<double>(p.PCX[sj]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      const float rn = sc.nf.rn[sj];
+      float rd, ri;
+      const double td = normal_term(dx, dy, dz, n, rd);
+      const double ti = normal_term(dx, dyi, dz, n, ri);
+      bool near = i == j || rd < rn || ri < rn;
+      double eE = 0.0, eO = 0.0, aE = 0.0, aO = 0.0;
+      for (std::size_t q = 0; q < ser.img.size(); ++q) {
+        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - xi);
+        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - zi);
+        float r, rb;
+        const double t = normal_term(bx, dy, bz, n, r);
+        const double tb = normal_term(bx, dyi, bz, n, rb);
+        const double E = t + tb, O = t - tb, sg = ser.img[q].sign;
+        eE += E;
+        eO += O;
+        aE += sg * E;
+        aO += sg * O;
+        near = near || r < rn || rb < rn;
+      }
+      if (ser.tail) {
+        const double ne = tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]);
+        const double nei = tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]);
+        const double no = tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]);
+        const double noi = tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]);
+        eE += ne + nei;
+        eO += ne - nei;
+        aE += no + noi;
+        aO += no - noi;
+      }
+      if (ser.far) {
+        const double v[3] = {xi, yi, zi};
+        const double u[3] = {p.PCX[sj], yj, p.PCZ[sj]}, ub[3] = {p.PCX[sj], -static_cast<double>(yj), p.PCZ[sj]};
+        const double ne = form_normal(ser.form[0], u, v, n), nei = form_normal(ser.form[0], ub, v, n);
+        const double no = form_normal(ser.form[1], u, v, n), noi = form_normal(ser.form[1], ub, v, n);
+        eE += ne + nei;
+        eO += ne - nei;
+        aE += no + noi;
+        aO += no - noi;
+      }
+      const std::size_t at = si * N + sj;
+      const double c = sc.w[sj];
+      if (near) {
+        LayerFactors f;
+        near_layer(sc.nf, i, j, f);
+        inf.K[at] = f.K;
+        inf.KP[at] = f.KP;
+        inf.KR[at] = f.KR;
+        inf.KPR[at] = f.KPR;
+      } else {
+        inf.K[at] = sgl(c * ((td + ti) + aE));
+        inf.KP[at] = sgl(c * ((td - ti) + aO));
+        inf.KR[at] = sgl(c * ((td + ti) + eE));
+        inf.KPR[at] = sgl(c * ((td - ti) + eO));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void INFLU(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf) {
+  const int F = p.F;
+  const bool deep = kind == Images::Deep;
   inf.F = F;
   inf.K.assign(static_cast<std::size_t>(F) * static_cast<std::size_t>(F), 0.0f);
   inf.KP.assign(inf.K.size(), 0.0f);
+  inf.KR.clear();
+  inf.KPR.clear();
   SourceColumns sc;
-  source_columns(p, CSRC, deep ? nullptr : &bot, sc);
+  source_columns(p, CSRC, kind, bot, sc);
+  if (kind == Images::Layer) {
+    inf.KR.assign(inf.K.size(), 0.0f);
+    inf.KPR.assign(inf.K.size(), 0.0f);
+    layer_influence(p, sc, inf);
+    return;
+  }
 
   for (int i = 1; i <= F; ++i) {
     const float xi = p.PCX[ix(i)], yi = p.PCY[ix(i)], zi = p.PCZ[ix(i)];
@@ -128,18 +290,22 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   float* s5 = SIG[4].data();
   float* s6 = SIG[5].data();
   for (int i = 0; i < F; ++i) {
-    const float* K = &inf.K[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
-    const float* KP = &inf.KP[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
+    const std::size_t row = static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
+    const float* T1 = &inf.of_mode(1)[row];
+    const float* T2 = &inf.of_mode(2)[row];
+    const float* T3 = &inf.of_mode(3)[row];
+    const float* T4 = &inf.of_mode(4)[row];
+    const float* T5 = &inf.of_mode(5)[row];
+    const float* T6 = &inf.of_mode(6)[row];
     double part[6][SWEEPLANES] = {};
     for (int j = 0; j < F; ++j) {
-      const double k = K[j], kp = KP[j];
       double* p = &part[0][0] + j % SWEEPLANES;
-      p[0 * SWEEPLANES] = p[0 * SWEEPLANES] + s1[j] * k;
-      p[1 * SWEEPLANES] = p[1 * SWEEPLANES] + s2[j] * kp;
-      p[2 * SWEEPLANES] = p[2 * SWEEPLANES] + s3[j] * k;
-      p[3 * SWEEPLANES] = p[3 * SWEEPLANES] + s4[j] * kp;
-      p[4 * SWEEPLANES] = p[4 * SWEEPLANES] + s5[j] * k;
-      p[5 * SWEEPLANES] = p[5 * SWEEPLANES] + s6[j] * kp;
+      p[0 * SWEEPLANES] = p[0 * SWEEPLANES] + s1[j] * static_cast<double>(T1[j]);
+      p[1 * SWEEPLANES] = p[1 * SWEEPLANES] + s2[j] * static_cast<double>(T2[j]);
+      p[2 * SWEEPLANES] = p[2 * SWEEPLANES] + s3[j] * static_cast<double>(T3[j]);
+      p[3 * SWEEPLANES] = p[3 * SWEEPLANES] + s4[j] * static_cast<double>(T4[j]);
+      p[4 * SWEEPLANES] = p[4 * SWEEPLANES] + s5[j] * static_cast<double>(T5[j]);
+      p[5 * SWEEPLANES] = p[5 * SWEEPLANES] + s6[j] * static_cast<double>(T6[j]);
     }
     float a[6];
     for (int m = 0; m < 6; ++m) {
@@ -165,7 +331,7 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
 
 void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
   SourceColumns sc;
-  source_columns(p, E0, nullptr, sc);
+  source_columns(p, E0, Images::Deep, BotGeo{}, sc);
   potentials(p, SIGMA, sc, PHI,
              [](std::size_t, std::size_t, float dx, float dy, float dz, float dyi, double Ej, float rn, float& Sf,
                 float& Df) {
@@ -179,7 +345,12 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
   SourceColumns sc;
-  source_columns(p, E0, &bot, sc);
+  if (bot.LAYER) {
+    source_columns(p, E0, Images::Layer, bot, sc);
+    layer_potentials(p, SIGMA, sc, PHI);
+    return;
+  }
+  source_columns(p, E0, Images::Bottom, bot, sc);
   potentials(p, SIGMA, sc, PHI,
              [&](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, double Ej, float rn,
                  float& Sf, float& Df) {

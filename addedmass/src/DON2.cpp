@@ -57,6 +57,10 @@ SolveStatus solve_strengths(RunState& run, qv::RecordOut& log) {
     SETMOD(k, run.MODVEC);
     BCMODE(run.pan, run.MODVEC, k, run.BC);
   }
+  // A double body stands for the hull under a free surface, which at finite
+  // depth reflects it in turn with the bottom; a hull not mirrored is a body
+  // that only the bottom bounds.
+  run.BOTGEO.LAYER = run.hull.MIRROR == 1.0f;
   return T5AB(run.pan, run.BC, run.set.EPS, run.set.DEPTH, run.set.iflag(7), run.BOTGEO, run.NEAR, log);
 }
 

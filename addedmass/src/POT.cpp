@@ -17,15 +17,16 @@ namespace qv::addedmass {
 void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near,
            const Kernels& set) {
   SourceColumns sc;
-  source_columns(p, E0, nullptr, sc);
-  set.potentials(sc.cols(), p.F, true, near, SIGMA, PHI);
+  source_columns(p, E0, Images::Deep, BotGeo{}, sc);
+  set.potentials(sc.cols(), p.F, Images::Deep, near, SIGMA, PHI);
 }
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const NearPotentials* near,
            const Kernels& set) {
+  const Images kind = bot.LAYER ? Images::Layer : Images::Bottom;
   SourceColumns sc;
-  source_columns(p, E0, &bot, sc);
-  set.potentials(sc.cols(), p.F, false, near, SIGMA, PHI);
+  source_columns(p, E0, kind, bot, sc);
+  set.potentials(sc.cols(), p.F, kind, near, SIGMA, PHI);
 }
 
 }  // namespace qv::addedmass

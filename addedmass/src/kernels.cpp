@@ -100,7 +100,7 @@ template <bool Deep>
 template <bool Deep>
 [[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float* __restrict K,
                                                   float* __restrict KP, NearPotentials* kept) {
-  if (kept) kept->start(F, !Deep);
+  if (kept) kept->start(F, Deep ? Images::Deep : Images::Bottom);
   std::vector<float> near(static_cast<std::size_t>(F));
   float* __restrict nr = near.data();
   for (int i = 0; i < F; ++i) {
@@ -124,12 +124,148 @@ template <bool Deep>
   }
 }
 
-[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float* K, float* KP,
+// Between the free surface and the bottom: the double body itself (the
+// source and its centre-plane image), then each image of the series in its
+// order, then the remainder beyond the last, each summed over the sources j
+// in one vector loop; the four factors of a pair formed from the sums.
+struct LayerRow {
+  std::vector<double> own0, own1, eE, eO, aE, aO;
+  std::vector<float> near;
+  explicit LayerRow(int F)
+      : own0(static_cast<std::size_t>(F)), own1(own0.size()), eE(own0.size()), eO(own0.size()), aE(own0.size()),
+        aO(own0.size()), near(own0.size()) {}
+  void clear() {
+    std::fill(eE.begin(), eE.end(), 0.0);
+    std::fill(eO.begin(), eO.end(), 0.0);
+    std::fill(aE.begin(), aE.end(), 0.0);
+    std::fill(aO.begin(), aO.end(), 0.0);
+  }
+};
+
+// The normal velocity −(d·n)/r³ of a unit source at the offset (a, b, c),
+// its distance r (the squared distance guarded against 0).
+[[gnu::always_inline]] inline double normal_term(float a, float b, float c, double nx, double ny, double nz,
+                                                 float& r) {
+  const float r2 = guard(len2(a, b, c));
+  r = root(r2);
+  return -(a * nx + b * ny + c * nz) / (static_cast<double>(r) * r2);
+}
+
+[[gnu::always_inline]] inline void layer_influence_rows(const PairColumns& s, int F, float* const* T,
+                                                        NearPotentials* kept) {
+  if (kept) kept->start(F, Images::Layer);
+  const ImageSeries& ser = *s.series;
+  const auto N = static_cast<std::size_t>(F);
+  LayerRow w(F);
+  double* __restrict own0 = w.own0.data();
+  double* __restrict own1 = w.own1.data();
+  double* __restrict eE = w.eE.data();
+  double* __restrict eO = w.eO.data();
+  double* __restrict aE = w.aE.data();
+  double* __restrict aO = w.aO.data();
+  float* __restrict nr = w.near.data();
+  for (int i = 0; i < F; ++i) {
+    const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+    const double nx = s.nx[i], ny = s.ny[i], nz = s.nz[i];
+    for (int j = 0; j < F; ++j) {
+      const float yj = s.y[j];
+      const float dx = sgl(static_cast<double>(s.x[j]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float dz = sgl(static_cast<double>(s.z[j]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      float rd, ri;
+      const double td = normal_term(dx, dy, dz, nx, ny, nz, rd);
+      const double ti = normal_term(dx, dyi, dz, nx, ny, nz, ri);
+      own0[j] = td + ti;
+      own1[j] = td - ti;
+      nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
+    }
+    w.clear();
+    for (std::size_t q = 0; q < ser.img.size(); ++q) {
+      const float* __restrict xq = s.xs + q * N;
+      const float* __restrict zq = s.zs + q * N;
+      const double sg = ser.img[q].sign;
+      for (int j = 0; j < F; ++j) {
+        const float yj = s.y[j];
+        const float bx = sgl(static_cast<double>(xq[j]) - xi);
+        const float dy = sgl(static_cast<double>(yj) - yi);
+        const float bz = sgl(static_cast<double>(zq[j]) - zi);
+        const float dyi = sgl(-static_cast<double>(yj) - yi);
+        float r, ri;
+        const double t = normal_term(bx, dy, bz, nx, ny, nz, r);
+        const double ti = normal_term(bx, dyi, bz, nx, ny, nz, ri);
+        const double E = t + ti, O = t - ti;
+        eE[j] += E;
+        eO[j] += O;
+        aE[j] += sg * E;
+        aO[j] += sg * O;
+        if (r < s.rn[j] || ri < s.rn[j]) nr[j] = 1.0f;
+      }
+    }
+    if (ser.tail) {
+      for (int j = 0; j < F; ++j) {
+        const float yj = s.y[j];
+        const double dx = sgl(static_cast<double>(s.x[j]) - xi);
+        const double dy = sgl(static_cast<double>(yj) - yi);
+        const double dz = sgl(static_cast<double>(s.z[j]) - zi);
+        const double dyi = sgl(-static_cast<double>(yj) - yi);
+        const double ne = tail_normal(ser.t3e, ser.t5e, dx, dy, dz, nx, ny, nz);
+        const double nei = tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, nx, ny, nz);
+        const double no = tail_normal(ser.t3o, ser.t5o, dx, dy, dz, nx, ny, nz);
+        const double noi = tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, nx, ny, nz);
+        eE[j] += ne + nei;
+        eO[j] += ne - nei;
+        aE[j] += no + noi;
+        aO[j] += no - noi;
+      }
+    }
+    if (ser.far) {
+      const double v[3] = {xi, yi, zi}, n[3] = {nx, ny, nz};
+      for (int j = 0; j < F; ++j) {
+        const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
+        const double ne = form_normal(ser.form[0], u, v, n), nei = form_normal(ser.form[0], ui, v, n);
+        const double no = form_normal(ser.form[1], u, v, n), noi = form_normal(ser.form[1], ui, v, n);
+        eE[j] += ne + nei;
+        eO[j] += ne - nei;
+        aE[j] += no + noi;
+        aO[j] += no - noi;
+      }
+    }
+    const std::size_t row = static_cast<std::size_t>(i) * N;
+    float* __restrict K = T[0] + row;
+    float* __restrict KP = T[1] + row;
+    float* __restrict KR = T[2] + row;
+    float* __restrict KPR = T[3] + row;
+    for (int j = 0; j < F; ++j) {
+      const double c = s.w[j];
+      K[j] = sgl(c * (own0[j] + aE[j]));
+      KP[j] = sgl(c * (own1[j] + aO[j]));
+      KR[j] = sgl(c * (own0[j] + eE[j]));
+      KPR[j] = sgl(c * (own1[j] + eO[j]));
+    }
+    nr[i] = 1.0f;
+    if (kept) kept->start_row(static_cast<std::size_t>(std::count(nr, nr + F, 1.0f)));
+    for (int j = 0; j < F; ++j) {
+      if (nr[j] == 0.0f) continue;
+      LayerFactors f;
+      near_layer(*s.nf, i, j, f);
+      K[j] = f.K;
+      KP[j] = f.KP;
+      KR[j] = f.KR;
+      KPR[j] = f.KPR;
+      if (kept) kept->add(j, f.S, f.D, f.SR, f.DR);
+    }
+  }
+}
+
+[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, Images kind, float* const* T,
                                                   NearPotentials* kept) {
-  if (deep)
-    influence_rows<true>(s, F, K, KP, kept);
+  if (kind == Images::Deep)
+    influence_rows<true>(s, F, T[0], T[1], kept);
+  else if (kind == Images::Bottom)
+    influence_rows<false>(s, F, T[0], T[1], kept);
   else
-    influence_rows<false>(s, F, K, KP, kept);
+    layer_influence_rows(s, F, T, kept);
 }
 
 // ---------------------------------------------------------------------------
@@ -256,6 +392,7 @@ template <int W>
   const auto N = static_cast<std::size_t>(F);
   const std::size_t blocks = N / SWEEPLANES, whole = blocks * SWEEPLANES;
   const std::size_t padded = whole == N ? N : whole + SWEEPLANES;
+  const bool layer = inf.layer();
   std::vector<double> sd(6 * padded, 0.0);  // strength of panel j in mode m at [m·padded + j]
   for (std::size_t m = 0; m < 6; ++m)
     for (std::size_t j = 0; j < N; ++j) sd[m * padded + j] = SIG[m][j];
@@ -269,25 +406,49 @@ template <int W>
     // time keep every partial sum in a register with the narrower sets.
     Block<W> a[6] = {};
     for (std::size_t m = 0; m < 2; ++m) {
-      const float* T = m == 0 ? K : KP;
       const double* s0 = &sd[m * padded];
       const double* s1 = s0 + 2 * padded;
       const double* s2 = s0 + 4 * padded;
       Block<W> a0 = {}, a1 = {}, a2 = {};
-      const auto add = [&](std::size_t j, const float* t) {
-        Block<W> k;
-        widen_block(t, k);
-        add_block(a0, s0 + j, k);
-        add_block(a1, s1 + j, k);
-        add_block(a2, s2 + j, k);
-      };
-      for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T + j);
-      if (whole < N) {
-        // The last block: the factors past the row's end are 0, as are the
-        // strengths there, so those lanes keep their sums.
-        float t[SWEEPLANES] = {};
-        std::copy(T + whole, T + N, t);
-        add(whole, t);
+      if (!layer) {
+        const float* T = m == 0 ? K : KP;
+        const auto add = [&](std::size_t j, const float* t) {
+          Block<W> k;
+          widen_block(t, k);
+          add_block(a0, s0 + j, k);
+          add_block(a1, s1 + j, k);
+          add_block(a2, s2 + j, k);
+        };
+        for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T + j);
+        if (whole < N) {
+          // The last block: the factors past the row's end are 0, as are the
+          // strengths there, so those lanes keep their sums.
+          float t[SWEEPLANES] = {};
+          std::copy(T + whole, T + N, t);
+          add(whole, t);
+        }
+      } else {
+        // Each of the three modes with its own factors.
+        const float* T0 = inf.of_mode(static_cast<int>(m) + 1).data() + i * N;
+        const float* T1 = inf.of_mode(static_cast<int>(m) + 3).data() + i * N;
+        const float* T2 = inf.of_mode(static_cast<int>(m) + 5).data() + i * N;
+        const auto add = [&](std::size_t j, const float* t0, const float* t1, const float* t2) {
+          Block<W> k0, k1, k2;
+          widen_block(t0, k0);
+          widen_block(t1, k1);
+          widen_block(t2, k2);
+          add_block(a0, s0 + j, k0);
+          add_block(a1, s1 + j, k1);
+          add_block(a2, s2 + j, k2);
+        };
+        for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T0 + j, T1 + j, T2 + j);
+        if (whole < N) {
+          float t0[SWEEPLANES] = {}, t1[SWEEPLANES] = {}, t2[SWEEPLANES] = {};
+          std::copy(T0 + whole, T0 + N, t0);
+          std::copy(T1 + whole, T1 + N, t1);
+          std::copy(T2 + whole, T2 + N, t2);
+          add(whole, t0, t1, t2);
+        }
       }
       a[m] = a0;
       a[m + 2] = a1;
@@ -377,24 +538,138 @@ struct Offsets {
       near_potential(*s.nf, i, j, fac[2 * j], fac[2 * j + 1]);
 }
 
+// Between the free surface and the bottom: the factors of every source on
+// panel i as six a source, fac[6j … 6j+5] = SR, DR, S, D, S, DR (the factors
+// of the modes 1 … 6), the double body itself, each image in the series'
+// order and the remainder summed over the sources in one vector loop each;
+// the near pairs from `kept` where it holds them.
+[[gnu::always_inline]] inline void layer_factor_row(const PairColumns& s, int F, const NearPotentials* kept, int i,
+                                                    LayerRow& w, float* __restrict fac) {
+  const ImageSeries& ser = *s.series;
+  const auto N = static_cast<std::size_t>(F);
+  const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+  double* __restrict own0 = w.own0.data();
+  double* __restrict own1 = w.own1.data();
+  double* __restrict eS = w.eE.data();
+  double* __restrict eD = w.eO.data();
+  double* __restrict aS = w.aE.data();
+  double* __restrict aD = w.aO.data();
+  float* __restrict nr = w.near.data();
+  for (int j = 0; j < F; ++j) {
+    const Offsets o = offsets(s, j, xi, yi, zi);
+    const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
+    const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
+    own0[j] = ud + ui;
+    own1[j] = ud - ui;
+    nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
+  }
+  w.clear();
+  for (std::size_t q = 0; q < ser.img.size(); ++q) {
+    const float* __restrict xq = s.xs + q * N;
+    const float* __restrict zq = s.zs + q * N;
+    const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
+    for (int j = 0; j < F; ++j) {
+      const float yj = s.y[j];
+      const float bx = sgl(static_cast<double>(xq[j]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float bz = sgl(static_cast<double>(zq[j]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      const float r = dist(bx, dy, bz), ri = dist(bx, dyi, bz);
+      const double u = 1.0 / static_cast<double>(r), ui = 1.0 / static_cast<double>(ri);
+      const double S = u + ui, D = u - ui;
+      eS[j] += S - reg2;
+      eD[j] += D;
+      aS[j] += sg * S;
+      aD[j] += sg * D;
+      if (r < s.rn[j] || ri < s.rn[j]) nr[j] = 1.0f;
+    }
+  }
+  if (ser.tail) {
+    for (int j = 0; j < F; ++j) {
+      const Offsets o = offsets(s, j, xi, yi, zi);
+      const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
+      const double pe = tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz);
+      const double pei = tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz);
+      const double po = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz);
+      const double poi = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz);
+      eS[j] += pe + pei;
+      eD[j] += pe - pei;
+      aS[j] += po + poi;
+      aD[j] += po - poi;
+    }
+  }
+  if (ser.far) {
+    const double v[3] = {xi, yi, zi};
+    for (int j = 0; j < F; ++j) {
+      const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
+      const double pe = form_potential(ser.form[0], u, v), pei = form_potential(ser.form[0], ui, v);
+      const double po = form_potential(ser.form[1], u, v), poi = form_potential(ser.form[1], ui, v);
+      eS[j] += pe + pei;
+      eD[j] += pe - pei;
+      aS[j] += po + poi;
+      aD[j] += po - poi;
+    }
+  }
+  for (int j = 0; j < F; ++j) {
+    const double Ej = s.w[j];
+    const float SR = sgl(Ej * (own0[j] + eS[j])), DR = sgl(Ej * (own1[j] + eD[j]));
+    const float S = sgl(Ej * (own0[j] + aS[j])), D = sgl(Ej * (own1[j] + aD[j]));
+    float* f = fac + 6 * static_cast<std::size_t>(j);
+    f[0] = SR;
+    f[1] = DR;
+    f[2] = S;
+    f[3] = D;
+    f[4] = S;
+    f[5] = DR;
+  }
+  nr[i] = 1.0f;
+  NearRow row(kept, i);
+  for (int j = 0; j < F; ++j) {
+    if (nr[j] == 0.0f) continue;
+    float* f = fac + 6 * static_cast<std::size_t>(j);
+    if (const NearPotentials::Pair* p = row.pair(j)) {
+      f[0] = p->SRf;
+      f[1] = f[5] = p->DRf;
+      f[2] = f[4] = p->Sf;
+      f[3] = p->Df;
+    } else {
+      LayerFactors lf;
+      near_layer(*s.nf, i, j, lf);
+      f[0] = lf.SR;
+      f[1] = f[5] = lf.DR;
+      f[2] = f[4] = lf.S;
+      f[3] = lf.D;
+    }
+  }
+}
+
 // Receiving panels whose sums advance together: their sums are independent,
 // and several of them hide the latency of each double addition.
 constexpr int ROWS = 4;
 
 // PHI of the N panels from i on: each of the six sums adds σ(j,m)·factor in
-// the order j = 1 … F, in double.
-template <int N>
+// the order j = 1 … F, in double. A source has W factors: 2 (the factor of
+// the modes 1, 3, 5 beside that of 2, 4, 6) or 6 (one a mode).
+template <int N, int W>
 [[gnu::always_inline]] inline void sum_rows(const Strengths* s, int F, int i, const float* fac, PhiTable& PHI) {
   Lanes a[N][3];
   for (auto& r : a) r[0] = r[1] = r[2] = zero_lanes();
-  const auto stride = static_cast<std::size_t>(2 * F);
+  const auto stride = static_cast<std::size_t>(W * F);
+  constexpr std::size_t k1 = W == 6 ? 2 : 0, k2 = W == 6 ? 4 : 0;
   for (int j = 0; j < F; ++j) {
     const Lanes s01 = load(s[j].m), s23 = load(s[j].m + 2), s45 = load(s[j].m + 4);
     for (int r = 0; r < N; ++r) {
-      const Lanes k = pair_of(fac + static_cast<std::size_t>(r) * stride + 2 * static_cast<std::size_t>(j));
-      a[r][0] = add_product(a[r][0], s01, k);
-      a[r][1] = add_product(a[r][1], s23, k);
-      a[r][2] = add_product(a[r][2], s45, k);
+      const float* f = fac + static_cast<std::size_t>(r) * stride + W * static_cast<std::size_t>(j);
+      if constexpr (W == 2) {
+        const Lanes k = pair_of(f);
+        a[r][0] = add_product(a[r][0], s01, k);
+        a[r][1] = add_product(a[r][1], s23, k);
+        a[r][2] = add_product(a[r][2], s45, k);
+      } else {
+        a[r][0] = add_product(a[r][0], s01, pair_of(f));
+        a[r][1] = add_product(a[r][1], s23, pair_of(f + k1));
+        a[r][2] = add_product(a[r][2], s45, pair_of(f + k2));
+      }
     }
   }
   for (int r = 0; r < N; ++r) {
@@ -404,23 +679,39 @@ template <int N>
   }
 }
 
-[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep,
+[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, Images kind,
                                                    const NearPotentials* kept, const ModeColumns& sigma,
                                                    PhiTable& PHI) {
-  if (kept && !kept->serves(F, !deep)) kept = nullptr;
+  if (kept && !kept->serves(F, kind)) kept = nullptr;
   std::vector<Strengths> s(static_cast<std::size_t>(F));
   gather(sigma, F, s.data());
+  int i = 0;
+  if (kind == Images::Layer) {
+    const auto stride = 6 * static_cast<std::size_t>(F);
+    std::vector<float> fac(ROWS * stride);
+    LayerRow w(F);
+    for (; i + ROWS <= F; i += ROWS) {
+      for (int r = 0; r < ROWS; ++r)
+        layer_factor_row(cols, F, kept, i + r, w, fac.data() + static_cast<std::size_t>(r) * stride);
+      sum_rows<ROWS, 6>(s.data(), F, i, fac.data(), PHI);
+    }
+    for (; i < F; ++i) {
+      layer_factor_row(cols, F, kept, i, w, fac.data());
+      sum_rows<1, 6>(s.data(), F, i, fac.data(), PHI);
+    }
+    return;
+  }
+  const bool deep = kind == Images::Deep;
   const auto stride = 2 * static_cast<std::size_t>(F);
   std::vector<float> fac(ROWS * stride), near(static_cast<std::size_t>(F));
-  int i = 0;
   for (; i + ROWS <= F; i += ROWS) {
     for (int r = 0; r < ROWS; ++r)
       factor_row(cols, F, deep, kept, i + r, fac.data() + static_cast<std::size_t>(r) * stride, near.data());
-    sum_rows<ROWS>(s.data(), F, i, fac.data(), PHI);
+    sum_rows<ROWS, 2>(s.data(), F, i, fac.data(), PHI);
   }
   for (; i < F; ++i) {
     factor_row(cols, F, deep, kept, i, fac.data(), near.data());
-    sum_rows<1>(s.data(), F, i, fac.data(), PHI);
+    sum_rows<1, 2>(s.data(), F, i, fac.data(), PHI);
   }
 }
 
@@ -516,15 +807,15 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 // The sets: the same bodies, each wrapper built for its instruction set.
 
 #define QV_KERNEL_SET(set, label, isa, W)                                                                        \
-  isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* kept) { \
-    influence_body(s, F, deep, K, KP, kept);                                                                    \
+  isa void set##_influence(const PairColumns& s, int F, Images kind, float* const T[4], NearPotentials* kept) { \
+    influence_body(s, F, kind, T, kept);                                                                          \
   }                                                                                                             \
   isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
     return sweep_body<W>(inf, BC, SIG);                                                                         \
   }                                                                                                             \
-  isa void set##_potentials(const PairColumns& s, int F, bool deep, const NearPotentials* kept,                \
+  isa void set##_potentials(const PairColumns& s, int F, Images kind, const NearPotentials* kept,              \
                             const ModeColumns& sigma, PhiTable& PHI) {                                          \
-    potentials_body(s, F, deep, kept, sigma, PHI);                                                              \
+    potentials_body(s, F, kind, kept, sigma, PHI);                                                              \
   }                                                                                                             \
   isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
   const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};

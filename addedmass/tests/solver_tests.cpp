@@ -186,7 +186,7 @@ TEST(PanelField, SharedCornersAndEdgesChangeNoBit) {
     bot.ALPHA = 3.0f;
     BOTSET(bot, c.depth);
     SourceColumns sc;
-    source_columns(p, CSRC, c.depth == 1000.0f ? nullptr : &bot, sc);
+    source_columns(p, CSRC, c.depth == 1000.0f ? Images::Deep : Images::Bottom, bot, sc);
     const NearField& nf = sc.nf;
     // The hull has common corners and edges to share.
     int corners = 0, vertices = 0, edges = 0;
@@ -247,7 +247,7 @@ TEST(SolverInfluence, PairFactorsAgainstNumericalIntegration) {
       centre_plane(t, y);
     };
     Influence inf;
-    INFLU(p, deep, bot, inf);
+    INFLU(p, deep ? Images::Deep : Images::Bottom, bot, inf);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE("depth " + std::to_string(depth) + ", pair " + std::to_string(i + 1) + "," +

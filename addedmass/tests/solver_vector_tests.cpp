@@ -110,12 +110,12 @@ void check_hull(Hull& h, const Kernels& set) {
   BotGeo bot;
   bot.ALPHA = h.slope;
   BOTSET(bot, h.depth);
-  const bool deep = h.depth == 1000.0f;
 
   Influence inf, inf0;
   NearPotentials near;
-  INFLU(p, deep, bot, inf, &near, set);
-  scalar::INFLU(p, deep, bot, inf0);
+  const Images kind = images_of(h.depth, bot);
+  INFLU(p, kind, bot, inf, &near, set);
+  scalar::INFLU(p, kind, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
   ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
 
