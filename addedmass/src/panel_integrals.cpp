@@ -291,11 +291,7 @@ void far_image(const ImageSeries::Image& g, ImageSeries& s) {
 
 }  // namespace
 
-void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
-  s = ImageSeries{};
-  const double H = bot.H;
-  // The double body's largest extent: that of its centroids and their images
-  // in the centre plane.
+double double_body_extent(const PanelSet& pan) {
   double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0, y1 = 0.0;
   for (int j = 0; j < pan.F; ++j) {
     const auto sj = static_cast<std::size_t>(j);
@@ -306,8 +302,14 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
     if (j == 0 || z > z1) z1 = z;
     y1 = std::max(y1, y);
   }
-  const double extent = std::sqrt((x1 - x0) * (x1 - x0) + 4.0 * y1 * y1 + (z1 - z0) * (z1 - z0));
-  const int flat = std::max(2, static_cast<int>(std::ceil(extent / H)));
+  return std::sqrt((x1 - x0) * (x1 - x0) + 4.0 * y1 * y1 + (z1 - z0) * (z1 - z0));
+}
+
+void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
+  s = ImageSeries{};
+  const double H = bot.H;
+  const double extent = double_body_extent(pan);
+  const int flat = std::clamp(static_cast<int>(std::ceil(extent / H)), 2, MAXIMAGES);
   // Up to half a turn about the line where the bottom meets the free surface.
   const double a = std::fabs(static_cast<double>(bot.ALPHA));
   const bool sloping = a > 0.0;

@@ -154,6 +154,13 @@ inline double form_normal(const ImageSeries::Form& f, const double u[3], const d
 
 // The images of the panels' double body for the bottom `bot`.
 void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s);
+// The double body's largest extent: that of the panels' centroids and their
+// images in the centre plane.
+double double_body_extent(const PanelSet& pan);
+// Images taken one by one at most on either side: a depth of at least the
+// extent over this many (a hull 200 depths long runs about 30 times as long
+// as in deep water).
+inline constexpr int MAXIMAGES = 200;
 
 // The remainder beyond the last image, for the offset (dx, dy, dz) of a
 // source from the receiving point: its potential (t1, t3, t5 of the modes'
