@@ -1,6 +1,7 @@
 // Potentials of the constant-strength source distribution (Hess and Smith,
 // 1967) at the panel centroids: each source panel, its image in the centre
-// plane and, at finite depth, its images in the sloping bottom, taken as
+// plane and, at finite depth, its images in the sloping bottom (for a double
+// body, its images in the free surface and the bottom, ImageSeries), taken as
 // point sources of strength sigma·area at their centroids beyond three panel
 // diameters of the receiving centroid, and nearer, a panel's own potential
 // included, by the closed-form integral over the flat panel

@@ -3,7 +3,16 @@
 // in Aeronautical Sciences 8, 1967), with the body's symmetry about the centre
 // plane used through image panels (same sign for surge, heave and pitch,
 // opposite sign for sway, roll and yaw) and images in a sloping bottom at
-// finite depth. The normal velocity that a source panel and each of its
+// finite depth. A double body mirrored about the free surface z = 0 stands
+// for the hull under a free surface that is rigid for surge, sway and yaw and
+// has φ = 0 for heave, roll and pitch; at finite depth the free surface and
+// the bottom reflect it in turn, and its images R^k D (R the rotation by
+// twice the slope about the line where the two planes meet, over a flat
+// bottom a shift by 2H) keep the sign of the strengths for the first three
+// modes and turn it from one image to the next for the others, so that each
+// mode has its own factors by both symmetries (panel_integrals.hpp). A hull
+// not mirrored is a body that only the bottom bounds: one image in it. The
+// normal velocity that a source panel and each of its
 // images induce is taken at the centroid of the receiving panel along that
 // panel's normal; a source acts as a point source at its centroid beyond
 // three of its own diameters, and nearer, on itself included, by the

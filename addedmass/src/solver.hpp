@@ -2,7 +2,10 @@
 // boundary conditions of the six rigid-body modes, and the Gauss-Seidel
 // sweeps for constant-strength sources on the panels of one side of the hull,
 // with the image of every panel in the centre plane and, at finite depth, its
-// images in a sloping bottom.
+// images in a sloping bottom: for a double body mirrored about the free
+// surface, its images in the free surface and the bottom in turn without
+// end (ImageSeries, panel_integrals.hpp); for a hull not mirrored, one image
+// in the bottom.
 //
 // Calls, in the driver's order (after the gap loop has made the panels):
 //
@@ -10,7 +13,8 @@
 //     for (int k = 1; k <= 6; ++k) { SETMOD(k, MODVEC); BCMODE(pan, MODVEC, k, BC); }
 //     SolveStatus s = T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, near, qv::con());
 //
-// `bot` is the bottom record that T10PDB filled with the slope in degrees.
+// `bot` is the bottom record that T10PDB filled with the slope in degrees
+// and the driver marked LAYER for a double body.
 // On return BC holds the strengths, and `bot` the bottom geometry and `near`
 // the potential factors of the near pairs, as the potentials need them.
 // Sweeps that do not converge (999 of them, or changes that keep growing, or
