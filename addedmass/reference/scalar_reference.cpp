@@ -90,28 +90,30 @@ void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColum
       const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
       bool near = i == j || rd < rn || ri < rn;
       const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
-      double eS = 0.0, eD = 0.0, aS = 0.0, aD = 0.0;
+      // (aS, aD, eS, eD) of the images that may come near, and of the others.
+      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
       for (std::size_t q = 0; q < ser.img.size(); ++q) {
         const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - p.PCX[si]);
         const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - p.PCZ[si]);
         const float r = dist(bx, dy, bz), rb = dist(bx, dyi, bz);
         const double u = 1.0 / static_cast<double>(r), ub = 1.0 / static_cast<double>(rb);
         const double S = u + ub, D = u - ub, sg = ser.img[q].sign;
-        eS += S - 2.0 * ser.img[q].reg;
-        eD += D;
-        aS += sg * S;
-        aD += sg * D;
-        near = near || r < rn || rb < rn;
+        double* g = q < ser.nearby ? nb : far;
+        g[2] += S - 2.0 * ser.img[q].reg;
+        g[3] += D;
+        g[0] += sg * S;
+        g[1] += sg * D;
+        if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
       if (ser.tail) {
         const double pe = tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz);
         const double pei = tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz);
         const double po = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz);
         const double poi = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz);
-        eS += pe + pei;
-        eD += pe - pei;
-        aS += po + poi;
-        aD += po - poi;
+        far[2] += pe + pei;
+        far[3] += pe - pei;
+        far[0] += po + poi;
+        far[1] += po - poi;
       }
       if (ser.far) {
         const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]};
@@ -119,26 +121,20 @@ void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColum
         const double ub[3] = {p.PCX[sj], -static_cast<double>(p.PCY[sj]), p.PCZ[sj]};
         const double pe = form_potential(ser.form[0], u, v), pei = form_potential(ser.form[0], ub, v);
         const double po = form_potential(ser.form[1], u, v), poi = form_potential(ser.form[1], ub, v);
-        eS += pe + pei;
-        eD += pe - pei;
-        aS += po + poi;
-        aD += po - poi;
+        far[2] += pe + pei;
+        far[3] += pe - pei;
+        far[0] += po + poi;
+        far[1] += po - poi;
       }
-      float f[6];
+      // S, D, SR, DR
+      float f4[4];
       if (near) {
-        LayerFactors lf;
-        near_layer(sc.nf, i, j, lf);
-        f[0] = lf.SR;
-        f[1] = f[5] = lf.DR;
-        f[2] = f[4] = lf.S;
-        f[3] = lf.D;
+        near_layer_potential(sc.nf, i, j, far, f4);
       } else {
-        const double Ej = sc.w[sj];
-        f[0] = sgl(Ej * ((ud + ui) + eS));
-        f[1] = f[5] = sgl(Ej * ((ud - ui) + eD));
-        f[2] = f[4] = sgl(Ej * ((ud + ui) + aS));
-        f[3] = sgl(Ej * ((ud - ui) + aD));
+        const double own[4] = {ud + ui, ud - ui, ud + ui, ud - ui};
+        for (int m = 0; m < 4; ++m) f4[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
       }
+      const float f[6] = {f4[2], f4[3], f4[0], f4[1], f4[0], f4[3]};
       for (std::size_t m = 0; m < 6; ++m) phi[m] += static_cast<double>(s[m][sj]) * f[m];
     }
     for (std::size_t m = 0; m < 6; ++m) PHI[m][si] = phi[m];
@@ -150,11 +146,13 @@ void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColum
 namespace {
 
 // Between the free surface and the bottom, one pair after another: the
-// double body itself, each image of the series in its order, the remainder.
+// double body itself, the images that may come near in the series' order,
+// those beyond, the remainder.
 void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf) {
   const int F = p.F;
   const ImageSeries& ser = sc.series;
   const auto N = static_cast<std::size_t>(F);
+  std::vector<float>* T[4] = {&inf.K, &inf.KP, &inf.KR, &inf.KPR};
   for (int i = 0; i < F; ++i) {
     const auto si = static_cast<std::size_t>(i);
     const float xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
@@ -171,7 +169,8 @@ void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf)
       const double td = normal_term(dx, dy, dz, n, rd);
       const double ti = normal_term(dx, dyi, dz, n, ri);
       bool near = i == j || rd < rn || ri < rn;
-      double eE = 0.0, eO = 0.0, aE = 0.0, aO = 0.0;
+      // (aE, aO, eE, eO) of the images that may come near, and of the others.
+      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
       for (std::size_t q = 0; q < ser.img.size(); ++q) {
         const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - xi);
         const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - zi);
@@ -179,47 +178,41 @@ void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf)
         const double t = normal_term(bx, dy, bz, n, r);
         const double tb = normal_term(bx, dyi, bz, n, rb);
         const double E = t + tb, O = t - tb, sg = ser.img[q].sign;
-        eE += E;
-        eO += O;
-        aE += sg * E;
-        aO += sg * O;
-        near = near || r < rn || rb < rn;
+        double* g = q < ser.nearby ? nb : far;
+        g[2] += E;
+        g[3] += O;
+        g[0] += sg * E;
+        g[1] += sg * O;
+        if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
       if (ser.tail) {
         const double ne = tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]);
         const double nei = tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]);
         const double no = tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]);
         const double noi = tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]);
-        eE += ne + nei;
-        eO += ne - nei;
-        aE += no + noi;
-        aO += no - noi;
+        far[2] += ne + nei;
+        far[3] += ne - nei;
+        far[0] += no + noi;
+        far[1] += no - noi;
       }
       if (ser.far) {
         const double v[3] = {xi, yi, zi};
         const double u[3] = {p.PCX[sj], yj, p.PCZ[sj]}, ub[3] = {p.PCX[sj], -static_cast<double>(yj), p.PCZ[sj]};
         const double ne = form_normal(ser.form[0], u, v, n), nei = form_normal(ser.form[0], ub, v, n);
         const double no = form_normal(ser.form[1], u, v, n), noi = form_normal(ser.form[1], ub, v, n);
-        eE += ne + nei;
-        eO += ne - nei;
-        aE += no + noi;
-        aO += no - noi;
+        far[2] += ne + nei;
+        far[3] += ne - nei;
+        far[0] += no + noi;
+        far[1] += no - noi;
       }
-      const std::size_t at = si * N + sj;
-      const double c = sc.w[sj];
+      float out[4];
       if (near) {
-        LayerFactors f;
-        near_layer(sc.nf, i, j, f);
-        inf.K[at] = f.K;
-        inf.KP[at] = f.KP;
-        inf.KR[at] = f.KR;
-        inf.KPR[at] = f.KPR;
+        near_layer_influence(sc.nf, i, j, far, out);
       } else {
-        inf.K[at] = sgl(c * ((td + ti) + aE));
-        inf.KP[at] = sgl(c * ((td - ti) + aO));
-        inf.KR[at] = sgl(c * ((td + ti) + eE));
-        inf.KPR[at] = sgl(c * ((td - ti) + eO));
+        const double own[4] = {td + ti, td - ti, td + ti, td - ti};
+        for (int m = 0; m < 4; ++m) out[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
       }
+      for (int m = 0; m < 4; ++m) (*T[m])[si * N + sj] = out[m];
     }
   }
 }

@@ -125,20 +125,23 @@ template <bool Deep>
 }
 
 // Between the free surface and the bottom: the double body itself (the
-// source and its centre-plane image), then each image of the series in its
-// order, then the remainder beyond the last, each summed over the sources j
-// in one vector loop; the four factors of a pair formed from the sums.
+// source and its centre-plane image), then the images of the series that may
+// come near in its order, then those beyond and the remainder, each summed
+// over the sources j in one vector loop; the four factors of a pair formed
+// from the sums, the near pairs again from the panel integrals of their near
+// images and the sums of the far ones.
 struct LayerRow {
-  std::vector<double> own0, own1, eE, eO, aE, aO;
-  std::vector<float> near;
-  explicit LayerRow(int F)
-      : own0(static_cast<std::size_t>(F)), own1(own0.size()), eE(own0.size()), eO(own0.size()), aE(own0.size()),
-        aO(own0.size()), near(own0.size()) {}
+  // own: the double body itself, sum and difference; near: (aE, aO, eE, eO)
+  // of the images that may come near; far: those of the others.
+  std::vector<double> own[2], near[4], far[4];
+  std::vector<float> mark;
+  explicit LayerRow(int F) : mark(static_cast<std::size_t>(F)) {
+    for (auto* group : {own, near, far})
+      for (std::size_t k = 0; k < (group == own ? 2u : 4u); ++k) group[k].resize(mark.size());
+  }
   void clear() {
-    std::fill(eE.begin(), eE.end(), 0.0);
-    std::fill(eO.begin(), eO.end(), 0.0);
-    std::fill(aE.begin(), aE.end(), 0.0);
-    std::fill(aO.begin(), aO.end(), 0.0);
+    for (auto& v : near) std::fill(v.begin(), v.end(), 0.0);
+    for (auto& v : far) std::fill(v.begin(), v.end(), 0.0);
   }
 };
 
@@ -157,13 +160,9 @@ struct LayerRow {
   const ImageSeries& ser = *s.series;
   const auto N = static_cast<std::size_t>(F);
   LayerRow w(F);
-  double* __restrict own0 = w.own0.data();
-  double* __restrict own1 = w.own1.data();
-  double* __restrict eE = w.eE.data();
-  double* __restrict eO = w.eO.data();
-  double* __restrict aE = w.aE.data();
-  double* __restrict aO = w.aO.data();
-  float* __restrict nr = w.near.data();
+  double* __restrict own0 = w.own[0].data();
+  double* __restrict own1 = w.own[1].data();
+  float* __restrict nr = w.mark.data();
   for (int i = 0; i < F; ++i) {
     const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
     const double nx = s.nx[i], ny = s.ny[i], nz = s.nz[i];
@@ -182,6 +181,12 @@ struct LayerRow {
     }
     w.clear();
     for (std::size_t q = 0; q < ser.img.size(); ++q) {
+      const bool nearby = q < ser.nearby;
+      std::vector<double>* g = nearby ? w.near : w.far;
+      double* __restrict aE = g[0].data();
+      double* __restrict aO = g[1].data();
+      double* __restrict eE = g[2].data();
+      double* __restrict eO = g[3].data();
       const float* __restrict xq = s.xs + q * N;
       const float* __restrict zq = s.zs + q * N;
       const double sg = ser.img[q].sign;
@@ -199,9 +204,13 @@ struct LayerRow {
         eO[j] += O;
         aE[j] += sg * E;
         aO[j] += sg * O;
-        if (r < s.rn[j] || ri < s.rn[j]) nr[j] = 1.0f;
+        if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
       }
     }
+    double* __restrict aE = w.far[0].data();
+    double* __restrict aO = w.far[1].data();
+    double* __restrict eE = w.far[2].data();
+    double* __restrict eO = w.far[3].data();
     if (ser.tail) {
       for (int j = 0; j < F; ++j) {
         const float yj = s.y[j];
@@ -232,28 +241,24 @@ struct LayerRow {
       }
     }
     const std::size_t row = static_cast<std::size_t>(i) * N;
-    float* __restrict K = T[0] + row;
-    float* __restrict KP = T[1] + row;
-    float* __restrict KR = T[2] + row;
-    float* __restrict KPR = T[3] + row;
-    for (int j = 0; j < F; ++j) {
-      const double c = s.w[j];
-      K[j] = sgl(c * (own0[j] + aE[j]));
-      KP[j] = sgl(c * (own1[j] + aO[j]));
-      KR[j] = sgl(c * (own0[j] + eE[j]));
-      KPR[j] = sgl(c * (own1[j] + eO[j]));
+    for (int m = 0; m < 4; ++m) {
+      float* __restrict Km = T[m] + row;
+      const double* __restrict ow = w.own[m % 2].data();
+      const double* __restrict ne = w.near[m].data();
+      const double* __restrict fa = w.far[m].data();
+      for (int j = 0; j < F; ++j) Km[j] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
     }
     nr[i] = 1.0f;
-    if (kept) kept->start_row(static_cast<std::size_t>(std::count(nr, nr + F, 1.0f)));
+    if (kept) kept->start_layer_row();
     for (int j = 0; j < F; ++j) {
       if (nr[j] == 0.0f) continue;
-      LayerFactors f;
-      near_layer(*s.nf, i, j, f);
-      K[j] = f.K;
-      KP[j] = f.KP;
-      KR[j] = f.KR;
-      KPR[j] = f.KPR;
-      if (kept) kept->add(j, f.S, f.D, f.SR, f.DR);
+      const double far[4] = {w.far[0][static_cast<std::size_t>(j)], w.far[1][static_cast<std::size_t>(j)],
+                             w.far[2][static_cast<std::size_t>(j)], w.far[3][static_cast<std::size_t>(j)]};
+      float out[4];
+      double part[4];
+      near_layer_factors(*s.nf, i, j, far, out, part);
+      for (int m = 0; m < 4; ++m) T[m][row + static_cast<std::size_t>(j)] = out[m];
+      if (kept) kept->add_layer(j, part);
     }
   }
 }
@@ -540,21 +545,18 @@ struct Offsets {
 
 // Between the free surface and the bottom: the factors of every source on
 // panel i as six a source, fac[6j … 6j+5] = SR, DR, S, D, S, DR (the factors
-// of the modes 1 … 6), the double body itself, each image in the series'
-// order and the remainder summed over the sources in one vector loop each;
-// the near pairs from `kept` where it holds them.
+// of the modes 1 … 6), the double body itself, the images that may come
+// near, those beyond and the remainder summed over the sources in one vector
+// loop each, as the influence factors; the near pairs again from the panel
+// integrals of their near images and the sums of the far ones.
 [[gnu::always_inline]] inline void layer_factor_row(const PairColumns& s, int F, const NearPotentials* kept, int i,
                                                     LayerRow& w, float* __restrict fac) {
   const ImageSeries& ser = *s.series;
   const auto N = static_cast<std::size_t>(F);
   const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
-  double* __restrict own0 = w.own0.data();
-  double* __restrict own1 = w.own1.data();
-  double* __restrict eS = w.eE.data();
-  double* __restrict eD = w.eO.data();
-  double* __restrict aS = w.aE.data();
-  double* __restrict aD = w.aO.data();
-  float* __restrict nr = w.near.data();
+  double* __restrict own0 = w.own[0].data();
+  double* __restrict own1 = w.own[1].data();
+  float* __restrict nr = w.mark.data();
   for (int j = 0; j < F; ++j) {
     const Offsets o = offsets(s, j, xi, yi, zi);
     const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
@@ -565,6 +567,12 @@ struct Offsets {
   }
   w.clear();
   for (std::size_t q = 0; q < ser.img.size(); ++q) {
+    const bool nearby = q < ser.nearby;
+    std::vector<double>* g = nearby ? w.near : w.far;
+    double* __restrict aS = g[0].data();
+    double* __restrict aD = g[1].data();
+    double* __restrict eS = g[2].data();
+    double* __restrict eD = g[3].data();
     const float* __restrict xq = s.xs + q * N;
     const float* __restrict zq = s.zs + q * N;
     const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
@@ -581,9 +589,13 @@ struct Offsets {
       eD[j] += D;
       aS[j] += sg * S;
       aD[j] += sg * D;
-      if (r < s.rn[j] || ri < s.rn[j]) nr[j] = 1.0f;
+      if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
     }
   }
+  double* __restrict aS = w.far[0].data();
+  double* __restrict aD = w.far[1].data();
+  double* __restrict eS = w.far[2].data();
+  double* __restrict eD = w.far[3].data();
   if (ser.tail) {
     for (int j = 0; j < F; ++j) {
       const Offsets o = offsets(s, j, xi, yi, zi);
@@ -610,36 +622,32 @@ struct Offsets {
       aD[j] += po - poi;
     }
   }
-  for (int j = 0; j < F; ++j) {
-    const double Ej = s.w[j];
-    const float SR = sgl(Ej * (own0[j] + eS[j])), DR = sgl(Ej * (own1[j] + eD[j]));
-    const float S = sgl(Ej * (own0[j] + aS[j])), D = sgl(Ej * (own1[j] + aD[j]));
-    float* f = fac + 6 * static_cast<std::size_t>(j);
-    f[0] = SR;
-    f[1] = DR;
-    f[2] = S;
-    f[3] = D;
-    f[4] = S;
-    f[5] = DR;
+  // The factor m (S, D, SR, DR) of source j at fac[6j + at[m]], and again
+  // at fac[6j + again[m]] (S for the mode 5, DR for the mode 6).
+  constexpr int at[4] = {2, 3, 0, 1}, again[4] = {4, -1, -1, 5};
+  for (int m = 0; m < 4; ++m) {
+    const double* __restrict ow = w.own[m % 2].data();
+    const double* __restrict ne = w.near[m].data();
+    const double* __restrict fa = w.far[m].data();
+    for (int j = 0; j < F; ++j) fac[6 * static_cast<std::size_t>(j) + at[m]] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
   }
   nr[i] = 1.0f;
   NearRow row(kept, i);
   for (int j = 0; j < F; ++j) {
     if (nr[j] == 0.0f) continue;
+    const auto sj = static_cast<std::size_t>(j);
+    const double far[4] = {w.far[0][sj], w.far[1][sj], w.far[2][sj], w.far[3][sj]};
+    float out[4];
+    if (const NearPotentials::LayerPair* p = row.layer_pair(j))
+      near_layer_potential_of(*s.nf, j, p->part, far, out);
+    else
+      near_layer_potential(*s.nf, i, j, far, out);
+    for (int m = 0; m < 4; ++m) fac[6 * sj + at[m]] = out[m];
+  }
+  for (int j = 0; j < F; ++j) {
     float* f = fac + 6 * static_cast<std::size_t>(j);
-    if (const NearPotentials::Pair* p = row.pair(j)) {
-      f[0] = p->SRf;
-      f[1] = f[5] = p->DRf;
-      f[2] = f[4] = p->Sf;
-      f[3] = p->Df;
-    } else {
-      LayerFactors lf;
-      near_layer(*s.nf, i, j, lf);
-      f[0] = lf.SR;
-      f[1] = f[5] = lf.DR;
-      f[2] = f[4] = lf.S;
-      f[3] = lf.D;
-    }
+    f[again[0]] = f[at[0]];
+    f[again[3]] = f[at[3]];
   }
 }
 

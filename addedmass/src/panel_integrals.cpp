@@ -54,7 +54,7 @@ int images(const NearField& nf, int i, int j, Image* img) {
   if (nf.kind == Images::Layer) {
     const auto F = static_cast<std::size_t>(p.F);
     int n = 2;
-    for (std::size_t q = 0; q < nf.series->img.size(); ++q) {
+    for (std::size_t q = 0; q < nf.series->nearby; ++q) {
       const ImageSeries::Image& g = nf.series->img[q];
       // The receiving centroid and normal carried back by the inverse map.
       const double px = g.im[0][0] * xi + g.im[0][1] * zi + g.io[0], pz = g.im[1][0] * xi + g.im[1][1] * zi + g.io[1];
@@ -305,6 +305,45 @@ double double_body_extent(const PanelSet& pan) {
   return std::sqrt((x1 - x0) * (x1 - x0) + 4.0 * y1 * y1 + (z1 - z0) * (z1 - z0));
 }
 
+namespace {
+
+// The images of the series that may come within a near radius of a
+// receiving centroid: those whose box of the centroids' images lies within
+// the largest near radius of the box of the centroids (with their
+// centre-plane images); the count up to the last of them.
+std::size_t nearby_images(const PanelSet& pan, const ImageSeries& s) {
+  if (pan.F == 0) return 0;
+  double x0 = pan.PCX[0], x1 = x0, z0 = pan.PCZ[0], z1 = z0, rn = 0.0;
+  for (int j = 0; j < pan.F; ++j) {
+    const auto sj = static_cast<std::size_t>(j);
+    x0 = std::min(x0, static_cast<double>(pan.PCX[sj]));
+    x1 = std::max(x1, static_cast<double>(pan.PCX[sj]));
+    z0 = std::min(z0, static_cast<double>(pan.PCZ[sj]));
+    z1 = std::max(z1, static_cast<double>(pan.PCZ[sj]));
+    rn = std::max(rn, NEARF * flat_panel(pan, j).diam);
+  }
+  // A margin for the rounding of the single-precision images and distances.
+  const double reach = 1.01 * rn + 1e-3;
+  std::size_t count = 0;
+  for (std::size_t q = 0; q < s.img.size(); ++q) {
+    const ImageSeries::Image& g = s.img[q];
+    double u0 = 1e300, u1 = -1e300, w0 = 1e300, w1 = -1e300;
+    for (const double x : {x0, x1})
+      for (const double z : {z0, z1}) {
+        const double u = g.m[0][0] * x + g.m[0][1] * z + g.o[0], w = g.m[1][0] * x + g.m[1][1] * z + g.o[1];
+        u0 = std::min(u0, u);
+        u1 = std::max(u1, u);
+        w0 = std::min(w0, w);
+        w1 = std::max(w1, w);
+      }
+    const double gx = std::max({0.0, u0 - x1, x0 - u1}), gz = std::max({0.0, w0 - z1, z0 - w1});
+    if (std::hypot(gx, gz) < reach) count = q + 1;
+  }
+  return count;
+}
+
+}  // namespace
+
 void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   s = ImageSeries{};
   const double H = bot.H;
@@ -353,6 +392,7 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
       s.far = true;
     }
   }
+  s.nearby = nearby_images(pan, s);
   if (sloping) return;
   // The remainder beyond K: 2·Σ_{k>K} s^k/(2kH)^p.
   constexpr double ZETA3 = 1.2020569031595943, ZETA5 = 1.0369277551433699, LN2 = 0.69314718055994531;
@@ -446,7 +486,7 @@ struct Terms {
   std::vector<double> tk, tp;
   std::vector<Image> img;
   explicit Terms(const NearField& nf) {
-    const std::size_t n = nf.kind == Images::Layer ? 2 + 2 * nf.series->img.size() : 4;
+    const std::size_t n = nf.kind == Images::Layer ? 2 + 2 * nf.series->nearby : 4;
     tk.resize(std::max<std::size_t>(n, 4));
     tp.resize(tk.size());
     img.resize(tk.size());
@@ -485,86 +525,70 @@ void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float&
   potential_of(t.tp.data(), Sf, Df);
 }
 
-void near_layer(const NearField& nf, int i, int j, LayerFactors& f) {
+namespace {
+
+// The sums of the near images of a pair in the series' order, from the
+// terms t of every image (t[0], t[1] the panel itself and its centre-plane
+// image), as (aE, aO, eE, eO); `reg`: the potentials of the images of one
+// sign counted from the origin (area A).
+void layer_sums(const NearField& nf, int n, const double* t, bool reg, double A, double sum[4]) {
+  const ImageSeries& s = *nf.series;
+  double eE = 0.0, eO = 0.0, aE = 0.0, aO = 0.0;
+  for (int k = 2, q = 0; k < n; k += 2, ++q) {
+    const ImageSeries::Image& g = s.img[static_cast<std::size_t>(q)];
+    const double E = t[k] + t[k + 1], O = t[k] - t[k + 1];
+    eE += reg ? E - 2.0 * A * g.reg : E;
+    eO += O;
+    aE += g.sign * E;
+    aO += g.sign * O;
+  }
+  sum[0] = aE;
+  sum[1] = aO;
+  sum[2] = eE;
+  sum[3] = eO;
+}
+
+}  // namespace
+
+void near_layer_factors(const NearField& nf, int i, int j, const double far[4], float out[4], double part[4]) {
   Terms t(nf);
   const int n = t.of(nf, i, j);
   const double* tk = t.tk.data();
   const double* tp = t.tp.data();
-  const ImageSeries& s = *nf.series;
   const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
-  // The images in the series' order: the sums of the modes with a rigid free
-  // surface (e) and with φ = 0 on it (a), as the pair loops form them.
-  double eE = 0.0, eO = 0.0, aE = 0.0, aO = 0.0, eS = 0.0, eD = 0.0, aS = 0.0, aD = 0.0;
-  for (int k = 2, q = 0; k < n; k += 2, ++q) {
-    const ImageSeries::Image& g = s.img[static_cast<std::size_t>(q)];
-    const double E = tk[k] + tk[k + 1], O = tk[k] - tk[k + 1];
-    const double S = tp[k] + tp[k + 1], D = tp[k] - tp[k + 1];
-    eE += E;
-    eO += O;
-    aE += g.sign * E;
-    aO += g.sign * O;
-    eS += S - 2.0 * A * g.reg;
-    eD += D;
-    aS += g.sign * S;
-    aD += g.sign * D;
+  double sk[4], sp[4];
+  layer_sums(nf, n, tk, false, A, sk);
+  layer_sums(nf, n, tp, true, A, sp);
+  const double ownk[4] = {tk[0] + tk[1], tk[0] - tk[1], tk[0] + tk[1], tk[0] - tk[1]};
+  const double ownp[4] = {tp[0] + tp[1], tp[0] - tp[1], tp[0] + tp[1], tp[0] - tp[1]};
+  for (int m = 0; m < 4; ++m) {
+    out[m] = sgl(CSRC * ((ownk[m] + sk[m]) + A * far[m]));
+    part[m] = ownp[m] + sp[m];
   }
-  if (s.tail) {
-    // The remainder, from the centroids as point sources.
-    const PanelSet& p = *nf.pan;
-    const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
-    const double dx = sgl(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
-    const double dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-    const double dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
-    const double dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-    const double nx = p.PNX[si], ny = p.PNY[si], nz = p.PNZ[si];
-    const double ne = tail_normal(s.t3e, s.t5e, dx, dy, dz, nx, ny, nz);
-    const double nei = tail_normal(s.t3e, s.t5e, dx, dyi, dz, nx, ny, nz);
-    const double no = tail_normal(s.t3o, s.t5o, dx, dy, dz, nx, ny, nz);
-    const double noi = tail_normal(s.t3o, s.t5o, dx, dyi, dz, nx, ny, nz);
-    const double pe = tail_potential(0.0, s.t3e, s.t5e, dx, dy, dz);
-    const double pei = tail_potential(0.0, s.t3e, s.t5e, dx, dyi, dz);
-    const double po = tail_potential(s.t1o, s.t3o, s.t5o, dx, dy, dz);
-    const double poi = tail_potential(s.t1o, s.t3o, s.t5o, dx, dyi, dz);
-    eE += A * (ne + nei);
-    eO += A * (ne - nei);
-    aE += A * (no + noi);
-    aO += A * (no - noi);
-    eS += A * (pe + pei);
-    eD += A * (pe - pei);
-    aS += A * (po + poi);
-    aD += A * (po - poi);
-  }
-  if (s.far) {
-    const PanelSet& p = *nf.pan;
-    const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
-    const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]}, n[3] = {p.PNX[si], p.PNY[si], p.PNZ[si]};
-    const double u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
-    const double ub[3] = {p.PCX[sj], -static_cast<double>(p.PCY[sj]), p.PCZ[sj]};
-    const double ne = form_normal(s.form[0], u, v, n), nei = form_normal(s.form[0], ub, v, n);
-    const double no = form_normal(s.form[1], u, v, n), noi = form_normal(s.form[1], ub, v, n);
-    const double pe = form_potential(s.form[0], u, v), pei = form_potential(s.form[0], ub, v);
-    const double po = form_potential(s.form[1], u, v), poi = form_potential(s.form[1], ub, v);
-    eE += A * (ne + nei);
-    eO += A * (ne - nei);
-    aE += A * (no + noi);
-    aO += A * (no - noi);
-    eS += A * (pe + pei);
-    eD += A * (pe - pei);
-    aS += A * (po + poi);
-    aD += A * (po - poi);
-  }
-  f.K = sgl(CSRC * ((tk[0] + tk[1]) + aE));
-  f.KP = sgl(CSRC * ((tk[0] - tk[1]) + aO));
-  f.KR = sgl(CSRC * ((tk[0] + tk[1]) + eE));
-  f.KPR = sgl(CSRC * ((tk[0] - tk[1]) + eO));
-  f.S = sgl(E0 * ((tp[0] + tp[1]) + aS));
-  f.D = sgl(E0 * ((tp[0] - tp[1]) + aD));
-  f.SR = sgl(E0 * ((tp[0] + tp[1]) + eS));
-  f.DR = sgl(E0 * ((tp[0] - tp[1]) + eD));
+}
+
+void near_layer_potential_of(const NearField& nf, int j, const double part[4], const double far[4], float out[4]) {
+  const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
+  for (int m = 0; m < 4; ++m) out[m] = sgl(E0 * (part[m] + A * far[m]));
+}
+
+void near_layer_influence(const NearField& nf, int i, int j, const double far[4], float out[4]) {
+  double part[4];
+  near_layer_factors(nf, i, j, far, out, part);
+}
+
+void near_layer_potential(const NearField& nf, int i, int j, const double far[4], float out[4]) {
+  const double none[4] = {0.0, 0.0, 0.0, 0.0};
+  float inf[4];
+  double part[4];
+  near_layer_factors(nf, i, j, none, inf, part);
+  near_layer_potential_of(nf, j, part, far, out);
 }
 
 void NearPotentials::start(int F, Images with) {
   kind = with;
+  layer.clear();
+  if (with == Images::Layer) layer.reserve(static_cast<std::size_t>(F));
   rows.clear();
   rows.reserve(static_cast<std::size_t>(F));
 }
@@ -576,14 +600,20 @@ void NearPotentials::start_row(std::size_t n) {
 
 NearRow::NearRow(const NearPotentials* t, int i) {
   if (!t) return;
+  if (t->kind == Images::Layer) {
+    const auto& lrow = t->layer[static_cast<std::size_t>(i)];
+    lp_ = lrow.data();
+    lend_ = lp_ + lrow.size();
+    return;
+  }
   const auto& row = t->rows[static_cast<std::size_t>(i)];
   p_ = row.data();
   end_ = p_ + row.size();
 }
 
-const NearPotentials::Pair* NearRow::pair(int j) {
-  while (p_ != end_ && p_->j < j) ++p_;
-  return p_ != end_ && p_->j == j ? p_ : nullptr;
+const NearPotentials::LayerPair* NearRow::layer_pair(int j) {
+  while (lp_ != lend_ && lp_->j < j) ++lp_;
+  return lp_ != lend_ && lp_->j == j ? lp_ : nullptr;
 }
 
 bool NearRow::find(int j, float& Sf, float& Df) {

@@ -117,6 +117,9 @@ struct ImageSeries {
     double reg;             // 1 / the distance of the origin's image from the origin
   };
   std::vector<Image> img;  // k = 1, −1, 2, −2, …
+  // The first images of the series that may come within a source panel's
+  // near radius of a receiving centroid; none after them can.
+  std::size_t nearby = 0;
   // Over a flat bottom, the remainder beyond the last image: the
   // coefficients of 1, h2 and h4 for the modes with φ = 0 (odd) and with a
   // rigid free surface (even).
@@ -212,15 +215,22 @@ void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df);
 // near_influence and of near_potential.
 void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float& Sf, float& Df);
 
-// Between the free surface and the bottom: the factors of both kinds of
-// modes, each of the four as near_influence and near_potential give it,
-// `o` for the modes with φ = 0 on the free surface, `e` for those with a
-// rigid one.
-struct LayerFactors {
-  float K, KP, KR, KPR;  // influence: modes 3, 5 / 4 / 1 / 2, 6
-  float S, D, SR, DR;    // potential: modes 3, 5 / 4 / 1 / 2, 6
-};
-void near_layer(const NearField& nf, int i, int j, LayerFactors& f);
+// Between the free surface and the bottom, a near pair: each image of the
+// panel itself and of the first ImageSeries::nearby images of the series that
+// lies near the receiving centroid taken by its panel integral, the others
+// as point sources, and `far` (four sums per unit strength that the pair
+// loop formed as point sources: those of the images beyond and the
+// remainder) added. Influence: far and the results in the order of the modes
+// 3, 5 (K), 4 (K'), 1 (KR), 2, 6 (KPR), far as (aE, aO, eE, eO) (a for the
+// sign turning from image to image, e for one sign; E the sum with the
+// centre-plane image, O the difference). Potential alike: S, D, SR, DR.
+void near_layer_influence(const NearField& nf, int i, int j, const double far[4], float out[4]);
+void near_layer_potential(const NearField& nf, int i, int j, const double far[4], float out[4]);
+// Both from one evaluation of each panel integral: the influence factors,
+// and the potential's sums of the panel itself and its near images, `part`,
+// from which near_layer_potential_of gives the bits of near_layer_potential.
+void near_layer_factors(const NearField& nf, int i, int j, const double far[4], float out[4], double part[4]);
+void near_layer_potential_of(const NearField& nf, int j, const double part[4], const double far[4], float out[4]);
 
 // The potential factors of the near pairs, formed by the influence factors'
 // pass from the same panel integrals as their influence factors, so that the
@@ -229,24 +239,36 @@ void near_layer(const NearField& nf, int i, int j, LayerFactors& f);
 // increasing order; each row is sized once, so that the table never moves.
 struct NearPotentials {
   struct Pair {
-    int j;            // the source panel
-    float Sf, Df;     // its potential factors (the modes with φ = 0 on the free surface, Layer)
-    float SRf, DRf;   // Layer: those of the modes with a rigid free surface
+    int j;          // the source panel
+    float Sf, Df;   // its potential factors
+  };
+  // Between the free surface and the bottom: the potential's sums of the
+  // panel itself and its near images (near_layer_factors).
+  struct LayerPair {
+    int j;
+    double part[4];
   };
   Images kind = Images::Deep;           // the images they were formed with
   std::vector<std::vector<Pair>> rows;  // one a receiving panel; empty: none kept
+  std::vector<std::vector<LayerPair>> layer;  // alike, between the free surface and the bottom
 
   // Starts a table for F receiving panels.
   void start(int F, Images with);
   // Starts the pairs of the next receiving panel, n of them.
   void start_row(std::size_t n);
   // Adds the pair of the current receiving panel and source j (increasing).
-  void add(int j, float Sf, float Df, float SRf = 0.0f, float DRf = 0.0f) {
-    rows.back().push_back({j, Sf, Df, SRf, DRf});
+  void add(int j, float Sf, float Df) { rows.back().push_back({j, Sf, Df}); }
+  // Starts the next receiving panel's pairs between the free surface and
+  // the bottom, and adds one.
+  void start_layer_row() { layer.emplace_back(); }
+  void add_layer(int j, const double part[4]) {
+    layer.back().push_back({j, {part[0], part[1], part[2], part[3]}});
   }
   // A table for F receiving panels, formed with the given images: the one
   // that potentials of those images may read.
-  bool serves(int F, Images with) const { return kind == with && rows.size() == static_cast<std::size_t>(F); }
+  bool serves(int F, Images with) const {
+    return kind == with && (with == Images::Layer ? layer.size() : rows.size()) == static_cast<std::size_t>(F);
+  }
 };
 
 // The potential factors of the pairs of one receiving panel, read in
@@ -257,12 +279,15 @@ class NearRow {
   // The factors of source j, after those of every source below j were asked
   // for; false when the table does not hold the pair.
   bool find(int j, float& Sf, float& Df);
-  // The pair itself, or null.
-  const NearPotentials::Pair* pair(int j);
+  // Between the free surface and the bottom: the sums of source j, after
+  // those of every source below j were asked for, or null.
+  const NearPotentials::LayerPair* layer_pair(int j);
 
  private:
   const NearPotentials::Pair* p_ = nullptr;
   const NearPotentials::Pair* end_ = nullptr;
+  const NearPotentials::LayerPair* lp_ = nullptr;
+  const NearPotentials::LayerPair* lend_ = nullptr;
 };
 
 // Columns of the panels for the pair loops, structure of arrays (panel j at
