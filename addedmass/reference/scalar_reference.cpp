@@ -71,6 +71,40 @@ void potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc
   }
 }
 
+// Adds to the sums g = (aE, aO, eE, eO) the terms of a source (e, a) and of
+// its centre-plane image (ei, ai), e of one sign in every image, a of the
+// alternating sign.
+void add_terms(double g[4], double e, double ei, double a, double ai) {
+  g[2] += e + ei;
+  g[3] += e - ei;
+  g[0] += a + ai;
+  g[1] += a - ai;
+}
+
+// The remainder beyond the images taken one by one, for a source at u, its
+// offset d from the receiving point v (dyi toward its centre-plane image),
+// into g: the normal velocities along n, or without n the potentials.
+void add_remainder(const ImageSeries& ser, const double u[3], const double v[3], const double d[4],
+                   const double* n, double g[4]) {
+  const double dx = d[0], dy = d[1], dz = d[2], dyi = d[3];
+  const double ub[3] = {u[0], -u[1], u[2]};
+  if (ser.tail && n)
+    add_terms(g, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]));
+  if (ser.tail && !n)
+    add_terms(g, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz), tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz),
+              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
+              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
+  if (ser.far && n)
+    add_terms(g, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ub, v, n),
+              form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ub, v, n));
+  if (ser.far && !n)
+    add_terms(g, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ub, v),
+              form_potential(ser.form[1], u, v), form_potential(ser.form[1], ub, v));
+}
+
 // Between the free surface and the bottom, one pair after another, as the
 // influence factors.
 void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc, PhiTable& PHI) {
@@ -105,26 +139,10 @@ void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColum
         g[1] += sg * D;
         if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
-      if (ser.tail) {
-        const double pe = tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz);
-        const double pei = tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz);
-        const double po = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz);
-        const double poi = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz);
-        far[2] += pe + pei;
-        far[3] += pe - pei;
-        far[0] += po + poi;
-        far[1] += po - poi;
-      }
-      if (ser.far) {
-        const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]};
-        const double u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
-        const double ub[3] = {p.PCX[sj], -static_cast<double>(p.PCY[sj]), p.PCZ[sj]};
-        const double pe = form_potential(ser.form[0], u, v), pei = form_potential(ser.form[0], ub, v);
-        const double po = form_potential(ser.form[1], u, v), poi = form_potential(ser.form[1], ub, v);
-        far[2] += pe + pei;
-        far[3] += pe - pei;
-        far[0] += po + poi;
-        far[1] += po - poi;
+      {
+        const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]}, u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
+        const double d[4] = {dx, dy, dz, dyi};
+        add_remainder(ser, u, v, d, nullptr, far);
       }
       // S, D, SR, DR
       float f4[4];
@@ -185,25 +203,10 @@ void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf)
         g[1] += sg * O;
         if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
-      if (ser.tail) {
-        const double ne = tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]);
-        const double nei = tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]);
-        const double no = tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]);
-        const double noi = tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]);
-        far[2] += ne + nei;
-        far[3] += ne - nei;
-        far[0] += no + noi;
-        far[1] += no - noi;
-      }
-      if (ser.far) {
-        const double v[3] = {xi, yi, zi};
-        const double u[3] = {p.PCX[sj], yj, p.PCZ[sj]}, ub[3] = {p.PCX[sj], -static_cast<double>(yj), p.PCZ[sj]};
-        const double ne = form_normal(ser.form[0], u, v, n), nei = form_normal(ser.form[0], ub, v, n);
-        const double no = form_normal(ser.form[1], u, v, n), noi = form_normal(ser.form[1], ub, v, n);
-        far[2] += ne + nei;
-        far[3] += ne - nei;
-        far[0] += no + noi;
-        far[1] += no - noi;
+      {
+        const double v[3] = {xi, yi, zi}, u[3] = {p.PCX[sj], yj, p.PCZ[sj]};
+        const double d[4] = {dx, dy, dz, dyi};
+        add_remainder(ser, u, v, d, n, far);
       }
       float out[4];
       if (near) {

@@ -124,6 +124,16 @@ template <bool Deep>
   }
 }
 
+// The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
+// dyi toward the centre-plane image.
+struct Offsets {
+  float dx, dy, dz, dyi;
+};
+[[gnu::always_inline]] inline Offsets offsets(const PairColumns& s, int j, float xi, float yi, float zi) {
+  return {sgl(static_cast<double>(s.x[j]) - xi), sgl(static_cast<double>(s.y[j]) - yi),
+          sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
+}
+
 // Between the free surface and the bottom: the double body itself (the
 // source and its centre-plane image), then the images of the series that may
 // come near in its order, then those beyond and the remainder, each summed
@@ -152,6 +162,28 @@ struct LayerRow {
   const float r2 = guard(len2(a, b, c));
   r = root(r2);
   return -(a * nx + b * ny + c * nz) / (static_cast<double>(r) * r2);
+}
+
+// The offsets of the image (xq[j], y_j, zq[j]) of source j from the
+// receiving centroid, and of its centre-plane image (dyi).
+[[gnu::always_inline]] inline void image_offsets(const PairColumns& s, const float* xq, const float* zq, int j,
+                                                 float xi, float yi, float zi, float& bx, float& dy, float& bz,
+                                                 float& dyi) {
+  const float yj = s.y[j];
+  bx = sgl(static_cast<double>(xq[j]) - xi);
+  dy = sgl(static_cast<double>(yj) - yi);
+  bz = sgl(static_cast<double>(zq[j]) - zi);
+  dyi = sgl(-static_cast<double>(yj) - yi);
+}
+
+// Adds to the sums g = (aE, aO, eE, eO) of source j the terms of a source
+// (e, a) and of its centre-plane image (ei, ai), e of one sign in every
+// image, a of the alternating sign.
+[[gnu::always_inline]] inline void add_terms(double* const* g, int j, double e, double ei, double a, double ai) {
+  g[2][j] += e + ei;
+  g[3][j] += e - ei;
+  g[0][j] += a + ai;
+  g[1][j] += a - ai;
 }
 
 [[gnu::always_inline]] inline void layer_influence_rows(const PairColumns& s, int F, float* const* T,
@@ -191,11 +223,8 @@ struct LayerRow {
       const float* __restrict zq = s.zs + q * N;
       const double sg = ser.img[q].sign;
       for (int j = 0; j < F; ++j) {
-        const float yj = s.y[j];
-        const float bx = sgl(static_cast<double>(xq[j]) - xi);
-        const float dy = sgl(static_cast<double>(yj) - yi);
-        const float bz = sgl(static_cast<double>(zq[j]) - zi);
-        const float dyi = sgl(-static_cast<double>(yj) - yi);
+        float bx, dy, bz, dyi;
+        image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
         float r, ri;
         const double t = normal_term(bx, dy, bz, nx, ny, nz, r);
         const double ti = normal_term(bx, dyi, bz, nx, ny, nz, ri);
@@ -207,37 +236,23 @@ struct LayerRow {
         if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
       }
     }
-    double* __restrict aE = w.far[0].data();
-    double* __restrict aO = w.far[1].data();
-    double* __restrict eE = w.far[2].data();
-    double* __restrict eO = w.far[3].data();
+    double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
     if (ser.tail) {
       for (int j = 0; j < F; ++j) {
-        const float yj = s.y[j];
-        const double dx = sgl(static_cast<double>(s.x[j]) - xi);
-        const double dy = sgl(static_cast<double>(yj) - yi);
-        const double dz = sgl(static_cast<double>(s.z[j]) - zi);
-        const double dyi = sgl(-static_cast<double>(yj) - yi);
-        const double ne = tail_normal(ser.t3e, ser.t5e, dx, dy, dz, nx, ny, nz);
-        const double nei = tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, nx, ny, nz);
-        const double no = tail_normal(ser.t3o, ser.t5o, dx, dy, dz, nx, ny, nz);
-        const double noi = tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, nx, ny, nz);
-        eE[j] += ne + nei;
-        eO[j] += ne - nei;
-        aE[j] += no + noi;
-        aO[j] += no - noi;
+        const Offsets o = offsets(s, j, xi, yi, zi);
+        const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
+        add_terms(far, j, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, nx, ny, nz),
+                  tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, nx, ny, nz),
+                  tail_normal(ser.t3o, ser.t5o, dx, dy, dz, nx, ny, nz),
+                  tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, nx, ny, nz));
       }
     }
     if (ser.far) {
       const double v[3] = {xi, yi, zi}, n[3] = {nx, ny, nz};
       for (int j = 0; j < F; ++j) {
         const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
-        const double ne = form_normal(ser.form[0], u, v, n), nei = form_normal(ser.form[0], ui, v, n);
-        const double no = form_normal(ser.form[1], u, v, n), noi = form_normal(ser.form[1], ui, v, n);
-        eE[j] += ne + nei;
-        eO[j] += ne - nei;
-        aE[j] += no + noi;
-        aO[j] += no - noi;
+        add_terms(far, j, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ui, v, n),
+                  form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ui, v, n));
       }
     }
     const std::size_t row = static_cast<std::size_t>(i) * N;
@@ -487,16 +502,6 @@ template <int W>
 // again from their panel integrals; then the six sums of several panels
 // advance together over the sources.
 
-// The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
-// dyi toward the centre-plane image.
-struct Offsets {
-  float dx, dy, dz, dyi;
-};
-[[gnu::always_inline]] inline Offsets offsets(const PairColumns& s, int j, float xi, float yi, float zi) {
-  return {sgl(static_cast<double>(s.x[j]) - xi), sgl(static_cast<double>(s.y[j]) - yi),
-          sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
-}
-
 // Deep water: source j and its centre-plane image.
 [[gnu::always_inline]] inline void deep_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
                                              float& Df, float& nr) {
@@ -577,11 +582,8 @@ struct Offsets {
     const float* __restrict zq = s.zs + q * N;
     const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
     for (int j = 0; j < F; ++j) {
-      const float yj = s.y[j];
-      const float bx = sgl(static_cast<double>(xq[j]) - xi);
-      const float dy = sgl(static_cast<double>(yj) - yi);
-      const float bz = sgl(static_cast<double>(zq[j]) - zi);
-      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      float bx, dy, bz, dyi;
+      image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
       const float r = dist(bx, dy, bz), ri = dist(bx, dyi, bz);
       const double u = 1.0 / static_cast<double>(r), ui = 1.0 / static_cast<double>(ri);
       const double S = u + ui, D = u - ui;
@@ -592,34 +594,22 @@ struct Offsets {
       if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
     }
   }
-  double* __restrict aS = w.far[0].data();
-  double* __restrict aD = w.far[1].data();
-  double* __restrict eS = w.far[2].data();
-  double* __restrict eD = w.far[3].data();
+  double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
   if (ser.tail) {
     for (int j = 0; j < F; ++j) {
       const Offsets o = offsets(s, j, xi, yi, zi);
       const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
-      const double pe = tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz);
-      const double pei = tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz);
-      const double po = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz);
-      const double poi = tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz);
-      eS[j] += pe + pei;
-      eD[j] += pe - pei;
-      aS[j] += po + poi;
-      aD[j] += po - poi;
+      add_terms(far, j, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz),
+                tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz), tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
+                tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
     }
   }
   if (ser.far) {
     const double v[3] = {xi, yi, zi};
     for (int j = 0; j < F; ++j) {
       const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
-      const double pe = form_potential(ser.form[0], u, v), pei = form_potential(ser.form[0], ui, v);
-      const double po = form_potential(ser.form[1], u, v), poi = form_potential(ser.form[1], ui, v);
-      eS[j] += pe + pei;
-      eD[j] += pe - pei;
-      aS[j] += po + poi;
-      aD[j] += po - poi;
+      add_terms(far, j, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ui, v),
+                form_potential(ser.form[1], u, v), form_potential(ser.form[1], ui, v));
     }
   }
   // The factor m (S, D, SR, DR) of source j at fac[6j + at[m]], and again

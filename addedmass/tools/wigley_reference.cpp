@@ -336,8 +336,10 @@ std::array<double, 6> diagonal(const std::array<std::array<double, 6>, 6>& a) {
   return d;
 }
 
-// Richardson extrapolation through the three finest values, h = 1/nz: the
-// order fitted (bisection), and at first order through the two finest.
+// Richardson extrapolation λ(h) = λ0 + C·h^p through the three finest
+// values, h = 1/nz: the order fitted by bisection on
+// (a − b)/(b − c) = (h1^p − h2^p)/(h2^p − h3^p), and at first order through
+// the two finest.
 double extrapolate(double a, double b, double c, double h1, double h2, double h3, double* order = nullptr,
                    double* first = nullptr) {
   if (first) *first = c - (b - c) * h3 / (h2 - h3);
@@ -428,18 +430,7 @@ int main(int argc, char** argv) {
   std::printf("extrapolated              ");
   std::array<double, 6> ref{}, order{};
   for (std::size_t k = 0; k < 6; ++k) {
-    const double a = lam[K - 3][k], b = lam[K - 2][k], c = lam[K - 1][k];
-    // (a − b)/(b − c) = (h1^p − h2^p)/(h2^p − h3^p): bisection on p.
-    const double want = (a - b) / (b - c);
-    double lo = 0.2, hi = 4.0;
-    for (int it = 0; it < 100; ++it) {
-      const double p = (lo + hi) / 2;
-      const double r = (std::pow(h1, p) - std::pow(h2, p)) / (std::pow(h2, p) - std::pow(h3, p));
-      (r < want ? lo : hi) = p;  // r grows with p
-    }
-    const double p = (lo + hi) / 2, C = (b - c) / (std::pow(h2, p) - std::pow(h3, p));
-    order[k] = p;
-    ref[k] = c - C * std::pow(h3, p);
+    ref[k] = extrapolate(lam[K - 3][k], lam[K - 2][k], lam[K - 1][k], h1, h2, h3, &order[k]);
     std::printf(" %12.3f", ref[k]);
   }
   std::printf("\norder of convergence      ");
