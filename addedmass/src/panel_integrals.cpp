@@ -349,10 +349,13 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   const double H = bot.H;
   const double extent = double_body_extent(pan);
   const int flat = std::clamp(static_cast<int>(std::ceil(extent / H)), 2, MAXIMAGES);
-  // Up to half a turn about the line where the bottom meets the free surface.
+  // Up to half a turn about the line where the bottom meets the free surface;
+  // a slope whose half turn takes more than 100 000 images is as good as flat
+  // (its images beyond the flat count lie 10⁵ depths away and farther).
   const double a = std::fabs(static_cast<double>(bot.ALPHA));
-  const bool sloping = a > 0.0;
-  const int half = sloping ? static_cast<int>(std::floor(std::numbers::pi / (2.0 * a) + 1e-4)) : flat;
+  const double turn = a > 0.0 ? std::numbers::pi / (2.0 * a) : 0.0;
+  const bool sloping = turn > 0.0 && turn < 1e5;
+  const int half = sloping ? static_cast<int>(std::floor(turn + 1e-4)) : flat;
   const int K = std::min(flat, half);
   // The half turn reached both ways round is one image.
   const bool closes = sloping && std::fabs(2.0 * half * a - std::numbers::pi) < 1e-4;
@@ -364,6 +367,14 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   double Rm[2][2], Ro[2], Im[2][2], Io[2];
   compose(Bm, Bo, Fm, Fo, Rm, Ro);
   compose(Fm, Fo, Bm, Bo, Im, Io);
+  // The single-precision sines leave R a rotation only to their rounding:
+  // made one exactly, so that its powers neither grow nor shrink.
+  const double turn2 = std::atan2(Rm[1][0], Rm[0][0]), c = std::cos(turn2), sn = std::sin(turn2);
+  const double Rr[2][2] = {{c, -sn}, {sn, c}}, Ir[2][2] = {{c, sn}, {-sn, c}};
+  std::memcpy(Rm, Rr, sizeof Rr);
+  std::memcpy(Im, Ir, sizeof Ir);
+  Io[0] = -(Ir[0][0] * Ro[0] + Ir[0][1] * Ro[1]);
+  Io[1] = -(Ir[1][0] * Ro[0] + Ir[1][1] * Ro[1]);
   double um[2][2] = {{1.0, 0.0}, {0.0, 1.0}}, uo[2] = {0.0, 0.0}, dm[2][2] = {{1.0, 0.0}, {0.0, 1.0}},
          dO[2] = {0.0, 0.0};
   for (int k = 1; k <= (sloping ? half : K); ++k) {
@@ -435,7 +446,7 @@ void source_columns(const PanelSet& pan, float weight, Images kind, const BotGeo
     sc.nf.series = &sc.series;
     sc.nf.xs = sc.xs.data();
     sc.nf.zs = sc.zs.data();
-    const std::size_t points = 2 + 2 * n;
+    const std::size_t points = 2 + 2 * sc.series.nearby;
     const std::size_t v = sc.nf.point[0].vertices(), e = sc.nf.point[0].edges();
     sc.nf.point.resize(points);
     for (std::size_t k = 4; k < points; ++k) sc.nf.point[k].size(v, e);

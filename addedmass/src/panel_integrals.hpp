@@ -161,8 +161,7 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s);
 // images in the centre plane.
 double double_body_extent(const PanelSet& pan);
 // Images taken one by one at most on either side: a depth of at least the
-// extent over this many (a hull 200 depths long runs about 30 times as long
-// as in deep water).
+// extent over this many (the time of a run grows with the images).
 inline constexpr int MAXIMAGES = 200;
 
 // The remainder beyond the last image, for the offset (dx, dy, dz) of a
