@@ -71,15 +71,173 @@ void potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc
   }
 }
 
+// Adds to the sums g = (aE, aO, eE, eO) the terms of a source (e, a) and of
+// its centre-plane image (ei, ai), e of one sign in every image, a of the
+// alternating sign.
+void add_terms(double g[4], double e, double ei, double a, double ai) {
+  g[2] += e + ei;
+  g[3] += e - ei;
+  g[0] += a + ai;
+  g[1] += a - ai;
+}
+
+// The remainder beyond the images taken one by one, for a source at u, its
+// offset d from the receiving point v (dyi toward its centre-plane image),
+// into g: the normal velocities along n, or without n the potentials.
+void add_remainder(const ImageSeries& ser, const double u[3], const double v[3], const double d[4],
+                   const double* n, double g[4]) {
+  const double dx = d[0], dy = d[1], dz = d[2], dyi = d[3];
+  const double ub[3] = {u[0], -u[1], u[2]};
+  if (ser.tail && n)
+    add_terms(g, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]),
+              tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]));
+  if (ser.tail && !n)
+    add_terms(g, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz), tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz),
+              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
+              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
+  if (ser.far && n)
+    add_terms(g, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ub, v, n),
+              form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ub, v, n));
+  if (ser.far && !n)
+    add_terms(g, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ub, v),
+              form_potential(ser.form[1], u, v), form_potential(ser.form[1], ub, v));
+}
+
+// Between the free surface and the bottom, one pair after another, as the
+// influence factors.
+void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc, PhiTable& PHI) {
+  const int F = p.F;
+  const ImageSeries& ser = sc.series;
+  const auto N = static_cast<std::size_t>(F);
+  for (int i = 0; i < F; ++i) {
+    const auto si = static_cast<std::size_t>(i);
+    double phi[6] = {0, 0, 0, 0, 0, 0};
+    for (int j = 0; j < F; ++j) {
+      const auto sj = static_cast<std::size_t>(j);
+      const float dx = sgl(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
+      const float dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
+      const float dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
+      const float rn = sc.nf.rn[sj];
+      const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
+      bool near = i == j || rd < rn || ri < rn;
+      const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
+      // (aS, aD, eS, eD) of the images that may come near, and of the others.
+      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
+      for (std::size_t q = 0; q < ser.img.size(); ++q) {
+        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - p.PCX[si]);
+        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - p.PCZ[si]);
+        const float r = dist(bx, dy, bz), rb = dist(bx, dyi, bz);
+        const double u = 1.0 / static_cast<double>(r), ub = 1.0 / static_cast<double>(rb);
+        const double S = u + ub, D = u - ub, sg = ser.img[q].sign;
+        double* g = q < ser.nearby ? nb : far;
+        g[2] += S - 2.0 * ser.img[q].reg;
+        g[3] += D;
+        g[0] += sg * S;
+        g[1] += sg * D;
+        if (q < ser.nearby) near = near || r < rn || rb < rn;
+      }
+      {
+        const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]}, u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
+        const double d[4] = {dx, dy, dz, dyi};
+        add_remainder(ser, u, v, d, nullptr, far);
+      }
+      // S, D, SR, DR
+      float f4[4];
+      if (near) {
+        near_layer_potential(sc.nf, i, j, far, f4);
+      } else {
+        const double own[4] = {ud + ui, ud - ui, ud + ui, ud - ui};
+        for (int m = 0; m < 4; ++m) f4[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
+      }
+      const float f[6] = {f4[2], f4[3], f4[0], f4[1], f4[0], f4[3]};
+      for (std::size_t m = 0; m < 6; ++m) phi[m] += static_cast<double>(s[m][sj]) * f[m];
+    }
+    for (std::size_t m = 0; m < 6; ++m) PHI[m][si] = phi[m];
+  }
+}
+
 }  // namespace
 
-void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf) {
+namespace {
+
+// Between the free surface and the bottom, one pair after another: the
+// double body itself, the images that may come near in the series' order,
+// those beyond, the remainder.
+void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf) {
   const int F = p.F;
+  const ImageSeries& ser = sc.series;
+  const auto N = static_cast<std::size_t>(F);
+  std::vector<float>* T[4] = {&inf.K, &inf.KP, &inf.KR, &inf.KPR};
+  for (int i = 0; i < F; ++i) {
+    const auto si = static_cast<std::size_t>(i);
+    const float xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
+    const double n[3] = {p.PNX[si], p.PNY[si], p.PNZ[si]};
+    for (int j = 0; j < F; ++j) {
+      const auto sj = static_cast<std::size_t>(j);
+      const float yj = p.PCY[sj];
+      const float dx = sgl(static_cast<double>(p.PCX[sj]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      const float rn = sc.nf.rn[sj];
+      float rd, ri;
+      const double td = normal_term(dx, dy, dz, n, rd);
+      const double ti = normal_term(dx, dyi, dz, n, ri);
+      bool near = i == j || rd < rn || ri < rn;
+      // (aE, aO, eE, eO) of the images that may come near, and of the others.
+      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
+      for (std::size_t q = 0; q < ser.img.size(); ++q) {
+        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - xi);
+        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - zi);
+        float r, rb;
+        const double t = normal_term(bx, dy, bz, n, r);
+        const double tb = normal_term(bx, dyi, bz, n, rb);
+        const double E = t + tb, O = t - tb, sg = ser.img[q].sign;
+        double* g = q < ser.nearby ? nb : far;
+        g[2] += E;
+        g[3] += O;
+        g[0] += sg * E;
+        g[1] += sg * O;
+        if (q < ser.nearby) near = near || r < rn || rb < rn;
+      }
+      {
+        const double v[3] = {xi, yi, zi}, u[3] = {p.PCX[sj], yj, p.PCZ[sj]};
+        const double d[4] = {dx, dy, dz, dyi};
+        add_remainder(ser, u, v, d, n, far);
+      }
+      float out[4];
+      if (near) {
+        near_layer_influence(sc.nf, i, j, far, out);
+      } else {
+        const double own[4] = {td + ti, td - ti, td + ti, td - ti};
+        for (int m = 0; m < 4; ++m) out[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
+      }
+      for (int m = 0; m < 4; ++m) (*T[m])[si * N + sj] = out[m];
+    }
+  }
+}
+
+}  // namespace
+
+void INFLU(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf) {
+  const int F = p.F;
+  const bool deep = kind == Images::Deep;
   inf.F = F;
   inf.K.assign(static_cast<std::size_t>(F) * static_cast<std::size_t>(F), 0.0f);
   inf.KP.assign(inf.K.size(), 0.0f);
+  inf.KR.clear();
+  inf.KPR.clear();
   SourceColumns sc;
-  source_columns(p, CSRC, deep ? nullptr : &bot, sc);
+  source_columns(p, CSRC, kind, bot, sc);
+  if (kind == Images::Layer) {
+    inf.KR.assign(inf.K.size(), 0.0f);
+    inf.KPR.assign(inf.K.size(), 0.0f);
+    layer_influence(p, sc, inf);
+    return;
+  }
 
   for (int i = 1; i <= F; ++i) {
     const float xi = p.PCX[ix(i)], yi = p.PCY[ix(i)], zi = p.PCZ[ix(i)];
@@ -128,18 +286,22 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
   float* s5 = SIG[4].data();
   float* s6 = SIG[5].data();
   for (int i = 0; i < F; ++i) {
-    const float* K = &inf.K[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
-    const float* KP = &inf.KP[static_cast<std::size_t>(i) * static_cast<std::size_t>(F)];
+    const std::size_t row = static_cast<std::size_t>(i) * static_cast<std::size_t>(F);
+    const float* T1 = &inf.of_mode(1)[row];
+    const float* T2 = &inf.of_mode(2)[row];
+    const float* T3 = &inf.of_mode(3)[row];
+    const float* T4 = &inf.of_mode(4)[row];
+    const float* T5 = &inf.of_mode(5)[row];
+    const float* T6 = &inf.of_mode(6)[row];
     double part[6][SWEEPLANES] = {};
     for (int j = 0; j < F; ++j) {
-      const double k = K[j], kp = KP[j];
       double* p = &part[0][0] + j % SWEEPLANES;
-      p[0 * SWEEPLANES] = p[0 * SWEEPLANES] + s1[j] * k;
-      p[1 * SWEEPLANES] = p[1 * SWEEPLANES] + s2[j] * kp;
-      p[2 * SWEEPLANES] = p[2 * SWEEPLANES] + s3[j] * k;
-      p[3 * SWEEPLANES] = p[3 * SWEEPLANES] + s4[j] * kp;
-      p[4 * SWEEPLANES] = p[4 * SWEEPLANES] + s5[j] * k;
-      p[5 * SWEEPLANES] = p[5 * SWEEPLANES] + s6[j] * kp;
+      p[0 * SWEEPLANES] = p[0 * SWEEPLANES] + s1[j] * static_cast<double>(T1[j]);
+      p[1 * SWEEPLANES] = p[1 * SWEEPLANES] + s2[j] * static_cast<double>(T2[j]);
+      p[2 * SWEEPLANES] = p[2 * SWEEPLANES] + s3[j] * static_cast<double>(T3[j]);
+      p[3 * SWEEPLANES] = p[3 * SWEEPLANES] + s4[j] * static_cast<double>(T4[j]);
+      p[4 * SWEEPLANES] = p[4 * SWEEPLANES] + s5[j] * static_cast<double>(T5[j]);
+      p[5 * SWEEPLANES] = p[5 * SWEEPLANES] + s6[j] * static_cast<double>(T6[j]);
     }
     float a[6];
     for (int m = 0; m < 6; ++m) {
@@ -165,7 +327,7 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {
 
 void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
   SourceColumns sc;
-  source_columns(p, E0, nullptr, sc);
+  source_columns(p, E0, Images::Deep, BotGeo{}, sc);
   potentials(p, SIGMA, sc, PHI,
              [](std::size_t, std::size_t, float dx, float dy, float dz, float dyi, double Ej, float rn, float& Sf,
                 float& Df) {
@@ -179,7 +341,12 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
   SourceColumns sc;
-  source_columns(p, E0, &bot, sc);
+  if (bot.LAYER) {
+    source_columns(p, E0, Images::Layer, bot, sc);
+    layer_potentials(p, SIGMA, sc, PHI);
+    return;
+  }
+  source_columns(p, E0, Images::Bottom, bot, sc);
   potentials(p, SIGMA, sc, PHI,
              [&](std::size_t i, std::size_t j, float dx, float dy, float dz, float dyi, double Ej, float rn,
                  float& Sf, float& Df) {

@@ -15,7 +15,7 @@
 namespace qv::addedmass::scalar {
 
 // Same arguments and results as qv::addedmass::INFLU, SWEEP, POTDW, POTFD, ELLSUMS.
-void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf);
+void INFLU(const PanelSet& pan, Images kind, const BotGeo& bot, Influence& inf);
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
 void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI);
 void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI);

@@ -19,6 +19,7 @@
 
 #include "ADD_MASS.hpp"
 #include "hull_routines.hpp"
+#include "panel_integrals.hpp"
 #include "qv/console.hpp"
 #include "qv/refusal.hpp"
 
@@ -56,6 +57,18 @@ SolveStatus solve_strengths(RunState& run, qv::RecordOut& log) {
   for (int k = 1; k <= 6; ++k) {
     SETMOD(k, run.MODVEC);
     BCMODE(run.pan, run.MODVEC, k, run.BC);
+  }
+  // A double body stands for the hull under a free surface, which at finite
+  // depth reflects it in turn with the bottom; a hull not mirrored is a body
+  // that only the bottom bounds.
+  run.BOTGEO.LAYER = run.hull.MIRROR == 1.0f;
+  if (run.BOTGEO.LAYER && run.set.DEPTH < 1000.0f) {
+    const float least = static_cast<float>(double_body_extent(run.pan) / MAXIMAGES);
+    if (!(run.set.DEPTH >= least))
+      qv::refuse({"Water depth DEPTH must be at least " + qv::bound_text(least) +
+                      " m, the double body's extent over " + std::to_string(MAXIMAGES) + ", for its images!!! DEPTH=",
+                  {run.set.DEPTH},
+                  std::nullopt});
   }
   return T5AB(run.pan, run.BC, run.set.EPS, run.set.DEPTH, run.set.iflag(7), run.BOTGEO, run.NEAR, log);
 }

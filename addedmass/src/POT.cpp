@@ -1,6 +1,7 @@
 // Potentials of the constant-strength source distribution (Hess and Smith,
 // 1967) at the panel centroids: each source panel, its image in the centre
-// plane and, at finite depth, its images in the sloping bottom, taken as
+// plane and, at finite depth, its images in the sloping bottom (for a double
+// body, its images in the free surface and the bottom, ImageSeries), taken as
 // point sources of strength sigma·area at their centroids beyond three panel
 // diameters of the receiving centroid, and nearer, a panel's own potential
 // included, by the closed-form integral over the flat panel
@@ -17,15 +18,16 @@ namespace qv::addedmass {
 void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near,
            const Kernels& set) {
   SourceColumns sc;
-  source_columns(p, E0, nullptr, sc);
-  set.potentials(sc.cols(), p.F, true, near, SIGMA, PHI);
+  source_columns(p, E0, Images::Deep, BotGeo{}, sc);
+  set.potentials(sc.cols(), p.F, Images::Deep, near, SIGMA, PHI);
 }
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const NearPotentials* near,
            const Kernels& set) {
+  const Images kind = bot.LAYER ? Images::Layer : Images::Bottom;
   SourceColumns sc;
-  source_columns(p, E0, &bot, sc);
-  set.potentials(sc.cols(), p.F, false, near, SIGMA, PHI);
+  source_columns(p, E0, kind, bot, sc);
+  set.potentials(sc.cols(), p.F, kind, near, SIGMA, PHI);
 }
 
 }  // namespace qv::addedmass

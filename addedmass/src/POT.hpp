@@ -30,7 +30,8 @@ using PhiTable = std::array<std::array<double, MAXPAN>, 6>;
 // other images: the bottom's at a depth over 1000). `set` as in solver.hpp.
 void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const NearPotentials* near = nullptr,
            const Kernels& set = kernels());
-// Finite depth: also the bottom images and their centre-plane images.
+// Finite depth: also the bottom images and their centre-plane images; for a
+// double body (bot.LAYER) its images in the free surface and the bottom.
 void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
            const NearPotentials* near = nullptr, const Kernels& set = kernels());
 // Six sums of pressure times generalised normal for mode k (doubled).

@@ -99,7 +99,7 @@ template <bool Deep>
 template <bool Deep>
 [[gnu::always_inline]] inline void influence_rows(const PairColumns& s, int F, float* __restrict K,
                                                   float* __restrict KP, NearPotentials* kept) {
-  if (kept) kept->start(F, !Deep);
+  if (kept) kept->start(F, Deep ? Images::Deep : Images::Bottom);
   std::vector<float> near(static_cast<std::size_t>(F));
   float* __restrict nr = near.data();
   for (int i = 0; i < F; ++i) {
@@ -123,12 +123,168 @@ template <bool Deep>
   }
 }
 
-[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, bool deep, float* K, float* KP,
+// The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
+// dyi toward the centre-plane image.
+struct Offsets {
+  float dx, dy, dz, dyi;
+};
+[[gnu::always_inline]] inline Offsets offsets(const PairColumns& s, int j, float xi, float yi, float zi) {
+  return {sgl(static_cast<double>(s.x[j]) - xi), sgl(static_cast<double>(s.y[j]) - yi),
+          sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
+}
+
+// Between the free surface and the bottom: the double body itself (the
+// source and its centre-plane image), then the images of the series that may
+// come near in its order, then those beyond and the remainder, each summed
+// over the sources j in one vector loop; the four factors of a pair formed
+// from the sums, the near pairs again from the panel integrals of their near
+// images and the sums of the far ones.
+struct LayerRow {
+  // own: the double body itself, sum and difference; near: (aE, aO, eE, eO)
+  // of the images that may come near; far: those of the others.
+  std::vector<double> own[2], near[4], far[4];
+  std::vector<float> mark;
+  explicit LayerRow(int F) : mark(static_cast<std::size_t>(F)) {
+    for (auto* group : {own, near, far})
+      for (std::size_t k = 0; k < (group == own ? 2u : 4u); ++k) group[k].resize(mark.size());
+  }
+  void clear() {
+    for (auto& v : near) std::fill(v.begin(), v.end(), 0.0);
+    for (auto& v : far) std::fill(v.begin(), v.end(), 0.0);
+  }
+};
+
+// The normal velocity −(d·n)/r³ of a unit source at the offset (a, b, c),
+// its distance r (the squared distance guarded against 0).
+[[gnu::always_inline]] inline double normal_term(float a, float b, float c, double nx, double ny, double nz,
+                                                 float& r) {
+  const float r2 = guard(len2(a, b, c));
+  r = root(r2);
+  return -(a * nx + b * ny + c * nz) / (static_cast<double>(r) * r2);
+}
+
+// The offsets of the image (xq[j], y_j, zq[j]) of source j from the
+// receiving centroid, and of its centre-plane image (dyi).
+[[gnu::always_inline]] inline void image_offsets(const PairColumns& s, const float* xq, const float* zq, int j,
+                                                 float xi, float yi, float zi, float& bx, float& dy, float& bz,
+                                                 float& dyi) {
+  const float yj = s.y[j];
+  bx = sgl(static_cast<double>(xq[j]) - xi);
+  dy = sgl(static_cast<double>(yj) - yi);
+  bz = sgl(static_cast<double>(zq[j]) - zi);
+  dyi = sgl(-static_cast<double>(yj) - yi);
+}
+
+// Adds to the sums g = (aE, aO, eE, eO) of source j the terms of a source
+// (e, a) and of its centre-plane image (ei, ai), e of one sign in every
+// image, a of the alternating sign.
+[[gnu::always_inline]] inline void add_terms(double* const* g, int j, double e, double ei, double a, double ai) {
+  g[2][j] += e + ei;
+  g[3][j] += e - ei;
+  g[0][j] += a + ai;
+  g[1][j] += a - ai;
+}
+
+[[gnu::always_inline]] inline void layer_influence_rows(const PairColumns& s, int F, float* const* T,
+                                                        NearPotentials* kept) {
+  if (kept) kept->start(F, Images::Layer);
+  const ImageSeries& ser = *s.series;
+  const auto N = static_cast<std::size_t>(F);
+  LayerRow w(F);
+  double* __restrict own0 = w.own[0].data();
+  double* __restrict own1 = w.own[1].data();
+  float* __restrict nr = w.mark.data();
+  for (int i = 0; i < F; ++i) {
+    const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+    const double nx = s.nx[i], ny = s.ny[i], nz = s.nz[i];
+    for (int j = 0; j < F; ++j) {
+      const float yj = s.y[j];
+      const float dx = sgl(static_cast<double>(s.x[j]) - xi);
+      const float dy = sgl(static_cast<double>(yj) - yi);
+      const float dz = sgl(static_cast<double>(s.z[j]) - zi);
+      const float dyi = sgl(-static_cast<double>(yj) - yi);
+      float rd, ri;
+      const double td = normal_term(dx, dy, dz, nx, ny, nz, rd);
+      const double ti = normal_term(dx, dyi, dz, nx, ny, nz, ri);
+      own0[j] = td + ti;
+      own1[j] = td - ti;
+      nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
+    }
+    w.clear();
+    for (std::size_t q = 0; q < ser.img.size(); ++q) {
+      const bool nearby = q < ser.nearby;
+      std::vector<double>* g = nearby ? w.near : w.far;
+      double* __restrict aE = g[0].data();
+      double* __restrict aO = g[1].data();
+      double* __restrict eE = g[2].data();
+      double* __restrict eO = g[3].data();
+      const float* __restrict xq = s.xs + q * N;
+      const float* __restrict zq = s.zs + q * N;
+      const double sg = ser.img[q].sign;
+      for (int j = 0; j < F; ++j) {
+        float bx, dy, bz, dyi;
+        image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
+        float r, ri;
+        const double t = normal_term(bx, dy, bz, nx, ny, nz, r);
+        const double ti = normal_term(bx, dyi, bz, nx, ny, nz, ri);
+        const double E = t + ti, O = t - ti;
+        eE[j] += E;
+        eO[j] += O;
+        aE[j] += sg * E;
+        aO[j] += sg * O;
+        if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
+      }
+    }
+    double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
+    if (ser.tail) {
+      for (int j = 0; j < F; ++j) {
+        const Offsets o = offsets(s, j, xi, yi, zi);
+        const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
+        add_terms(far, j, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, nx, ny, nz),
+                  tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, nx, ny, nz),
+                  tail_normal(ser.t3o, ser.t5o, dx, dy, dz, nx, ny, nz),
+                  tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, nx, ny, nz));
+      }
+    }
+    if (ser.far) {
+      const double v[3] = {xi, yi, zi}, n[3] = {nx, ny, nz};
+      for (int j = 0; j < F; ++j) {
+        const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
+        add_terms(far, j, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ui, v, n),
+                  form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ui, v, n));
+      }
+    }
+    const std::size_t row = static_cast<std::size_t>(i) * N;
+    for (int m = 0; m < 4; ++m) {
+      float* __restrict Km = T[m] + row;
+      const double* __restrict ow = w.own[m % 2].data();
+      const double* __restrict ne = w.near[m].data();
+      const double* __restrict fa = w.far[m].data();
+      for (int j = 0; j < F; ++j) Km[j] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
+    }
+    nr[i] = 1.0f;
+    if (kept) kept->start_layer_row();
+    for (int j = 0; j < F; ++j) {
+      if (nr[j] == 0.0f) continue;
+      const double far[4] = {w.far[0][static_cast<std::size_t>(j)], w.far[1][static_cast<std::size_t>(j)],
+                             w.far[2][static_cast<std::size_t>(j)], w.far[3][static_cast<std::size_t>(j)]};
+      float out[4];
+      double part[4];
+      near_layer_factors(*s.nf, i, j, far, out, part);
+      for (int m = 0; m < 4; ++m) T[m][row + static_cast<std::size_t>(j)] = out[m];
+      if (kept) kept->add_layer(j, part);
+    }
+  }
+}
+
+[[gnu::always_inline]] inline void influence_body(const PairColumns& s, int F, Images kind, float* const* T,
                                                   NearPotentials* kept) {
-  if (deep)
-    influence_rows<true>(s, F, K, KP, kept);
+  if (kind == Images::Deep)
+    influence_rows<true>(s, F, T[0], T[1], kept);
+  else if (kind == Images::Bottom)
+    influence_rows<false>(s, F, T[0], T[1], kept);
   else
-    influence_rows<false>(s, F, K, KP, kept);
+    layer_influence_rows(s, F, T, kept);
 }
 
 // ---------------------------------------------------------------------------
@@ -255,6 +411,7 @@ template <int W>
   const auto N = static_cast<std::size_t>(F);
   const std::size_t blocks = N / SWEEPLANES, whole = blocks * SWEEPLANES;
   const std::size_t padded = whole == N ? N : whole + SWEEPLANES;
+  const bool layer = inf.layer();
   std::vector<double> sd(6 * padded, 0.0);  // strength of panel j in mode m at [m·padded + j]
   for (std::size_t m = 0; m < 6; ++m)
     for (std::size_t j = 0; j < N; ++j) sd[m * padded + j] = SIG[m][j];
@@ -268,25 +425,49 @@ template <int W>
     // time keep every partial sum in a register with the narrower sets.
     Block<W> a[6] = {};
     for (std::size_t m = 0; m < 2; ++m) {
-      const float* T = m == 0 ? K : KP;
       const double* s0 = &sd[m * padded];
       const double* s1 = s0 + 2 * padded;
       const double* s2 = s0 + 4 * padded;
       Block<W> a0 = {}, a1 = {}, a2 = {};
-      const auto add = [&](std::size_t j, const float* t) {
-        Block<W> k;
-        widen_block(t, k);
-        add_block(a0, s0 + j, k);
-        add_block(a1, s1 + j, k);
-        add_block(a2, s2 + j, k);
-      };
-      for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T + j);
-      if (whole < N) {
-        // The last block: the factors past the row's end are 0, as are the
-        // strengths there, so those lanes keep their sums.
-        float t[SWEEPLANES] = {};
-        std::copy(T + whole, T + N, t);
-        add(whole, t);
+      if (!layer) {
+        const float* T = m == 0 ? K : KP;
+        const auto add = [&](std::size_t j, const float* t) {
+          Block<W> k;
+          widen_block(t, k);
+          add_block(a0, s0 + j, k);
+          add_block(a1, s1 + j, k);
+          add_block(a2, s2 + j, k);
+        };
+        for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T + j);
+        if (whole < N) {
+          // The last block: the factors past the row's end are 0, as are the
+          // strengths there, so those lanes keep their sums.
+          float t[SWEEPLANES] = {};
+          std::copy(T + whole, T + N, t);
+          add(whole, t);
+        }
+      } else {
+        // Each of the three modes with its own factors.
+        const float* T0 = inf.of_mode(static_cast<int>(m) + 1).data() + i * N;
+        const float* T1 = inf.of_mode(static_cast<int>(m) + 3).data() + i * N;
+        const float* T2 = inf.of_mode(static_cast<int>(m) + 5).data() + i * N;
+        const auto add = [&](std::size_t j, const float* t0, const float* t1, const float* t2) {
+          Block<W> k0, k1, k2;
+          widen_block(t0, k0);
+          widen_block(t1, k1);
+          widen_block(t2, k2);
+          add_block(a0, s0 + j, k0);
+          add_block(a1, s1 + j, k1);
+          add_block(a2, s2 + j, k2);
+        };
+        for (std::size_t j = 0; j < whole; j += SWEEPLANES) add(j, T0 + j, T1 + j, T2 + j);
+        if (whole < N) {
+          float t0[SWEEPLANES] = {}, t1[SWEEPLANES] = {}, t2[SWEEPLANES] = {};
+          std::copy(T0 + whole, T0 + N, t0);
+          std::copy(T1 + whole, T1 + N, t1);
+          std::copy(T2 + whole, T2 + N, t2);
+          add(whole, t0, t1, t2);
+        }
       }
       a[m] = a0;
       a[m + 2] = a1;
@@ -319,16 +500,6 @@ template <int W>
 // from the factors the influence pass kept, or where it kept none, formed
 // again from their panel integrals; then the six sums of several panels
 // advance together over the sources.
-
-// The offsets of source j from the centroid (xi, yi, zi): d = c_j − c_i, and
-// dyi toward the centre-plane image.
-struct Offsets {
-  float dx, dy, dz, dyi;
-};
-[[gnu::always_inline]] inline Offsets offsets(const PairColumns& s, int j, float xi, float yi, float zi) {
-  return {sgl(static_cast<double>(s.x[j]) - xi), sgl(static_cast<double>(s.y[j]) - yi),
-          sgl(static_cast<double>(s.z[j]) - zi), sgl(-static_cast<double>(s.y[j]) - yi)};
-}
 
 // Deep water: source j and its centre-plane image.
 [[gnu::always_inline]] inline void deep_pair(const PairColumns& s, int j, float xi, float yi, float zi, float& Sf,
@@ -376,24 +547,126 @@ struct Offsets {
       near_potential(*s.nf, i, j, fac[2 * j], fac[2 * j + 1]);
 }
 
+// Between the free surface and the bottom: the factors of every source on
+// panel i as six a source, fac[6j … 6j+5] = SR, DR, S, D, S, DR (the factors
+// of the modes 1 … 6), the double body itself, the images that may come
+// near, those beyond and the remainder summed over the sources in one vector
+// loop each, as the influence factors; the near pairs again from the panel
+// integrals of their near images and the sums of the far ones.
+[[gnu::always_inline]] inline void layer_factor_row(const PairColumns& s, int F, const NearPotentials* kept, int i,
+                                                    LayerRow& w, float* __restrict fac) {
+  const ImageSeries& ser = *s.series;
+  const auto N = static_cast<std::size_t>(F);
+  const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
+  double* __restrict own0 = w.own[0].data();
+  double* __restrict own1 = w.own[1].data();
+  float* __restrict nr = w.mark.data();
+  for (int j = 0; j < F; ++j) {
+    const Offsets o = offsets(s, j, xi, yi, zi);
+    const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
+    const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
+    own0[j] = ud + ui;
+    own1[j] = ud - ui;
+    nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
+  }
+  w.clear();
+  for (std::size_t q = 0; q < ser.img.size(); ++q) {
+    const bool nearby = q < ser.nearby;
+    std::vector<double>* g = nearby ? w.near : w.far;
+    double* __restrict aS = g[0].data();
+    double* __restrict aD = g[1].data();
+    double* __restrict eS = g[2].data();
+    double* __restrict eD = g[3].data();
+    const float* __restrict xq = s.xs + q * N;
+    const float* __restrict zq = s.zs + q * N;
+    const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
+    for (int j = 0; j < F; ++j) {
+      float bx, dy, bz, dyi;
+      image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
+      const float r = dist(bx, dy, bz), ri = dist(bx, dyi, bz);
+      const double u = 1.0 / static_cast<double>(r), ui = 1.0 / static_cast<double>(ri);
+      const double S = u + ui, D = u - ui;
+      eS[j] += S - reg2;
+      eD[j] += D;
+      aS[j] += sg * S;
+      aD[j] += sg * D;
+      if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
+    }
+  }
+  double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
+  if (ser.tail) {
+    for (int j = 0; j < F; ++j) {
+      const Offsets o = offsets(s, j, xi, yi, zi);
+      const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
+      add_terms(far, j, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz),
+                tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz), tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
+                tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
+    }
+  }
+  if (ser.far) {
+    const double v[3] = {xi, yi, zi};
+    for (int j = 0; j < F; ++j) {
+      const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
+      add_terms(far, j, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ui, v),
+                form_potential(ser.form[1], u, v), form_potential(ser.form[1], ui, v));
+    }
+  }
+  // The factor m (S, D, SR, DR) of source j at fac[6j + at[m]], and again
+  // at fac[6j + again[m]] (S for the mode 5, DR for the mode 6).
+  constexpr int at[4] = {2, 3, 0, 1}, again[4] = {4, -1, -1, 5};
+  for (int m = 0; m < 4; ++m) {
+    const double* __restrict ow = w.own[m % 2].data();
+    const double* __restrict ne = w.near[m].data();
+    const double* __restrict fa = w.far[m].data();
+    for (int j = 0; j < F; ++j) fac[6 * static_cast<std::size_t>(j) + at[m]] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
+  }
+  nr[i] = 1.0f;
+  NearRow row(kept, i);
+  for (int j = 0; j < F; ++j) {
+    if (nr[j] == 0.0f) continue;
+    const auto sj = static_cast<std::size_t>(j);
+    const double far[4] = {w.far[0][sj], w.far[1][sj], w.far[2][sj], w.far[3][sj]};
+    float out[4];
+    if (const NearPotentials::LayerPair* p = row.layer_pair(j))
+      near_layer_potential_of(*s.nf, j, p->part, far, out);
+    else
+      near_layer_potential(*s.nf, i, j, far, out);
+    for (int m = 0; m < 4; ++m) fac[6 * sj + at[m]] = out[m];
+  }
+  for (int j = 0; j < F; ++j) {
+    float* f = fac + 6 * static_cast<std::size_t>(j);
+    f[again[0]] = f[at[0]];
+    f[again[3]] = f[at[3]];
+  }
+}
+
 // Receiving panels whose sums advance together: their sums are independent,
 // and several of them hide the latency of each double addition.
 constexpr int ROWS = 4;
 
 // PHI of the N panels from i on: each of the six sums adds σ(j,m)·factor in
-// the order j = 1 … F, in double.
-template <int N>
+// the order j = 1 … F, in double. A source has W factors: 2 (the factor of
+// the modes 1, 3, 5 beside that of 2, 4, 6) or 6 (one a mode).
+template <int N, int W>
 [[gnu::always_inline]] inline void sum_rows(const Strengths* s, int F, int i, const float* fac, PhiTable& PHI) {
   Lanes a[N][3];
   for (auto& r : a) r[0] = r[1] = r[2] = zero_lanes();
-  const auto stride = static_cast<std::size_t>(2 * F);
+  const auto stride = static_cast<std::size_t>(W * F);
+  constexpr std::size_t k1 = W == 6 ? 2 : 0, k2 = W == 6 ? 4 : 0;
   for (int j = 0; j < F; ++j) {
     const Lanes s01 = load(s[j].m), s23 = load(s[j].m + 2), s45 = load(s[j].m + 4);
     for (int r = 0; r < N; ++r) {
-      const Lanes k = pair_of(fac + static_cast<std::size_t>(r) * stride + 2 * static_cast<std::size_t>(j));
-      a[r][0] = add_product(a[r][0], s01, k);
-      a[r][1] = add_product(a[r][1], s23, k);
-      a[r][2] = add_product(a[r][2], s45, k);
+      const float* f = fac + static_cast<std::size_t>(r) * stride + W * static_cast<std::size_t>(j);
+      if constexpr (W == 2) {
+        const Lanes k = pair_of(f);
+        a[r][0] = add_product(a[r][0], s01, k);
+        a[r][1] = add_product(a[r][1], s23, k);
+        a[r][2] = add_product(a[r][2], s45, k);
+      } else {
+        a[r][0] = add_product(a[r][0], s01, pair_of(f));
+        a[r][1] = add_product(a[r][1], s23, pair_of(f + k1));
+        a[r][2] = add_product(a[r][2], s45, pair_of(f + k2));
+      }
     }
   }
   for (int r = 0; r < N; ++r) {
@@ -403,23 +676,39 @@ template <int N>
   }
 }
 
-[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, bool deep,
+[[gnu::always_inline]] inline void potentials_body(const PairColumns& cols, int F, Images kind,
                                                    const NearPotentials* kept, const ModeColumns& sigma,
                                                    PhiTable& PHI) {
-  if (kept && !kept->serves(F, !deep)) kept = nullptr;
+  if (kept && !kept->serves(F, kind)) kept = nullptr;
   std::vector<Strengths> s(static_cast<std::size_t>(F));
   gather(sigma, F, s.data());
+  int i = 0;
+  if (kind == Images::Layer) {
+    const auto stride = 6 * static_cast<std::size_t>(F);
+    std::vector<float> fac(ROWS * stride);
+    LayerRow w(F);
+    for (; i + ROWS <= F; i += ROWS) {
+      for (int r = 0; r < ROWS; ++r)
+        layer_factor_row(cols, F, kept, i + r, w, fac.data() + static_cast<std::size_t>(r) * stride);
+      sum_rows<ROWS, 6>(s.data(), F, i, fac.data(), PHI);
+    }
+    for (; i < F; ++i) {
+      layer_factor_row(cols, F, kept, i, w, fac.data());
+      sum_rows<1, 6>(s.data(), F, i, fac.data(), PHI);
+    }
+    return;
+  }
+  const bool deep = kind == Images::Deep;
   const auto stride = 2 * static_cast<std::size_t>(F);
   std::vector<float> fac(ROWS * stride), near(static_cast<std::size_t>(F));
-  int i = 0;
   for (; i + ROWS <= F; i += ROWS) {
     for (int r = 0; r < ROWS; ++r)
       factor_row(cols, F, deep, kept, i + r, fac.data() + static_cast<std::size_t>(r) * stride, near.data());
-    sum_rows<ROWS>(s.data(), F, i, fac.data(), PHI);
+    sum_rows<ROWS, 2>(s.data(), F, i, fac.data(), PHI);
   }
   for (; i < F; ++i) {
     factor_row(cols, F, deep, kept, i, fac.data(), near.data());
-    sum_rows<1>(s.data(), F, i, fac.data(), PHI);
+    sum_rows<1, 2>(s.data(), F, i, fac.data(), PHI);
   }
 }
 
@@ -515,15 +804,15 @@ constexpr double BELOW = 1.0 - 0x1p-40, ABOVE = 1.0 + 0x1p-40;
 // The sets: the same bodies, each wrapper built for its instruction set.
 
 #define QV_KERNEL_SET(set, label, isa, W)                                                                        \
-  isa void set##_influence(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* kept) { \
-    influence_body(s, F, deep, K, KP, kept);                                                                    \
+  isa void set##_influence(const PairColumns& s, int F, Images kind, float* const T[4], NearPotentials* kept) { \
+    influence_body(s, F, kind, T, kept);                                                                          \
   }                                                                                                             \
   isa float set##_sweep(const Influence& inf, const ModeColumns& BC, SigTable& SIG) {                           \
     return sweep_body<W>(inf, BC, SIG);                                                                         \
   }                                                                                                             \
-  isa void set##_potentials(const PairColumns& s, int F, bool deep, const NearPotentials* kept,                \
+  isa void set##_potentials(const PairColumns& s, int F, Images kind, const NearPotentials* kept,              \
                             const ModeColumns& sigma, PhiTable& PHI) {                                          \
-    potentials_body(s, F, deep, kept, sigma, PHI);                                                              \
+    potentials_body(s, F, kind, kept, sigma, PHI);                                                              \
   }                                                                                                             \
   isa EllSums set##_ellsums(float A, float B, float C) { return ellsums_body(A, B, C); }                        \
   const Kernels set{label, set##_influence, set##_sweep, set##_potentials, set##_ellsums};

@@ -22,14 +22,15 @@ namespace qv::addedmass {
 
 struct Kernels {
   const char* name;
-  // The rows of K and K' (F×F) as INFLU makes them; `deep` when DEPTH is
-  // exactly 1000. With `near`, the potential factors of the near pairs too.
-  void (*influence)(const PairColumns& s, int F, bool deep, float* K, float* KP, NearPotentials* near);
+  // The rows of K, K' and, between the free surface and the bottom, KR and
+  // KPR (F×F each, tables[0 … 3]) as INFLU makes them. With `near`, the
+  // potential factors of the near pairs too.
+  void (*influence)(const PairColumns& s, int F, Images kind, float* const tables[4], NearPotentials* near);
   // One sweep, as SWEEP.
   float (*sweep)(const Influence& inf, const ModeColumns& BC, SigTable& SIG);
-  // PHI as POTDW (`deep`) or POTFD makes it; the near pairs that `near`
+  // PHI as POTDW (Deep) or POTFD makes it; the near pairs that `near`
   // holds (when not null) read from it.
-  void (*potentials)(const PairColumns& s, int F, bool deep, const NearPotentials* near, const ModeColumns& sigma,
+  void (*potentials)(const PairColumns& s, int F, Images kind, const NearPotentials* near, const ModeColumns& sigma,
                      PhiTable& PHI);
   // The running sums, as ELLSUMS.
   EllSums (*ellsums)(float A, float B, float C);

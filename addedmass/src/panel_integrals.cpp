@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <numbers>
 #include <tuple>
 
 #include "qv/single.hpp"
@@ -40,8 +41,9 @@ struct Image {
 
 // The images of source j for receiving i: the panel itself, its image in the
 // centre plane and, with the bottom, its image in the bottom and that one's
-// image in the centre plane. Returns their number.
-int images(const NearField& nf, int i, int j, Image img[4]) {
+// image in the centre plane; in the image series, each image and its image in
+// the centre plane in the series' order. Returns their number.
+int images(const NearField& nf, int i, int j, Image* img) {
   const PanelSet& p = *nf.pan;
   const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
   const double xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
@@ -49,7 +51,21 @@ int images(const NearField& nf, int i, int j, Image img[4]) {
   const double xj = p.PCX[sj], yj = p.PCY[sj], zj = p.PCZ[sj];
   img[0] = {{xi, yi, zi}, {nx, ny, nz}, {xj, yj, zj}};
   img[1] = {{xi, -yi, zi}, {nx, -ny, nz}, {xj, -yj, zj}};
-  if (!nf.bottom) return 2;
+  if (nf.kind == Images::Layer) {
+    const auto F = static_cast<std::size_t>(p.F);
+    int n = 2;
+    for (std::size_t q = 0; q < nf.series->nearby; ++q) {
+      const ImageSeries::Image& g = nf.series->img[q];
+      // The receiving centroid and normal carried back by the inverse map.
+      const double px = g.im[0][0] * xi + g.im[0][1] * zi + g.io[0], pz = g.im[1][0] * xi + g.im[1][1] * zi + g.io[1];
+      const double qx = g.im[0][0] * nx + g.im[0][1] * nz, qz = g.im[1][0] * nx + g.im[1][1] * nz;
+      const double cx = nf.xs[q * F + sj], cz = nf.zs[q * F + sj];
+      img[n++] = {{px, yi, pz}, {qx, ny, qz}, {cx, yj, cz}};
+      img[n++] = {{px, -yi, pz}, {qx, -ny, qz}, {cx, -yj, cz}};
+    }
+    return n;
+  }
+  if (nf.kind != Images::Bottom) return 2;
   // The reflection in the bottom: x' = cos2a·x + sin2a·z + 2H·sin a,
   // z' = sin2a·x − cos2a·z − 2H·cos a, y unchanged; its linear part carries
   // the normal.
@@ -219,29 +235,229 @@ void near_setup(const PanelSet& pan, NearField& nf) {
       f.eid[k] = edge.try_emplace({std::min(a, b), std::max(a, b)}, static_cast<int>(edge.size())).first->second;
     }
   }
+  nf.point.resize(4);
   for (FieldPoint& p : nf.point) p.size(vertex.size(), edge.size());
 }
 
-void source_columns(const PanelSet& pan, float weight, const BotGeo* bot, SourceColumns& sc) {
+namespace {
+
+// Σ_{k>K} 1/k^p and Σ_{k>K} (−1)^k/k^p from the whole sums (ζ(p), −η(p)).
+double zeta_rest(double whole, int K, int p, bool alternate) {
+  double s = whole;
+  for (int k = 1; k <= K; ++k) s -= (alternate && k % 2 == 1 ? -1.0 : 1.0) / std::pow(static_cast<double>(k), p);
+  return s;
+}
+
+// a∘b of two maps of (x, z).
+void compose(const double am[2][2], const double ao[2], const double bm[2][2], const double bo[2], double cm[2][2],
+             double co[2]) {
+  double m[2][2], o[2];
+  for (int r = 0; r < 2; ++r) {
+    for (int c = 0; c < 2; ++c) m[r][c] = am[r][0] * bm[0][c] + am[r][1] * bm[1][c];
+    o[r] = am[r][0] * bo[0] + am[r][1] * bo[1] + ao[r];
+  }
+  std::memcpy(cm, m, sizeof m);
+  std::memcpy(co, o, sizeof o);
+}
+
+}  // namespace
+
+namespace {
+
+// Adds an image beyond the last taken one by one to the quadratic forms: A
+// the image of the origin, Q its rotation (in x and z), a = Qᵀ·A.
+void far_image(const ImageSeries::Image& g, ImageSeries& s) {
+  const double A[3] = {g.o[0], 0.0, g.o[1]};
+  const double Q[3][3] = {{g.m[0][0], 0.0, g.m[0][1]}, {0.0, 1.0, 0.0}, {g.m[1][0], 0.0, g.m[1][1]}};
+  double a[3];
+  for (int c = 0; c < 3; ++c) a[c] = Q[0][c] * A[0] + Q[1][c] * A[1] + Q[2][c] * A[2];
+  const double A2 = A[0] * A[0] + A[1] * A[1] + A[2] * A[2], r = std::sqrt(A2), r3 = A2 * r, r5 = A2 * r3;
+  for (int kind = 0; kind < 2; ++kind) {
+    ImageSeries::Form& f = s.form[kind];
+    const double sg = kind == 0 ? 1.0 : g.sign;
+    if (kind == 1) f.c0 += sg / r;  // a rigid free surface: counted from the origin
+    for (int p = 0; p < 3; ++p) {
+      f.pu[p] += sg * a[p] / r3;
+      f.pv[p] += sg * A[p] / r3;
+      for (int q = 0; q < 3; ++q) {
+        const double I = p == q ? A2 : 0.0;
+        f.uu[p][q] += sg * (3.0 * a[p] * a[q] - I) / (2.0 * r5);
+        f.vv[p][q] += sg * (3.0 * A[p] * A[q] - I) / (2.0 * r5);
+        f.uv[p][q] += sg * (-6.0 * a[p] * A[q] + 2.0 * A2 * Q[q][p]) / (2.0 * r5);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+double double_body_extent(const PanelSet& pan) {
+  double x0 = 0.0, x1 = 0.0, z0 = 0.0, z1 = 0.0, y1 = 0.0;
+  for (int j = 0; j < pan.F; ++j) {
+    const auto sj = static_cast<std::size_t>(j);
+    const double x = pan.PCX[sj], y = std::fabs(static_cast<double>(pan.PCY[sj])), z = pan.PCZ[sj];
+    if (j == 0 || x < x0) x0 = x;
+    if (j == 0 || x > x1) x1 = x;
+    if (j == 0 || z < z0) z0 = z;
+    if (j == 0 || z > z1) z1 = z;
+    y1 = std::max(y1, y);
+  }
+  return std::sqrt((x1 - x0) * (x1 - x0) + 4.0 * y1 * y1 + (z1 - z0) * (z1 - z0));
+}
+
+namespace {
+
+// The images of the series that may come within a near radius of a
+// receiving centroid: those whose box of the centroids' images lies within
+// the largest near radius of the box of the centroids (with their
+// centre-plane images); the count up to the last of them.
+std::size_t nearby_images(const PanelSet& pan, const ImageSeries& s) {
+  if (pan.F == 0) return 0;
+  double x0 = pan.PCX[0], x1 = x0, z0 = pan.PCZ[0], z1 = z0, rn = 0.0;
+  for (int j = 0; j < pan.F; ++j) {
+    const auto sj = static_cast<std::size_t>(j);
+    x0 = std::min(x0, static_cast<double>(pan.PCX[sj]));
+    x1 = std::max(x1, static_cast<double>(pan.PCX[sj]));
+    z0 = std::min(z0, static_cast<double>(pan.PCZ[sj]));
+    z1 = std::max(z1, static_cast<double>(pan.PCZ[sj]));
+    rn = std::max(rn, NEARF * flat_panel(pan, j).diam);
+  }
+  // A margin for the rounding of the single-precision images and distances.
+  const double reach = 1.01 * rn + 1e-3;
+  std::size_t count = 0;
+  for (std::size_t q = 0; q < s.img.size(); ++q) {
+    const ImageSeries::Image& g = s.img[q];
+    double u0 = 1e300, u1 = -1e300, w0 = 1e300, w1 = -1e300;
+    for (const double x : {x0, x1})
+      for (const double z : {z0, z1}) {
+        const double u = g.m[0][0] * x + g.m[0][1] * z + g.o[0], w = g.m[1][0] * x + g.m[1][1] * z + g.o[1];
+        u0 = std::min(u0, u);
+        u1 = std::max(u1, u);
+        w0 = std::min(w0, w);
+        w1 = std::max(w1, w);
+      }
+    const double gx = std::max({0.0, u0 - x1, x0 - u1}), gz = std::max({0.0, w0 - z1, z0 - w1});
+    if (std::hypot(gx, gz) < reach) count = q + 1;
+  }
+  return count;
+}
+
+}  // namespace
+
+void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
+  s = ImageSeries{};
+  const double H = bot.H;
+  const double extent = double_body_extent(pan);
+  const int flat = std::clamp(static_cast<int>(std::ceil(extent / H)), 2, MAXIMAGES);
+  // Up to half a turn about the line where the bottom meets the free surface;
+  // a slope whose half turn takes more than 100 000 images is as good as flat
+  // (its images beyond the flat count lie 10⁵ depths away and farther).
+  const double a = std::fabs(static_cast<double>(bot.ALPHA));
+  const double turn = a > 0.0 ? std::numbers::pi / (2.0 * a) : 0.0;
+  const bool sloping = turn > 0.0 && turn < 1e5;
+  const int half = sloping ? static_cast<int>(std::floor(turn + 1e-4)) : flat;
+  const int K = std::min(flat, half);
+  // The half turn reached both ways round is one image.
+  const bool closes = sloping && std::fabs(2.0 * half * a - std::numbers::pi) < 1e-4;
+
+  // F: z → −z; B: the reflection in the bottom; R = B∘F and its inverse F∘B.
+  const double Fm[2][2] = {{1.0, 0.0}, {0.0, -1.0}}, Fo[2] = {0.0, 0.0};
+  const double Bm[2][2] = {{bot.COS2A, bot.SIN2A}, {bot.SIN2A, -static_cast<double>(bot.COS2A)}};
+  const double Bo[2] = {bot.H2SINA, -static_cast<double>(bot.H2COSA)};
+  double Rm[2][2], Ro[2], Im[2][2], Io[2];
+  compose(Bm, Bo, Fm, Fo, Rm, Ro);
+  compose(Fm, Fo, Bm, Bo, Im, Io);
+  // The single-precision sines leave R a rotation only to their rounding:
+  // made one exactly, so that its powers neither grow nor shrink.
+  const double turn2 = std::atan2(Rm[1][0], Rm[0][0]), c = std::cos(turn2), sn = std::sin(turn2);
+  const double Rr[2][2] = {{c, -sn}, {sn, c}}, Ir[2][2] = {{c, sn}, {-sn, c}};
+  std::memcpy(Rm, Rr, sizeof Rr);
+  std::memcpy(Im, Ir, sizeof Ir);
+  Io[0] = -(Ir[0][0] * Ro[0] + Ir[0][1] * Ro[1]);
+  Io[1] = -(Ir[1][0] * Ro[0] + Ir[1][1] * Ro[1]);
+  double um[2][2] = {{1.0, 0.0}, {0.0, 1.0}}, uo[2] = {0.0, 0.0}, dm[2][2] = {{1.0, 0.0}, {0.0, 1.0}},
+         dO[2] = {0.0, 0.0};
+  for (int k = 1; k <= (sloping ? half : K); ++k) {
+    compose(Rm, Ro, um, uo, um, uo);
+    compose(Im, Io, dm, dO, dm, dO);
+    const double sign = k % 2 == 1 ? -1.0 : 1.0;
+    ImageSeries::Image up{}, down{};
+    std::memcpy(up.m, um, sizeof um);
+    std::memcpy(up.o, uo, sizeof uo);
+    std::memcpy(up.im, dm, sizeof dm);
+    std::memcpy(up.io, dO, sizeof dO);
+    std::memcpy(down.m, dm, sizeof dm);
+    std::memcpy(down.o, dO, sizeof dO);
+    std::memcpy(down.im, um, sizeof um);
+    std::memcpy(down.io, uo, sizeof uo);
+    up.sign = down.sign = sign;
+    up.reg = 1.0 / std::hypot(uo[0], uo[1]);
+    down.reg = 1.0 / std::hypot(dO[0], dO[1]);
+    const bool both = !(closes && k == half);
+    if (k <= K) {
+      s.img.push_back(up);
+      if (both) s.img.push_back(down);
+    } else {
+      far_image(up, s);
+      if (both) far_image(down, s);
+      s.far = true;
+    }
+  }
+  s.nearby = nearby_images(pan, s);
+  if (sloping) return;
+  // The remainder beyond K: 2·Σ_{k>K} s^k/(2kH)^p.
+  constexpr double ZETA3 = 1.2020569031595943, ZETA5 = 1.0369277551433699, LN2 = 0.69314718055994531;
+  const double h2 = 2.0 * H;
+  s.tail = true;
+  s.t3e = 2.0 * zeta_rest(ZETA3, K, 3, false) / (h2 * h2 * h2);
+  s.t5e = 2.0 * zeta_rest(ZETA5, K, 5, false) / (h2 * h2 * h2 * h2 * h2);
+  s.t1o = 2.0 * zeta_rest(-LN2, K, 1, true) / h2;
+  s.t3o = 2.0 * zeta_rest(-0.75 * ZETA3, K, 3, true) / (h2 * h2 * h2);
+  s.t5o = 2.0 * zeta_rest(-0.9375 * ZETA5, K, 5, true) / (h2 * h2 * h2 * h2 * h2);
+}
+
+void source_columns(const PanelSet& pan, float weight, Images kind, const BotGeo& bot, SourceColumns& sc) {
   const auto F = static_cast<std::size_t>(pan.F);
   sc.w.resize(F);
   sc.xb.assign(F, 0.0f);
   sc.zb.assign(F, 0.0f);
   for (std::size_t j = 0; j < F; ++j) {
     sc.w[j] = sgl(static_cast<double>(pan.PAREA[j]) * weight);
-    if (bot) BOTIMG(*bot, pan.PCX[j], pan.PCZ[j], sc.xb[j], sc.zb[j]);
+    if (kind == Images::Bottom) BOTIMG(bot, pan.PCX[j], pan.PCZ[j], sc.xb[j], sc.zb[j]);
   }
   near_setup(pan, sc.nf);
   sc.nf.xb = sc.xb.data();
   sc.nf.zb = sc.zb.data();
-  sc.nf.bottom = bot != nullptr;
-  if (bot) sc.nf.bot = *bot;
+  sc.nf.kind = kind;
+  sc.nf.bot = bot;
+  if (kind == Images::Layer) {
+    image_series(pan, bot, sc.series);
+    const std::size_t n = sc.series.img.size();
+    sc.xs.resize(n * F);
+    sc.zs.resize(n * F);
+    for (std::size_t q = 0; q < n; ++q) {
+      const ImageSeries::Image& g = sc.series.img[q];
+      for (std::size_t j = 0; j < F; ++j) {
+        const double x = pan.PCX[j], z = pan.PCZ[j];
+        sc.xs[q * F + j] = sgl(g.m[0][0] * x + g.m[0][1] * z + g.o[0]);
+        sc.zs[q * F + j] = sgl(g.m[1][0] * x + g.m[1][1] * z + g.o[1]);
+      }
+    }
+    sc.nf.series = &sc.series;
+    sc.nf.xs = sc.xs.data();
+    sc.nf.zs = sc.zs.data();
+    const std::size_t points = 2 + 2 * sc.series.nearby;
+    const std::size_t v = sc.nf.point[0].vertices(), e = sc.nf.point[0].edges();
+    sc.nf.point.resize(points);
+    for (std::size_t k = 4; k < points; ++k) sc.nf.point[k].size(v, e);
+  }
 }
 
 PairColumns SourceColumns::cols() const {
   const PanelSet& p = *nf.pan;
   return {p.PCX.data(), p.PCY.data(), p.PCZ.data(), p.PNX.data(), p.PNY.data(), p.PNZ.data(),
-          w.data(),     xb.data(),    zb.data(),    nf.rn.data(), &nf};
+          w.data(),     xb.data(),    zb.data(),    nf.rn.data(), xs.data(),    zs.data(),
+          &series,      &nf};
 }
 
 namespace {
@@ -251,12 +467,11 @@ namespace {
 // image lies within the source's near radius, and for a panel's own
 // potential; else as a point source of strength area. A flat panel induces
 // no normal velocity on itself.
-void image_terms(const NearField& nf, int i, int j, double tk[4], double tp[4]) {
-  Image img[4];
+int image_terms(const NearField& nf, int i, int j, double* tk, double* tp, Image* img) {
   const int n = images(nf, i, j, img);
   const FlatPanel& f = nf.flat[static_cast<std::size_t>(j)];
   const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
-  for (int k = 0; k < 4; ++k) tk[k] = tp[k] = 0.0;
+  for (int k = 0; k < std::max(n, 4); ++k) tk[k] = tp[k] = 0.0;
   for (int k = 0; k < n; ++k) {
     const Image& g = img[k];
     const bool own = k == 0 && i == j;
@@ -274,7 +489,21 @@ void image_terms(const NearField& nf, int i, int j, double tk[4], double tp[4]) 
       }
     }
   }
+  return n;
 }
+
+// Room for the terms of every image of a pair.
+struct Terms {
+  std::vector<double> tk, tp;
+  std::vector<Image> img;
+  explicit Terms(const NearField& nf) {
+    const std::size_t n = nf.kind == Images::Layer ? 2 + 2 * nf.series->nearby : 4;
+    tk.resize(std::max<std::size_t>(n, 4));
+    tp.resize(tk.size());
+    img.resize(tk.size());
+  }
+  int of(const NearField& nf, int i, int j) { return image_terms(nf, i, j, tk.data(), tp.data(), img.data()); }
+};
 
 void influence_of(const double t[4], float& K, float& KP) {
   K = sgl(CSRC * ((t[0] + t[1]) + (t[2] + t[3])));
@@ -289,26 +518,88 @@ void potential_of(const double t[4], float& Sf, float& Df) {
 }  // namespace
 
 void near_influence(const NearField& nf, int i, int j, float& K, float& KP) {
-  double tk[4], tp[4];
-  image_terms(nf, i, j, tk, tp);
-  influence_of(tk, K, KP);
+  Terms t(nf);
+  t.of(nf, i, j);
+  influence_of(t.tk.data(), K, KP);
 }
 
 void near_potential(const NearField& nf, int i, int j, float& Sf, float& Df) {
-  double tk[4], tp[4];
-  image_terms(nf, i, j, tk, tp);
-  potential_of(tp, Sf, Df);
+  Terms t(nf);
+  t.of(nf, i, j);
+  potential_of(t.tp.data(), Sf, Df);
 }
 
 void near_factors(const NearField& nf, int i, int j, float& K, float& KP, float& Sf, float& Df) {
-  double tk[4], tp[4];
-  image_terms(nf, i, j, tk, tp);
-  influence_of(tk, K, KP);
-  potential_of(tp, Sf, Df);
+  Terms t(nf);
+  t.of(nf, i, j);
+  influence_of(t.tk.data(), K, KP);
+  potential_of(t.tp.data(), Sf, Df);
 }
 
-void NearPotentials::start(int F, bool with_bottom) {
-  bottom = with_bottom;
+namespace {
+
+// The sums of the near images of a pair in the series' order, from the
+// terms t of every image (t[0], t[1] the panel itself and its centre-plane
+// image), as (aE, aO, eE, eO); `reg`: the potentials of the images of one
+// sign counted from the origin (area A).
+void layer_sums(const NearField& nf, int n, const double* t, bool reg, double A, double sum[4]) {
+  const ImageSeries& s = *nf.series;
+  double eE = 0.0, eO = 0.0, aE = 0.0, aO = 0.0;
+  for (int k = 2, q = 0; k < n; k += 2, ++q) {
+    const ImageSeries::Image& g = s.img[static_cast<std::size_t>(q)];
+    const double E = t[k] + t[k + 1], O = t[k] - t[k + 1];
+    eE += reg ? E - 2.0 * A * g.reg : E;
+    eO += O;
+    aE += g.sign * E;
+    aO += g.sign * O;
+  }
+  sum[0] = aE;
+  sum[1] = aO;
+  sum[2] = eE;
+  sum[3] = eO;
+}
+
+}  // namespace
+
+void near_layer_factors(const NearField& nf, int i, int j, const double far[4], float out[4], double part[4]) {
+  Terms t(nf);
+  const int n = t.of(nf, i, j);
+  const double* tk = t.tk.data();
+  const double* tp = t.tp.data();
+  const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
+  double sk[4], sp[4];
+  layer_sums(nf, n, tk, false, A, sk);
+  layer_sums(nf, n, tp, true, A, sp);
+  const double ownk[4] = {tk[0] + tk[1], tk[0] - tk[1], tk[0] + tk[1], tk[0] - tk[1]};
+  const double ownp[4] = {tp[0] + tp[1], tp[0] - tp[1], tp[0] + tp[1], tp[0] - tp[1]};
+  for (int m = 0; m < 4; ++m) {
+    out[m] = sgl(CSRC * ((ownk[m] + sk[m]) + A * far[m]));
+    part[m] = ownp[m] + sp[m];
+  }
+}
+
+void near_layer_potential_of(const NearField& nf, int j, const double part[4], const double far[4], float out[4]) {
+  const double A = nf.pan->PAREA[static_cast<std::size_t>(j)];
+  for (int m = 0; m < 4; ++m) out[m] = sgl(E0 * (part[m] + A * far[m]));
+}
+
+void near_layer_influence(const NearField& nf, int i, int j, const double far[4], float out[4]) {
+  double part[4];
+  near_layer_factors(nf, i, j, far, out, part);
+}
+
+void near_layer_potential(const NearField& nf, int i, int j, const double far[4], float out[4]) {
+  const double none[4] = {0.0, 0.0, 0.0, 0.0};
+  float inf[4];
+  double part[4];
+  near_layer_factors(nf, i, j, none, inf, part);
+  near_layer_potential_of(nf, j, part, far, out);
+}
+
+void NearPotentials::start(int F, Images with) {
+  kind = with;
+  layer.clear();
+  if (with == Images::Layer) layer.reserve(static_cast<std::size_t>(F));
   rows.clear();
   rows.reserve(static_cast<std::size_t>(F));
 }
@@ -320,9 +611,20 @@ void NearPotentials::start_row(std::size_t n) {
 
 NearRow::NearRow(const NearPotentials* t, int i) {
   if (!t) return;
+  if (t->kind == Images::Layer) {
+    const auto& lrow = t->layer[static_cast<std::size_t>(i)];
+    lp_ = lrow.data();
+    lend_ = lp_ + lrow.size();
+    return;
+  }
   const auto& row = t->rows[static_cast<std::size_t>(i)];
   p_ = row.data();
   end_ = p_ + row.size();
+}
+
+const NearPotentials::LayerPair* NearRow::layer_pair(int j) {
+  while (lp_ != lend_ && lp_->j < j) ++lp_;
+  return lp_ != lend_ && lp_->j == j ? lp_ : nullptr;
 }
 
 bool NearRow::find(int j, float& Sf, float& Df) {

@@ -3,7 +3,16 @@
 // in Aeronautical Sciences 8, 1967), with the body's symmetry about the centre
 // plane used through image panels (same sign for surge, heave and pitch,
 // opposite sign for sway, roll and yaw) and images in a sloping bottom at
-// finite depth. The normal velocity that a source panel and each of its
+// finite depth. A double body mirrored about the free surface z = 0 stands
+// for the hull under a free surface that is rigid for surge, sway and yaw and
+// has φ = 0 for heave, roll and pitch; at finite depth the free surface and
+// the bottom reflect it in turn, and its images R^k D (R the rotation by
+// twice the slope about the line where the two planes meet, over a flat
+// bottom a shift by 2H) keep the sign of the strengths for the first three
+// modes and turn it from one image to the next for the others, so that each
+// mode has its own factors by both symmetries (panel_integrals.hpp). A hull
+// not mirrored is a body that only the bottom bounds: one image in it. The
+// normal velocity that a source panel and each of its
 // images induce is taken at the centroid of the receiving panel along that
 // panel's normal; a source acts as a point source at its centroid beyond
 // three of its own diameters, and nearer, on itself included, by the
@@ -88,16 +97,30 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.COS2A = sgl(std::cos(static_cast<double>(a2)));
   b.H2SINA = sgl(2.0 * DEPTH * b.SINA);
   b.H2COSA = sgl(2.0 * DEPTH * b.COSA);
+  b.H = DEPTH;
 }
 
-void INFLU(const PanelSet& p, bool deep, const BotGeo& bot, Influence& inf, NearPotentials* near,
+Images images_of(float DEPTH, const BotGeo& bot) {
+  if (DEPTH == DEEP) return Images::Deep;
+  return bot.LAYER && DEPTH < DEEP ? Images::Layer : Images::Bottom;
+}
+
+void INFLU(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near,
            const Kernels& set) {
   inf.F = p.F;
-  inf.K.assign(static_cast<std::size_t>(p.F) * static_cast<std::size_t>(p.F), 0.0f);
-  inf.KP.assign(inf.K.size(), 0.0f);
+  const std::size_t n = static_cast<std::size_t>(p.F) * static_cast<std::size_t>(p.F);
+  inf.K.assign(n, 0.0f);
+  inf.KP.assign(n, 0.0f);
+  inf.KR.clear();
+  inf.KPR.clear();
+  if (kind == Images::Layer) {
+    inf.KR.assign(n, 0.0f);
+    inf.KPR.assign(n, 0.0f);
+  }
   SourceColumns sc;
-  source_columns(p, CSRC, deep ? nullptr : &bot, sc);
-  set.influence(sc.cols(), p.F, deep, inf.K.data(), inf.KP.data(), near);
+  source_columns(p, CSRC, kind, bot, sc);
+  float* tables[4] = {inf.K.data(), inf.KP.data(), inf.KR.data(), inf.KPR.data()};
+  set.influence(sc.cols(), p.F, kind, tables, near);
 }
 
 float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Kernels& set) {
@@ -106,11 +129,9 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Ke
 
 SolveStatus T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std::int32_t iflag7, BotGeo& bot,
                  NearPotentials& near, qv::RecordOut& log) {
-  const bool deep = DEPTH == DEEP;
-
   BOTSET(bot, DEPTH);
   Influence inf;
-  INFLU(p, deep, bot, inf, &near);
+  INFLU(p, images_of(DEPTH, bot), bot, inf, &near);
   return ITERATE(inf, BC, EPS, iflag7, log);
 }
 
@@ -153,12 +174,19 @@ bool DIRECT(const Influence& inf, ModeColumns& BC) {
   std::array<std::array<float, MAXPAN>, 6> S{};
   std::vector<double> A(n * n);
   std::vector<std::size_t> piv(n);
-  for (int sym = 0; sym < 2; ++sym) {
-    const std::vector<float>& K = sym == 0 ? inf.K : inf.KP;
+  // Each table of factors once, for the modes it serves.
+  const std::vector<float>* tables[4] = {&inf.K, &inf.KP, &inf.KR, &inf.KPR};
+  for (const std::vector<float>* table : tables) {
+    if (table->empty()) continue;
+    const std::vector<float>& K = *table;
+    bool used = false;
+    for (int m = 1; m <= 6; ++m) used = used || &inf.of_mode(m) == table;
+    if (!used) continue;
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = 0; j < n; ++j) A[i * n + j] = (i == j ? 1.0 : 0.0) + K[i * n + j];
     if (!lu_factor(A.data(), n, piv.data())) return false;
-    for (std::size_t m = static_cast<std::size_t>(sym); m < 6; m += 2) {
+    for (std::size_t m = 0; m < 6; ++m) {
+      if (&inf.of_mode(static_cast<int>(m) + 1) != table) continue;
       std::vector<double> b(BC[m].begin(), BC[m].begin() + static_cast<long>(n));
       lu_solve(A.data(), n, piv.data(), b.data());
       for (std::size_t i = 0; i < n; ++i) {

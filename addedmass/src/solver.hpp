@@ -2,7 +2,10 @@
 // boundary conditions of the six rigid-body modes, and the Gauss-Seidel
 // sweeps for constant-strength sources on the panels of one side of the hull,
 // with the image of every panel in the centre plane and, at finite depth, its
-// images in a sloping bottom.
+// images in a sloping bottom: for a double body mirrored about the free
+// surface, its images in the free surface and the bottom in turn without
+// end (ImageSeries, panel_integrals.hpp); for a hull not mirrored, one image
+// in the bottom.
 //
 // Calls, in the driver's order (after the gap loop has made the panels):
 //
@@ -10,7 +13,8 @@
 //     for (int k = 1; k <= 6; ++k) { SETMOD(k, MODVEC); BCMODE(pan, MODVEC, k, BC); }
 //     SolveStatus s = T5AB(pan, BC, set.EPS, set.DEPTH, set.iflag(7), bot, near, qv::con());
 //
-// `bot` is the bottom record that T10PDB filled with the slope in degrees.
+// `bot` is the bottom record that T10PDB filled with the slope in degrees
+// and the driver marked LAYER for a double body.
 // On return BC holds the strengths, and `bot` the bottom geometry and `near`
 // the potential factors of the near pairs, as the potentials need them.
 // Sweeps that do not converge (999 of them, or changes that keep growing, or
@@ -43,13 +47,24 @@ const Kernels& kernels();
 using ModeColumns = std::array<std::array<float, MAXPAN>, 6>;
 
 // Bottom geometry: the slope (degrees on entry to T5AB, radians after), its
-// sines and cosines and the bottom's offsets 2H·sin(alpha), 2H·cos(alpha).
+// sines and cosines and the bottom's offsets 2H·sin(alpha), 2H·cos(alpha);
+// the depth H; and whether the panels are a double body mirrored about the
+// free surface z = 0, which at a depth below 1000 has its images in the free
+// surface and the bottom without end (LAYER, set by the driver), or a body
+// that only the bottom bounds, with one image in it.
 struct BotGeo {
   float ALPHA = 0.0f;
   float SINA = 0.0f, COSA = 0.0f;
   float SIN2A = 0.0f, COS2A = 0.0f;
   float H2SINA = 0.0f, H2COSA = 0.0f;
+  float H = 0.0f;
+  bool LAYER = false;
 };
+
+// The images a run takes: none but the centre plane's (deep water), one in
+// the bottom, or the double body's images between the free surface and the
+// bottom (ImageSeries, panel_integrals.hpp).
+enum class Images { Deep, Bottom, Layer };
 
 // Sweeps at most: the sweep number of the console log has three digits.
 inline constexpr int MAXSWEEP = 999;
@@ -98,18 +113,32 @@ SolveStatus T5AB(const PanelSet& pan, ModeColumns& BC, float EPS, float DEPTH, s
 
 // The influence factors of every pair (i, j): K for the modes 1, 3, 5 and
 // K' for the modes 2, 4, 6, row i holding the factors of all sources j.
+// Between the free surface and the bottom the images of a mode depend also
+// on its symmetry about the free surface: K and K' then serve the modes with
+// φ = 0 on it (3, 5 and 4), and KR and KPR those with a rigid free surface
+// (1 and 2, 6); without these images KR and KPR are empty.
 struct Influence {
   std::int32_t F = 0;
-  std::vector<float> K, KP;  // F×F, row-major: [(i-1)*F + (j-1)]
+  std::vector<float> K, KP;    // F×F, row-major: [(i-1)*F + (j-1)]
+  std::vector<float> KR, KPR;  // F×F or empty
   float k(int i, int j) const { return K[static_cast<std::size_t>((i - 1) * F + (j - 1))]; }
   float kp(int i, int j) const { return KP[static_cast<std::size_t>((i - 1) * F + (j - 1))]; }
+  bool layer() const { return !KR.empty(); }
+  // The factors of mode m (1..6).
+  const std::vector<float>& of_mode(int m) const {
+    if (layer() && (m == 1 || m == 2 || m == 6)) return m == 1 ? KR : KPR;
+    return m % 2 == 1 ? K : KP;
+  }
 };
 
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
-// All factors; `deep` when DEPTH is exactly 1000. With `near`, also the
-// potential factors of the near pairs, from the same panel integrals.
-void INFLU(const PanelSet& pan, bool deep, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,
+// The images of a run: Deep when DEPTH is exactly 1000, Layer for a double
+// body (bot.LAYER) at a depth below 1000, Bottom else.
+Images images_of(float DEPTH, const BotGeo& bot);
+// All factors at the given images. With `near`, also the potential factors
+// of the near pairs, from the same panel integrals.
+void INFLU(const PanelSet& pan, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,
            const Kernels& set = kernels());
 // One Gauss-Seidel sweep over SIG (columns 1..6 current, 7..12 new values,
 // [m-1][i-1]); returns the largest relative change in percent, NaN when a
@@ -127,7 +156,7 @@ float SWEEP(const Influence& inf, const ModeColumns& BC, SigTable& SIG, const Ke
 // (BC then as it was). The log as T5AB says.
 SolveStatus ITERATE(const Influence& inf, ModeColumns& BC, float EPS, std::int32_t iflag7, qv::RecordOut& log);
 // The direct solution of the equations of the sweeps, (I + K)·s = BC for
-// the modes 1, 3, 5 and (I + K')·s = BC for the modes 2, 4, 6, by Gaussian
+// each mode with its factors (Influence::of_mode), by Gaussian
 // elimination with partial pivoting in double precision; BC then holds the
 // strengths. False, and BC as it was, when the equations have no single
 // solution in finite numbers.

@@ -255,6 +255,12 @@ TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
        " Water depth DEPTH must exceed 3.5 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
       {"sloping bottom", "1025 40 100 1 1 3 10 0 0 0", hull,
        " Water depth DEPTH must exceed 3.7060974 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
+      // A double body whose panels' centroids span 133.3 m: its images in
+      // the free surface and the bottom are summed one by one up to 200
+      // depths of it.
+      {"double body of 666 depths", "1025 40 100 1 1 0.2 0 0 0 0", "200 0.1\n3 1 0\n2\n0.5 0.5\n0.5 0.5\n0.5 0.5\n",
+       " Water depth DEPTH must be at least 0.66668606 m, the double body's extent over 200, for its images!!! "
+       "DEPTH=  0.20000000    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -118,7 +118,11 @@ struct Solution {
   std::array<std::array<double, 6>, 6> lam{};
 };
 
-inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, float RHO, float SLOPE = 0.0f) {
+// `layer`: the panels are a double body under the free surface z = 0 (the
+// mirror switch 1), which at finite depth has its images in the free
+// surface and the bottom; else a body that only the bottom bounds.
+inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, float RHO, float SLOPE = 0.0f,
+                                       bool layer = false) {
   auto s = std::make_unique<Solution>();
   RXN(pan);
   ModeVector MODVEC{};
@@ -129,6 +133,7 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, fl
   s->SIGMA = s->BC;
   BotGeo bot;
   bot.ALPHA = SLOPE;
+  bot.LAYER = layer;
   NearPotentials near;
   refuse_unsolved(T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot, near, qv::con()));
   auto PHI = std::make_unique<PhiTable>();

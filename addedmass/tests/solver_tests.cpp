@@ -186,7 +186,7 @@ TEST(PanelField, SharedCornersAndEdgesChangeNoBit) {
     bot.ALPHA = 3.0f;
     BOTSET(bot, c.depth);
     SourceColumns sc;
-    source_columns(p, CSRC, c.depth == 1000.0f ? nullptr : &bot, sc);
+    source_columns(p, CSRC, c.depth == 1000.0f ? Images::Deep : Images::Bottom, bot, sc);
     const NearField& nf = sc.nf;
     // The hull has common corners and edges to share.
     int corners = 0, vertices = 0, edges = 0;
@@ -247,7 +247,7 @@ TEST(SolverInfluence, PairFactorsAgainstNumericalIntegration) {
       centre_plane(t, y);
     };
     Influence inf;
-    INFLU(p, deep, bot, inf);
+    INFLU(p, deep ? Images::Deep : Images::Bottom, bot, inf);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
         SCOPED_TRACE("depth " + std::to_string(depth) + ", pair " + std::to_string(i + 1) + "," +
@@ -444,6 +444,103 @@ TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
   // and pitch less.
   EXPECT_GT(shallow->lam[2][2], 1.1 * s1000->lam[2][2]);
   for (int i : {0, 1, 4}) EXPECT_GT(shallow->lam[i][i], 1.04 * s1000->lam[i][i]) << i;
+}
+
+
+// ---------------------------------------------------------------------------
+// A double body between the free surface and the bottom.
+
+// Half the added masses of the Wigley double body 10 × 1 × 0.625 m, 41
+// stations of 25 offsets, in deep water or, mirrored under the free surface,
+// at depth H over a bottom of the given slope.
+std::unique_ptr<testing::Solution> wigley_in(int npan, float DEPTH, float SLOPE = 0.0f) {
+  StationTable st = testing::wigley(41, 25, 10.0f, 1.0f, 0.625f);
+  auto pan = testing::panels_of(st, npan);
+  ConsoleCapture con;
+  return testing::solve(*pan, 0.01f, DEPTH, 1025.0f, SLOPE, true);
+}
+
+// |λ(l,k)| against the geometric mean of λ(l,l) and λ(k,k).
+double coupling(const testing::Solution& s, int l, int k) {
+  return std::fabs(s.lam[l - 1][k - 1]) / std::sqrt(s.lam[l - 1][l - 1] * s.lam[k - 1][k - 1]);
+}
+
+// Far from the bottom the images add nothing: at 900 m every added mass is
+// that of deep water within 0.1 %. Over a flat bottom a mode with a rigid
+// free surface (surge, sway, yaw) and one with φ = 0 on it (heave, roll,
+// pitch) stay uncoupled, as in deep water.
+TEST(SolverLayer, DeepLimitAndTheDoubleBodysSymmetry) {
+  const auto deep = wigley_in(1600, 1000.0f), far = wigley_in(1600, 900.0f), h2 = wigley_in(1600, 1.25f);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(far->lam[k][k] / deep->lam[k][k], 1.0, 0.001) << "mode " << k + 1;
+  for (const auto& [l, k] : {std::pair{1, 3}, {1, 5}, {2, 4}, {4, 6}}) {
+    EXPECT_LT(coupling(*deep, l, k), 1e-3) << "deep water, " << l << k;
+    EXPECT_LT(coupling(*h2, l, k), 1e-3) << "H/T = 2, " << l << k;
+  }
+}
+
+// A sphere of radius a midway between two parallel walls 2H apart (surge:
+// the hemisphere's double body under a rigid free surface over a bottom at
+// depth H), and heaving with φ = 0 on the free surface, against the method
+// of images for its dipole: the images of the sphere's dipole m at 2kH
+// (k ≠ 0, all of one sign in surge, of alternating sign in heave) give at
+// its centre the stream V = γ·S·m, S = Σ s^k/(2|k|H)³ = 2η/(2H)³ with
+// η = ζ(3) or −(3/4)ζ(3), γ = 1 across and −2 along the line of the images;
+// the sphere in that stream, m = −(a³/2)(U − V), has the added mass
+//     λ/λ∞ = (1 + γa³S)/(1 − γa³S/2),
+// exact but for the stream's variation over the sphere, whose share falls
+// as (a/2H)⁷ (below 10⁻⁴ here). At a/H = 1/2: surge 1.05743, heave 1.08697.
+TEST(SolverLayer, SphereMidwayBetweenTwoWallsAgreesWithTheMethodOfImages) {
+  const double a = 1.0, H = 2.0, zeta3 = 1.2020569031595943;
+  const auto ratio = [&](double gamma, double eta) {
+    const double S = 2.0 * eta / std::pow(2.0 * H, 3), g = gamma * a * a * a * S;
+    return (1.0 + g) / (1.0 - g / 2.0);
+  };
+  auto st = testing::ellipsoid_table(a, a, a, 31, 31);
+  auto pan = testing::panels_of(*st, 2400);
+  ConsoleCapture con;
+  const auto deep = testing::solve(*pan, 0.01f, 1000.0f, 1025.0f, 0.0f, true);
+  const auto walls = testing::solve(*pan, 0.01f, static_cast<float>(H), 1025.0f, 0.0f, true);
+  const double surge = walls->lam[0][0] / deep->lam[0][0], heave = walls->lam[2][2] / deep->lam[2][2];
+  std::printf("surge %.5f (images %.5f), heave %.5f (images %.5f)\n", surge, ratio(1.0, zeta3), heave,
+              ratio(-2.0, -0.75 * zeta3));
+  EXPECT_NEAR(surge, ratio(1.0, zeta3), 0.001);
+  EXPECT_NEAR(heave, ratio(-2.0, -0.75 * zeta3), 0.001);
+}
+
+// The Wigley double body's added masses finite/deep at H/T = 3, 2 and 1.5
+// over a flat bottom and at H/T = 2 on a slope of 2 degrees (rising toward
+// the bow), against the converged solution of the same problem by an
+// independent panel code (addedmass/tools/wigley_reference.cpp layer:
+// quadrilaterals on the analytic surface, the images summed to 100 pairs or
+// the slope's whole set, direct solution, extrapolated to panels of no
+// size); and the slope's couplings λ35 and λ26 (kg·m), which converge more
+// slowly with the panels.
+TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
+  struct Case {
+    float DEPTH, SLOPE;
+    double ratio[6];
+  };
+  const Case cases[] = {
+      {1.875f, 0.0f, {1.3318, 1.0558, 1.0573, 1.0014, 1.0393, 1.0174}},
+      {1.25f, 0.0f, {1.6805, 1.1625, 1.1404, 1.0088, 1.1146, 1.0648}},
+      {0.9375f, 0.0f, {2.0841, 1.3723, 1.2686, 1.0357, 1.2357, 1.1674}},
+      {1.25f, 2.0f, {1.7054, 1.1667, 1.1417, 1.0096, 1.1174, 1.0690}},
+  };
+  const auto deep = wigley_in(3200, 1000.0f);
+  for (const Case& c : cases) {
+    const auto s = wigley_in(3200, c.DEPTH, c.SLOPE);
+    std::printf("H = %.4f m, slope %.0f:", c.DEPTH, c.SLOPE);
+    for (int k = 0; k < 6; ++k) {
+      const double r = s->lam[k][k] / deep->lam[k][k];
+      std::printf(" %.4f", r);
+      EXPECT_NEAR(r / c.ratio[k], 1.0, 0.006) << "H " << c.DEPTH << ", slope " << c.SLOPE << ", mode " << k + 1;
+    }
+    std::printf("; lambda35 %.2f, lambda26 %.2f\n", s->lam[2][4], s->lam[1][5]);
+    if (c.SLOPE != 0.0f) {
+      EXPECT_NEAR(s->lam[2][4], -48.16, 0.03 * 48.16);
+      EXPECT_NEAR(s->lam[1][5], 289.9, 0.08 * 289.9);
+    }
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // potentials against their plain scalar forms: the same bits, entry for
 // entry, with every instruction set the processor runs, on hulls whose
 // panels and images come near each other (panel integrals), with the
-// guarded distance, the bottom images and panel counts that fill no vector
+// guarded distance, the bottom images, the images of a double body between
+// the free surface and the bottom, and panel counts that fill no vector
 // evenly. The vector potentials read the near pairs' factors that the
 // influence pass kept, as the program does; the scalar forms integrate every
 // near pair again. Where the kept factors cannot serve (a pair near only to
@@ -43,6 +44,7 @@ struct Hull {
   std::unique_ptr<PanelSet> pan;
   float depth;
   float slope = 0.0f;
+  bool layer = false;  // a double body under the free surface: its images in the free surface and the bottom
 };
 
 // Panels of a station table as the driver makes them (triangles or
@@ -86,6 +88,20 @@ std::vector<Hull> hulls() {
   add_panel(*h.back().pan, 0.0f, 1.0f, -2.0f, 0.0f, 0.6f, -0.8f, 1e-4f);
   h.push_back(from_table("spheroid, depth 2000", *testing::ellipsoid_table(5.0, 1.0, 1.0, 11, 21), 300, 1.0f,
                          2000.0f));
+  // Double bodies between the free surface and the bottom: over a flat
+  // bottom 0.1 m under the keel (the nearest images near the hull, the
+  // remainder in closed form), and on slopes of 2 degrees (images one by one
+  // and a quadratic form beyond) and of 30 degrees (the whole turn in six
+  // rotations).
+  h.push_back(from_table("Wigley double body, bottom near the keel", testing::wigley(11, 6, 10.0f, 1.0f, 0.625f),
+                         203, 1.0f, 0.725f));
+  h.back().layer = true;
+  h.push_back(from_table("Wigley double body, 2 degree slope", testing::wigley(11, 6, 10.0f, 1.0f, 0.625f), 150,
+                         2.0f, 1.25f, 2.0f));
+  h.back().layer = true;
+  h.push_back(from_table("spheroid double body, 30 degree slope", *testing::ellipsoid_table(2.0, 0.5, 0.5, 9, 11),
+                         120, 1.0f, 3.0f, -30.0f));
+  h.back().layer = true;
   return h;
 }
 
@@ -109,15 +125,21 @@ void check_hull(Hull& h, const Kernels& set) {
   const auto BC = boundary(*h.pan);
   BotGeo bot;
   bot.ALPHA = h.slope;
+  bot.LAYER = h.layer;
   BOTSET(bot, h.depth);
-  const bool deep = h.depth == 1000.0f;
 
   Influence inf, inf0;
   NearPotentials near;
-  INFLU(p, deep, bot, inf, &near, set);
-  scalar::INFLU(p, deep, bot, inf0);
+  const Images kind = images_of(h.depth, bot);
+  INFLU(p, kind, bot, inf, &near, set);
+  scalar::INFLU(p, kind, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
   ASSERT_TRUE(same_bits(inf.KP.data(), inf0.KP.data(), F * F, "K'"));
+  ASSERT_EQ(inf.layer(), h.layer);
+  if (h.layer) {
+    ASSERT_TRUE(same_bits(inf.KR.data(), inf0.KR.data(), F * F, "KR"));
+    ASSERT_TRUE(same_bits(inf.KPR.data(), inf0.KPR.data(), F * F, "KPR"));
+  }
 
   // Sweep after sweep from the same first guess: every strength, current
   // and new, and the largest change.

@@ -1,28 +1,44 @@
 // An independent reference for the added masses of the Wigley double body
 // L × B × T = 10 × 1 × 0.625 m (y = (B/2)(1 − (2x/L)²)(1 − (z/T)²), mirrored
-// about z = 0), deep water, density 1025 kg/m³: half the added masses of
-// the double body in unbounded fluid, the quantities the added-mass program
-// reports for it. It shares no code with the program and none of its
-// choices:
+// about z = 0), density 1025 kg/m³: half the added masses of the double body,
+// the quantities the added-mass program reports for it, in unbounded fluid
+// (deep water) or between the free surface and a bottom. It shares no code
+// with the program and none of its choices:
 //  * a quarter of the double body (y ≥ 0, z ≤ 0) panelled on its analytic
 //    surface by quadrilaterals, cosine-spaced along the length and down to
 //    the keel, each taken onto the mean plane of its corners; the other
 //    three quarters enter as images, with the signs of each mode's symmetry;
+//  * in water of depth H over a bottom of slope a, the double body's images
+//    in the free surface z = 0 and the bottom x·sin a − z·cos a = H, formed
+//    by composing the two reflections: (B∘F)^k for k > 0 and (F∘B)^|k| for
+//    k < 0, F the reflection in the free surface and B that in the bottom;
+//    a reflection in the free surface keeps the sign of the strengths for
+//    surge, sway and yaw (a rigid free surface) and turns it for heave,
+//    roll and pitch (φ = 0 on it), one in the bottom keeps it. Over a flat
+//    bottom the images |k| ≤ 100 (the last ones 190 m and more away); on a
+//    slope of 180°/m the whole finite group, |k| ≤ m/2. The potential of an
+//    image that keeps its sign is counted from its value at the origin, so
+//    that the sum over the images converges;
 //  * the influence of a panel by Gauss-Legendre quadrature, the panel cut
 //    into four until every piece lies beyond 2.5 of its diameters from the
-//    point; a panel's own potential by integration in polar coordinates
-//    about its centroid;
+//    point, and as a point source beyond 20 diameters; a panel's own
+//    potential by integration in polar coordinates about its centroid;
 //  * the equations solved directly (Gaussian elimination, partial pivoting);
 //  * the added masses extrapolated to panels of no size (Richardson): at
 //    first order from the two finest meshes, and with the order fitted to
 //    the three finest; their difference is a measure of the reference's
 //    own uncertainty.
-// Build and run (about five minutes, 2 GB of memory):
+// Build and run, deep water (about five minutes, 2 GB of memory):
 //     g++ -std=c++20 -O3 -march=x86-64 -o wigley_reference wigley_reference.cpp && ./wigley_reference
+// Between the free surface and the bottom, the ratios finite/deep at
+// H/T = 3, 2 and 1.5 over a flat bottom and at H/T = 2 on a slope of 2°
+// (about ten minutes):
+//     ./wigley_reference layer
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -155,9 +171,65 @@ void solve(std::vector<double>& A, int n, std::vector<double>& X, int m) {
     }
 }
 
-// Half the added masses λ11 … λ66 of the double body on an nx × nz mesh of
-// its quarter.
-std::array<double, 6> added_masses(int nx, int nz) {
+// The water: deep (H = 0), or depth H at the origin over a bottom of slope
+// a (radians, rising toward +x), with the images |k| ≤ N.
+struct Water {
+  double H = 0, a = 0;
+  int N = 0;
+};
+
+// A map x' = M·x + o of the plane y = const (x and z), y unchanged.
+struct Map {
+  double m[2][2] = {{1, 0}, {0, 1}}, o[2] = {0, 0};
+  V operator()(V p) const {
+    return {m[0][0] * p[0] + m[0][1] * p[2] + o[0], p[1], m[1][0] * p[0] + m[1][1] * p[2] + o[1]};
+  }
+  V linear(V p) const { return {m[0][0] * p[0] + m[0][1] * p[2], p[1], m[1][0] * p[0] + m[1][1] * p[2]}; }
+};
+Map compose(const Map& a, const Map& b) {  // a∘b
+  Map c;
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) c.m[i][j] = a.m[i][0] * b.m[0][j] + a.m[i][1] * b.m[1][j];
+    c.o[i] = a.m[i][0] * b.o[0] + a.m[i][1] * b.o[1] + a.o[i];
+  }
+  return c;
+}
+
+// The images of the double body: maps and the number of reflections in the
+// free surface each holds (its sign's power).
+struct Image {
+  Map map;
+  int k;
+};
+std::vector<Image> images_of(const Water& w) {
+  std::vector<Image> out{{Map{}, 0}};
+  if (w.H == 0) return out;
+  Map F;
+  F.m[1][1] = -1;
+  // Reflection in the plane ν·p = H, ν = (sin a, −cos a) in (x, z).
+  const double nx = std::sin(w.a), nz = -std::cos(w.a);
+  Map Bm;
+  Bm.m[0][0] = 1 - 2 * nx * nx;
+  Bm.m[0][1] = -2 * nx * nz;
+  Bm.m[1][0] = -2 * nz * nx;
+  Bm.m[1][1] = 1 - 2 * nz * nz;
+  Bm.o[0] = 2 * w.H * nx;
+  Bm.o[1] = 2 * w.H * nz;
+  const Map up = compose(Bm, F), down = compose(F, Bm);
+  Map u, d;
+  for (int k = 1; k <= w.N; ++k) {
+    u = compose(up, u);
+    d = compose(down, d);
+    out.push_back({u, k});
+    // On a slope of 180°/m the rotation by m·a is the same both ways round.
+    if (!(w.a != 0 && std::fabs(2 * k * std::fabs(w.a) - PI) < 1e-9)) out.push_back({d, k});
+  }
+  return out;
+}
+
+// Half the added masses λ(l,k) of the double body on an nx × nz mesh of its
+// quarter, in the given water.
+std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w = Water{}) {
   std::vector<Panel> P;
   for (int i = 0; i < nx; ++i)
     for (int k = 0; k < nz; ++k) {
@@ -174,49 +246,66 @@ std::array<double, 6> added_masses(int nx, int nz) {
     const V m = cross(p.mid, p.n);
     g[static_cast<std::size_t>(i)] = {p.n[0], p.n[1], p.n[2], m[0], m[1], m[2]};
   }
-  // Fields of every panel's four images at every centroid: image (sy, sz)
-  // mirrors y when sy < 0 and z when sz < 0.
+  // Fields of every panel's images at every centroid, summed for each
+  // symmetry class (cy, cz) of the modes: the quarter image (sy, sz) mirrors
+  // y when sy < 0 and z when sz < 0, then the map of the double body's image.
   const int sy[4] = {1, -1, 1, -1}, sz[4] = {1, 1, -1, -1};
+  const std::vector<Image> imgs = images_of(w);
   struct Pair {
-    double ng[4], phi[4];  // n_i·grad and the potential integral of each image
+    double ng[2][2], phi[2][2];  // [cy < 0][cz < 0]: n_i·grad and the potential integral
   };
-  std::vector<Pair> F(static_cast<std::size_t>(n) * n);
+  std::vector<Pair> F(static_cast<std::size_t>(n) * n, Pair{{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}});
   for (int j = 0; j < n; ++j) {
     const Panel& p = P[static_cast<std::size_t>(j)];
-    for (int im = 0; im < 4; ++im) {
-      std::array<V, 4> q = p.c;
-      for (auto& v : q) v = {v[0], sy[im] * v[1], sz[im] * v[2]};
-      for (int i = 0; i < n; ++i) {
-        Pair& pr = F[static_cast<std::size_t>(i) * n + j];
-        if (im == 0 && i == j) {
-          pr.phi[0] = own_potential(p);
-          pr.ng[0] = 0;  // its own normal velocity: the jump alone
-          continue;
+    for (const Image& im : imgs)
+      for (int q4 = 0; q4 < 4; ++q4) {
+        std::array<V, 4> q = p.c;
+        for (auto& v : q) v = im.map(V{v[0], sy[q4] * v[1], sz[q4] * v[2]});
+        const double far0 = 1 / norm(im.map(V{0, 0, 0}));  // the image's potential at the origin, unit area
+        for (int i = 0; i < n; ++i) {
+          Pair& pr = F[static_cast<std::size_t>(i) * n + j];
+          double ng = 0, phi = 0;
+          if (im.k == 0 && q4 == 0 && i == j) {
+            phi = own_potential(p);  // its own normal velocity: the jump alone
+          } else {
+            Field f;
+            const V mid = 0.25 * (q[0] + q[1] + q[2] + q[3]);
+            const V d = mid - P[static_cast<std::size_t>(i)].mid;
+            if (im.k != 0 && norm(d) > 20 * p.diam) {
+              const double r = norm(d);
+              f.phi = p.area / r;
+              f.grad = (p.area / (r * r * r)) * d;
+            } else {
+              piece(q, P[static_cast<std::size_t>(i)].mid, 14, f);
+            }
+            phi = f.phi;
+            ng = dot(P[static_cast<std::size_t>(i)].n, f.grad);
+          }
+          for (int cy = 0; cy < 2; ++cy)
+            for (int cz = 0; cz < 2; ++cz) {
+              const int sgn_z = cz ? -1 : 1;
+              int sign = (sy[q4] < 0 && cy ? -1 : 1) * (sz[q4] < 0 ? sgn_z : 1);
+              if (im.k % 2 == 1 && cz) sign = -sign;
+              pr.ng[cy][cz] += sign * ng;
+              pr.phi[cy][cz] += sign * (im.k != 0 && !cz ? phi - p.area * far0 : phi);
+            }
         }
-        Field f;
-        piece(q, P[static_cast<std::size_t>(i)].mid, 14, f);
-        pr.phi[im] = f.phi;
-        pr.ng[im] = dot(P[static_cast<std::size_t>(i)].n, f.grad);
       }
-    }
   }
   // Symmetry of each mode about y = 0 and z = 0 (the strength of the images).
   const int my[6] = {1, -1, 1, -1, 1, -1}, mz[6] = {1, 1, -1, -1, -1, 1};
-  std::array<double, 6> lam{};
+  std::array<std::array<double, 6>, 6> lam{};
   for (int cy : {1, -1})
     for (int cz : {1, -1}) {
       std::vector<int> modes;
       for (int k = 0; k < 6; ++k)
         if (my[k] == cy && mz[k] == cz) modes.push_back(k);
       const int m = static_cast<int>(modes.size());
+      const int ay = cy < 0, az = cz < 0;
       std::vector<double> A(static_cast<std::size_t>(n) * n), X(static_cast<std::size_t>(n) * m);
       for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
-          double s = 0;
-          for (int im = 0; im < 4; ++im) {
-            const double sign = (sy[im] < 0 ? cy : 1) * (sz[im] < 0 ? cz : 1);
-            s += sign * F[static_cast<std::size_t>(i) * n + j].ng[im];
-          }
+          const double s = F[static_cast<std::size_t>(i) * n + j].ng[ay][az];
           // dphi/dn = sigma/2 − (1/4π) Σ sigma_j n_i·grad ∫ 1/r.
           A[static_cast<std::size_t>(i) * n + j] = (i == j ? 0.5 : 0.0) - s / (4 * PI);
         }
@@ -226,31 +315,110 @@ std::array<double, 6> added_masses(int nx, int nz) {
       solve(A, n, X, m);
       for (int q = 0; q < m; ++q) {
         const int k = modes[static_cast<std::size_t>(q)];
-        double sum = 0;
+        std::array<double, 6> sum{};
         for (int i = 0; i < n; ++i) {
           double phi = 0;
           for (int j = 0; j < n; ++j)
-            for (int im = 0; im < 4; ++im) {
-              const double sign = (sy[im] < 0 ? cy : 1) * (sz[im] < 0 ? cz : 1);
-              phi += sign * X[static_cast<std::size_t>(j) * m + q] * F[static_cast<std::size_t>(i) * n + j].phi[im];
-            }
+            phi += X[static_cast<std::size_t>(j) * m + q] * F[static_cast<std::size_t>(i) * n + j].phi[ay][az];
           phi *= -1 / (4 * PI);
-          sum += phi * g[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] * P[static_cast<std::size_t>(i)].area;
+          for (int l : modes)
+            sum[static_cast<std::size_t>(l)] += phi * g[static_cast<std::size_t>(i)][static_cast<std::size_t>(l)] * P[static_cast<std::size_t>(i)].area;
         }
-        lam[static_cast<std::size_t>(k)] = -RHO * 2 * sum;  // two quarters: half the double body
+        for (int l : modes) lam[static_cast<std::size_t>(l)][static_cast<std::size_t>(k)] = -RHO * 2 * sum[static_cast<std::size_t>(l)];  // two quarters: half the double body
       }
     }
   return lam;
 }
 
+std::array<double, 6> diagonal(const std::array<std::array<double, 6>, 6>& a) {
+  std::array<double, 6> d{};
+  for (std::size_t k = 0; k < 6; ++k) d[k] = a[k][k];
+  return d;
+}
+
+// Richardson extrapolation λ(h) = λ0 + C·h^p through the three finest
+// values, h = 1/nz: the order fitted by bisection on
+// (a − b)/(b − c) = (h1^p − h2^p)/(h2^p − h3^p), and at first order through
+// the two finest.
+double extrapolate(double a, double b, double c, double h1, double h2, double h3, double* order = nullptr,
+                   double* first = nullptr) {
+  if (first) *first = c - (b - c) * h3 / (h2 - h3);
+  const double want = (a - b) / (b - c);
+  double lo = 0.2, hi = 4.0;
+  for (int it = 0; it < 100; ++it) {
+    const double p = (lo + hi) / 2;
+    const double r = (std::pow(h1, p) - std::pow(h2, p)) / (std::pow(h2, p) - std::pow(h3, p));
+    (r < want ? lo : hi) = p;  // r grows with p
+  }
+  const double p = (lo + hi) / 2, C = (b - c) / (std::pow(h2, p) - std::pow(h3, p));
+  if (order) *order = p;
+  return c - C * std::pow(h3, p);
+}
+
+// The ratios finite/deep of the six added masses, and the couplings λ35 and
+// λ26 (kg·m), each extrapolated from the meshes nz = 8, 12, 16 and 24.
+int layer() {
+  const int nzs[] = {8, 12, 16, 24};
+  struct Case {
+    const char* name;
+    Water w;
+  };
+  const Case cases[] = {{"H/T = 3", {3 * T, 0, 100}},
+                        {"H/T = 2", {2 * T, 0, 100}},
+                        {"H/T = 1.5", {1.5 * T, 0, 100}},
+                        {"H/T = 2, slope 2 deg", {2 * T, 2 * PI / 180, 45}}};
+  std::vector<std::array<std::array<double, 6>, 6>> deep;
+  for (int nz : nzs) deep.push_back(added_masses(3 * nz, nz));
+  const std::size_t K = deep.size();
+  const double h1 = 1.0 / nzs[K - 3], h2 = 1.0 / nzs[K - 2], h3 = 1.0 / nzs[K - 1];
+  std::array<double, 6> d0{};
+  std::printf("deep water, extrapolated   ");
+  for (std::size_t k = 0; k < 6; ++k) {
+    d0[k] = extrapolate(deep[K - 3][k][k], deep[K - 2][k][k], deep[K - 1][k][k], h1, h2, h3);
+    std::printf(" %10.3f", d0[k]);
+  }
+  std::printf("\n");
+  for (const Case& c : cases) {
+    std::printf("%s\n", c.name);
+    std::vector<std::array<std::array<double, 6>, 6>> lam;
+    for (int nz : nzs) {
+      lam.push_back(added_masses(3 * nz, nz, c.w));
+      std::printf("  nz %2d ratios", nz);
+      for (std::size_t k = 0; k < 6; ++k) std::printf(" %8.4f", lam.back()[k][k] / deep[lam.size() - 1][k][k]);
+      std::printf("   l35 %9.3f  l26 %9.3f  l15 %9.3f  l24 %9.3f\n", lam.back()[2][4], lam.back()[1][5],
+                  lam.back()[0][4], lam.back()[1][3]);
+      std::fflush(stdout);
+    }
+    std::printf("  extrapolated ratios");
+    for (std::size_t k = 0; k < 6; ++k)
+      std::printf(" %8.4f", extrapolate(lam[K - 3][k][k], lam[K - 2][k][k], lam[K - 1][k][k], h1, h2, h3) / d0[k]);
+    std::printf("\n  first order ratios ");
+    for (std::size_t k = 0; k < 6; ++k) {
+      double first = 0, dfirst = 0;
+      extrapolate(lam[K - 3][k][k], lam[K - 2][k][k], lam[K - 1][k][k], h1, h2, h3, nullptr, &first);
+      extrapolate(deep[K - 3][k][k], deep[K - 2][k][k], deep[K - 1][k][k], h1, h2, h3, nullptr, &dfirst);
+      std::printf(" %8.4f", first / dfirst);
+    }
+    std::printf("\n  finest mesh ratios ");
+    for (std::size_t k = 0; k < 6; ++k) std::printf(" %8.4f", lam[K - 1][k][k] / deep[K - 1][k][k]);
+    double f35 = 0, f26 = 0;
+    const double e35 = extrapolate(lam[K - 3][2][4], lam[K - 2][2][4], lam[K - 1][2][4], h1, h2, h3, nullptr, &f35);
+    const double e26 = extrapolate(lam[K - 3][1][5], lam[K - 2][1][5], lam[K - 1][1][5], h1, h2, h3, nullptr, &f26);
+    std::printf("\n  l35 extrapolated %9.3f (first order %9.3f), l26 %9.3f (%9.3f)\n", e35, f35, e26, f26);
+    std::fflush(stdout);
+  }
+  return 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "layer") return layer();
   const int nzs[] = {8, 12, 16, 24, 32, 40};
   std::vector<std::array<double, 6>> lam;
   std::printf("quarter panels   lambda11 ... lambda66 (kg, kg m, kg m^2), half the double body\n");
   for (int nz : nzs) {
-    lam.push_back(added_masses(3 * nz, nz));
+    lam.push_back(diagonal(added_masses(3 * nz, nz)));
     std::printf("%5d x %2d %5d", 3 * nz, nz, 3 * nz * nz);
     for (double v : lam.back()) std::printf(" %12.3f", v);
     std::printf("\n");
@@ -262,18 +430,7 @@ int main() {
   std::printf("extrapolated              ");
   std::array<double, 6> ref{}, order{};
   for (std::size_t k = 0; k < 6; ++k) {
-    const double a = lam[K - 3][k], b = lam[K - 2][k], c = lam[K - 1][k];
-    // (a − b)/(b − c) = (h1^p − h2^p)/(h2^p − h3^p): bisection on p.
-    const double want = (a - b) / (b - c);
-    double lo = 0.2, hi = 4.0;
-    for (int it = 0; it < 100; ++it) {
-      const double p = (lo + hi) / 2;
-      const double r = (std::pow(h1, p) - std::pow(h2, p)) / (std::pow(h2, p) - std::pow(h3, p));
-      (r < want ? lo : hi) = p;  // r grows with p
-    }
-    const double p = (lo + hi) / 2, C = (b - c) / (std::pow(h2, p) - std::pow(h3, p));
-    order[k] = p;
-    ref[k] = c - C * std::pow(h3, p);
+    ref[k] = extrapolate(lam[K - 3][k], lam[K - 2][k], lam[K - 1][k], h1, h2, h3, &order[k]);
     std::printf(" %12.3f", ref[k]);
   }
   std::printf("\norder of convergence      ");
