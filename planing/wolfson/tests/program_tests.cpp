@@ -113,7 +113,9 @@ TEST(WolfsonProgram, ShortOrMalformedRecordFailsAndKeepsInput) {
       EXPECT_EQ(dir.listing(), earlier ? "Wolfdata.dat Wolfson0.res" : "Wolfdata.dat");
       EXPECT_EQ(dir.read("Wolfdata.dat"), record);
       // An earlier result is left without records; none is made.
-      if (earlier) EXPECT_EQ(dir.read("Wolfson0.res"), "");
+      if (earlier) {
+        EXPECT_EQ(dir.read("Wolfson0.res"), "");
+      }
     }
   }
 }

@@ -1,7 +1,8 @@
 // The series registry: the row of each series 0 to 19 (columns in
 // registry.hpp), and the tables its rows refer to: applicability ranges,
 // switches, the values each series uses, the friction of several hulls and
-// the reduction of series 3's variant 4.
+// the reduction of series 3's variant 4, and where each series' curves are
+// given (read from the tables the series routines use).
 //
 // The applicability ranges are those of the OST 5.0181-75 series and of the
 // published series and regressions the program carries, one row a series
@@ -11,6 +12,8 @@
 // series.
 #include "series/registry.hpp"
 
+#include <algorithm>
+#include <initializer_list>
 #include <iterator>
 
 #include "database/database.hpp"
@@ -18,6 +21,18 @@
 #include "resistance.hpp"
 #include "series/builtin.hpp"
 #include "series/factor_curves.hpp"
+#include "series/hull_interaction_tables.hpp"
+#include "series/series10_tables.hpp"
+#include "series/series11_tables.hpp"
+#include "series/series12_tables.hpp"
+#include "series/series13_tables.hpp"
+#include "series/series17_tables.hpp"
+#include "series/series18_tables.hpp"
+#include "series/series19_tables.hpp"
+#include "series/series5_tables.hpp"
+#include "series/series6_tables.hpp"
+#include "series/series8_tables.hpp"
+#include "series/series9_tables.hpp"
 
 namespace qv::resistance {
 namespace {
@@ -172,38 +187,111 @@ constexpr float kS3V4F[9] = {0.87f, 0.82f, 0.775f, 0.74f, 0.715f, 0.707f, 0.72f,
 constexpr ResidualFactor kReduction3{4.0f, kS3V4F, kS3V4Fn};
 
 // ---------------------------------------------------------------------------
-// The registry.
+// Where the curves of each series are given: the first and last Froude
+// number of the nodes of the tables its routine interpolates.
 
 using F = Family;
 using Fr = FroudeBasis;
 constexpr auto kLength = Fr::Length;
 constexpr auto kVolume = Fr::Volume;
+
+struct Ends {
+  float first, last;
+};
+
+// A table whose rows hold their Froude number in member `f`.
+template <class Row, std::size_t N>
+constexpr Ends ends(const Row (&rows)[N], float Row::*f) {
+  return {rows[0].*f, rows[N - 1].*f};
+}
+// A grid of Froude numbers.
+template <std::size_t N>
+constexpr Ends ends(const float (&grid)[N]) {
+  return {grid[0], grid[N - 1]};
+}
+constexpr Ends ends(std::span<const PsiNode> nodes) { return {nodes.front().f, nodes.back().f}; }
+constexpr Ends ends(const Series6Curve& c) { return {c.f[0], c.f[c.n - 1]}; }
+// Curves over the Froude number, each with its own abscissae.
+template <std::size_t M>
+constexpr Ends ends(const InteractionCurve (&curves)[M]) {
+  Ends e{curves[0].x[0], curves[0].x[curves[0].n - 1]};
+  for (const InteractionCurve& c : curves) e = {std::min(e.first, c.x[0]), std::max(e.last, c.x[c.n - 1])};
+  return e;
+}
+// From the lowest first node to the highest last node of several curves.
+constexpr Ends widest(std::initializer_list<Ends> all) {
+  Ends e = *all.begin();
+  for (const Ends& x : all) e = {std::min(e.first, x.first), std::max(e.last, x.last)};
+  return e;
+}
+
+constexpr CurveSpan nodes(int variant, const char* part, FroudeBasis froude, Ends e) {
+  return {variant, part, froude, CurveNodes::Table, e.first, e.last};
+}
+
+// clang-format off
+constexpr CurveSpan kCurves0[]  = {{0, "", kLength, CurveNodes::UsersCurve}};
+constexpr CurveSpan kCurvesDb[] = {{0, "", kLength, CurveNodes::DatabaseFiles}};
+constexpr CurveSpan kCurves5[]  = {nodes(1, "", kVolume, ends(kSeries5Variant1, &PsiNode::f)),
+                                   nodes(2, "", kVolume, {kSeries5Variant2FirstNode, ends(kSeries5Variant2, &PsiNode::f).last})};
+constexpr CurveSpan kCurves6[]  = {nodes(1, "", kLength, ends(kSeries6Curves[0])), nodes(2, "", kLength, ends(kSeries6Curves[1])),
+                                   nodes(3, "", kLength, ends(kSeries6Curves[2])), nodes(4, "", kLength, ends(kSeries6Curves[3]))};
+constexpr CurveSpan kCurves7[]  = {{0, "", kLength, CurveNodes::Formula}};
+constexpr CurveSpan kCurves8[]  = {nodes(0, "", kVolume, ends(kSeries8, &PsiNode::f))};
+constexpr CurveSpan kCurves9[]  = {nodes(0, "", kVolume, ends(kSeries9, &PsiNode::f))};
+constexpr CurveSpan kCurves10[] = {nodes(0, "", kVolume, ends(kSeries10, &PsiNode::f))};
+constexpr CurveSpan kCurves11[] = {nodes(0, "", kVolume, ends(kSeries11, &PsiNode::f))};
+constexpr CurveSpan kCurves12[] = {nodes(0, "", kVolume, widest({ends(kSeries12[0].nodes), ends(kSeries12[1].nodes),
+                                                                ends(kSeries12[2].nodes), ends(kSeries12[3].nodes),
+                                                                ends(kSeries12[4].nodes)}))};
+constexpr CurveSpan kCurves13[] = {nodes(0, "", kVolume, ends(kSeries13, &PsiNode::f))};
+constexpr CurveSpan kCurves14[] = {{0, "one hull", kVolume, CurveNodes::Polynomial},
+                                   nodes(0, "the two-hull factor", kVolume, ends(kKint14, &InteractionCurve::node))};
+constexpr CurveSpan kCurves15[] = {{0, "one hull", kVolume, CurveNodes::Polynomial},
+                                   nodes(0, "the two-hull factor", kLength, ends(kKint15A)),
+                                   nodes(0, "three hulls", kLength, ends(kKint15B))};
+constexpr CurveSpan kCurves16[] = {{1, "", kLength, CurveNodes::Polynomial}, {2, "", kLength, CurveNodes::Polynomial},
+                                   {3, "", kVolume, CurveNodes::Polynomial}};
+constexpr CurveSpan kCurves17[] = {nodes(1, "", kLength, ends(kSeries17GridA)),
+                                   nodes(2, "", kLength, widest({ends(kSeries17GridB), ends(kSeries17GridC)}))};
+constexpr CurveSpan kCurves18[] = {nodes(1, "R1", kLength, ends(kSeries18Method1R1, &Series18Node::fr)),
+                                   nodes(1, "R2", kLength, ends(kSeries18Method1R2, &Series18Node::fr)),
+                                   nodes(1, "R3", kLength, ends(kSeries18Method1R3, &Series18Node::fr)),
+                                   nodes(2, "", kLength, widest({ends(kSeries18Method2R1, &Series18Node::fr),
+                                                                ends(kSeries18Method2R2, &Series18Node::fr),
+                                                                ends(kSeries18Method2R3, &Series18Node::fr)}))};
+constexpr CurveSpan kCurves19[] = {nodes(0, "", kLength, ends(kSeries19, &PowerLawNode::f))};
+// clang-format on
+
+// ---------------------------------------------------------------------------
+// The registry.
+
 constexpr auto kPS = FrictionLine::PrandtlSchlichting;
 constexpr auto kItt = FrictionLine::Ittc1957;
 
 // clang-format off
 constexpr Series kRegistry[] = {
-// no  family        froude   friction hulls      residual      rows ranges     range rule          switches     uses        method       block
-  { 0, F::UsersCurve, kLength, kPS,     {},        nullptr,      22,  {},        nullptr,            {},          kUses0,     users_curve, nullptr},
-  { 1, F::Database,   kLength, kPS,     {},        nullptr,      22,  kRanges1,  nullptr,            kSwitches1,  kUses1,     CRPS1,       nullptr},
-  { 2, F::Database,   kLength, kPS,     {},        nullptr,      23,  kRanges2,  nullptr,            {},          kUses2,     CRPS2,       nullptr},
-  { 3, F::Database,   kLength, kPS,     {},        &kReduction3, 24,  kRanges3,  ranges_of_series3,  kSwitches3,  kUses3,     CRPS3,       nullptr},
-  { 4, F::Database,   kLength, kPS,     {},        nullptr,      24,  kRanges4,  nullptr,            kSwitches4,  kUses4,     CRPS4,       nullptr},
-  { 5, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges5,  ranges_of_series5,  kSwitches5,  kUses5,     CRPS5,       series5},
-  { 6, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges6,  nullptr,            kSwitches6,  kUses6,     CRPS5,       series6},
-  { 7, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges7,  nullptr,            {},          kUses7,     CRPS5,       series7},
-  { 8, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges8,  nullptr,            {},          kUses8,     CRPS5,       series8},
-  { 9, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges9,  nullptr,            {},          kUses9_13,  CRPS5,       series9},
-  {10, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges10, nullptr,            {},          kUses9_13,  CRPS5,       series10},
-  {11, F::BuiltIn,    kVolume, kItt,    {},        nullptr,      24,  kRanges11, nullptr,            {},          kUses9_13,  CRPS5,       series11},
-  {12, F::BuiltIn,    kVolume, kItt,    {},        nullptr,      24,  kRanges12, ranges_of_series12, {},          kUses9_13,  CRPS5,       series12},
-  {13, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges13, nullptr,            {},          kUses9_13,  CRPS5,       series13},
-  {14, F::BuiltIn,    kVolume, kPS,     kHulls14,  nullptr,      24,  kRanges14, nullptr,            kSwitches14, kUses14,    CRPS5,       series14},
-  {15, F::BuiltIn,    kLength, kPS,     kHulls15,  nullptr,      24,  kRanges15, nullptr,            kSwitches15, kUses15,    CRPS5,       series15},
-  {16, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges16, nullptr,            kSwitches16, kUses16,    CRPS5,       CRPS8},
-  {17, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges17, nullptr,            kSwitches17, kUses17,    CRPS5,       CRPS9},
-  {18, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges18, nullptr,            kSwitches18, kUses18,    CRPS5,       CRPS10},
-  {19, F::BuiltIn,    kLength, kItt,    kHulls19,  nullptr,      24,  kRanges19, nullptr,            kSwitches19, kUses19,    CRPS5,       series19},
+// no  family        froude   friction hulls      residual      rows ranges     range rule          switches     uses        method       block     curves
+  { 0, F::UsersCurve, kLength, kPS,     {},        nullptr,      22,  {},        nullptr,            {},          kUses0,     users_curve, nullptr,  kCurves0},
+  { 1, F::Database,   kLength, kPS,     {},        nullptr,      22,  kRanges1,  nullptr,            kSwitches1,  kUses1,     CRPS1,       nullptr,  kCurvesDb},
+  { 2, F::Database,   kLength, kPS,     {},        nullptr,      23,  kRanges2,  nullptr,            {},          kUses2,     CRPS2,       nullptr,  kCurvesDb},
+  { 3, F::Database,   kLength, kPS,     {},        &kReduction3, 24,  kRanges3,  ranges_of_series3,  kSwitches3,  kUses3,     CRPS3,       nullptr,  kCurvesDb},
+  { 4, F::Database,   kLength, kPS,     {},        nullptr,      24,  kRanges4,  nullptr,            kSwitches4,  kUses4,     CRPS4,       nullptr,  kCurvesDb},
+  { 5, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges5,  ranges_of_series5,  kSwitches5,  kUses5,     CRPS5,       series5,  kCurves5},
+  { 6, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges6,  nullptr,            kSwitches6,  kUses6,     CRPS5,       series6,  kCurves6},
+  { 7, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges7,  nullptr,            {},          kUses7,     CRPS5,       series7,  kCurves7},
+  { 8, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges8,  nullptr,            {},          kUses8,     CRPS5,       series8,  kCurves8},
+  { 9, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges9,  nullptr,            {},          kUses9_13,  CRPS5,       series9,  kCurves9},
+  {10, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges10, nullptr,            {},          kUses9_13,  CRPS5,       series10, kCurves10},
+  {11, F::BuiltIn,    kVolume, kItt,    {},        nullptr,      24,  kRanges11, nullptr,            {},          kUses9_13,  CRPS5,       series11, kCurves11},
+  {12, F::BuiltIn,    kVolume, kItt,    {},        nullptr,      24,  kRanges12, ranges_of_series12, {},          kUses9_13,  CRPS5,       series12, kCurves12},
+  {13, F::BuiltIn,    kVolume, kPS,     {},        nullptr,      24,  kRanges13, nullptr,            {},          kUses9_13,  CRPS5,       series13, kCurves13},
+  {14, F::BuiltIn,    kVolume, kPS,     kHulls14,  nullptr,      24,  kRanges14, nullptr,            kSwitches14, kUses14,    CRPS5,       series14, kCurves14},
+  {15, F::BuiltIn,    kLength, kPS,     kHulls15,  nullptr,      24,  kRanges15, nullptr,            kSwitches15, kUses15,    CRPS5,       series15, kCurves15},
+  {16, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges16, nullptr,            kSwitches16, kUses16,    CRPS5,       CRPS8,    kCurves16},
+  {17, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges17, nullptr,            kSwitches17, kUses17,    CRPS5,       CRPS9,    kCurves17},
+  {18, F::BuiltIn,    kLength, kPS,     {},        nullptr,      24,  kRanges18, nullptr,            kSwitches18, kUses18,    CRPS5,       CRPS10,   kCurves18},
+  {19, F::BuiltIn,    kLength, kItt,    kHulls19,  nullptr,      24,  kRanges19, nullptr,            kSwitches19, kUses19,    CRPS5,       series19, kCurves19},
 };
 // clang-format on
 

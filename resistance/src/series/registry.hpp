@@ -27,6 +27,9 @@
 //   block          for a built-in series, the routine that CRPS5 runs
 //                  between the speed grid and the totals (series5 ...,
 //                  CRPS8, CRPS9, CRPS10, series19)
+//   curves         where the series' curves are given: the Froude number
+//                  of their first and last node (the series guide prints
+//                  it; the computation does not read it)
 #pragma once
 
 #include <cstdint>
@@ -141,6 +144,30 @@ using Method = void (*)(State&, std::int32_t& IER);
 enum class Outcome { Filled, Refused, NoCoefficients };
 using Block = Outcome (*)(State&);
 
+// Where the residual-resistance curves of a series are given. Between its
+// first and last node a curve is interpolated; beyond them the program goes
+// on along the end chords, with nothing to say how far that holds. A closed
+// formula or a polynomial in the Froude number has no nodes: the data hold
+// no speed range for it.
+enum class CurveNodes {
+  Table,          // nodes of the series' own tables: `first` to `last`
+  UsersCurve,     // the user's five Froude numbers, records 46 to 50
+  DatabaseFiles,  // the Froude numbers of the tables of the database files
+  Formula,        // a closed formula in the Froude number
+  Polynomial,     // a polynomial in the Froude number
+};
+
+// The curves of a series, or of a part of them: for the variant C(25) =
+// `variant` (0: every variant), the curves `part` names (empty: all of them;
+// else e.g. "two hulls", "R1"), drawn over `froude`.
+struct CurveSpan {
+  int variant;
+  const char* part;
+  FroudeBasis froude;
+  CurveNodes nodes;
+  float first = 0.0f, last = 0.0f;
+};
+
 struct Series {
   int number;
   Family family;
@@ -155,6 +182,7 @@ struct Series {
   std::span<const SeriesUse> uses;
   Method method;
   Block block;
+  std::span<const CurveSpan> curves;
 };
 
 // The row of series `number`; none for a number without a series.
