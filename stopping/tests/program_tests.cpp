@@ -263,6 +263,27 @@ TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   EXPECT_NEAR(r[2][kRpm], 86.81, 1.5);
 }
 
+// Approach revolutions so few that the advance ratio at them overflows a
+// single-precision number (1e-37 rpm and below) run as revolutions of 0: the
+// records from the start of the loop on are those of nk = 0, byte for byte
+// (the scaling by them gave Infinity in the third record).
+TEST(RvrsProgram, ApproachRevolutionsTooFewForTheirAdvanceRatioRunAsZero) {
+  for (const char* manoeuvre : {"2 0 10 0.02 15 ", "3 0 10 0.02 15 "}) {
+    std::string zero;
+    for (const char* nk : {"0", "1e-37", "1e-45"}) {
+      SCOPED_TRACE(std::string(manoeuvre) + nk);
+      TempDir dir;
+      prepare(dir, manoeuvre + std::string(nk));
+      const auto run = run_program(kProgram, dir);
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::string text = dir.read("rvrsres.dat");
+      const std::string loop = text.substr(text.find('\n', text.find('\n') + 1) + 1);
+      if (zero.empty()) zero = loop;
+      EXPECT_EQ(loop, zero);
+    }
+  }
+}
+
 // "resist.dat" with one of its records replaced.
 std::string resist_with(int record, const std::string& text) {
   std::istringstream in(resist());
