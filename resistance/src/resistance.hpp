@@ -152,6 +152,10 @@ void CALPRD(State& s);
 void users_curve(State& s, std::int32_t& IER);
 
 // Speed grid, totals, result files.
+// The ten speeds of the grid (kn) from C(18), C(21) and C(22).
+std::array<float, 10> grid_speeds(const qv::ShipDat& C);
+// The speeds of the grid that "resist.dat" holds, one a record.
+inline constexpr std::array<int, 5> kResistDatSpeeds = {1, 3, 6, 8, 10};
 void SPEEDS(State& s);
 // Volumetric Froude number of speed v (m/s): v / sqrt(9.81 C(9)^0.333333),
 // the root stored as a float, as row 4 holds it for the series drawn over it.
