@@ -7,10 +7,12 @@
 //    "/" ends the read; every read starts on a new record and drops the rest
 //    of the record where it ends. A UTF-8 byte-order mark at the start of a
 //    file is passed over. A number written with a decimal comma ("0,70"
-//    alone on its line, "3,5" among values separated by blanks) is a
-//    failure, never read as two values, where a decimal point in the
-//    comma's place makes a number: a comma after an exponent or a decimal
-//    point, or before a repeat count, separates values. A real too large for
+//    read alone from its line, "1,188" the only text of its line, "3,5"
+//    among values separated by blanks) is a failure, never read as two
+//    values, where a decimal point in the comma's place makes a number: a
+//    comma after an exponent or a decimal point, or before a repeat count,
+//    separates values, and so do the commas of a line of three or more
+//    values parted by commas alone. A real too large for
 //    its variable is a failure, one too small is zero. A record longer than
 //    kMaxRecordLength is a failure.
 //  * Formatted reading of texts: Aw, A and nX.
