@@ -81,10 +81,7 @@ std::vector<std::string> files_in(const fs::path& dir) {
 int count_records(const std::string& bytes) { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
 
 // A scratch directory holding a copy of the example's files.
-void copy_example(const char* folder, const TempDir& dir) {
-  for (const std::string& name : files_in(kExamples / folder))
-    dir.write(name, qv::testing::read_file(kExamples / folder / name));
-}
+void copy_example(const char* folder, const TempDir& dir) { dir.copy_files_of(kExamples / folder); }
 
 class ExampleRun : public ::testing::TestWithParam<Example> {};
 

@@ -20,11 +20,6 @@ using qv::testing::TempDir;
 
 const fs::path kExamples = QV_EXAMPLES;
 
-void copy_example(const TempDir& dir, const char* example) {
-  for (const auto& e : fs::directory_iterator(kExamples / example))
-    dir.write(e.path().filename().string(), qv::testing::read_file(e.path()));
-}
-
 TEST(FailedWrites, ResultsNotYetWrittenAreLeftWithoutRecords) {
   enum Expect { Whole, Cut, Empty };  // as a run without the limit writes it, its first bytes, no records
   struct Case {
@@ -43,21 +38,18 @@ TEST(FailedWrites, ResultsNotYetWrittenAreLeftWithoutRecords) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + ", a limit of " + std::to_string(c.limit) + " bytes");
     TempDir whole;  // the run without the limit
-    copy_example(whole, c.example);
+    whole.copy_files_of(kExamples / c.example);
     ASSERT_EQ(qv::testing::run_program(c.program, whole).status, 0);
 
     TempDir dir;
-    copy_example(dir, c.example);
+    const auto inputs = dir.copy_files_of(kExamples / c.example);
     for (const auto& [name, expect] : c.results) dir.write(name, "an earlier run's records\r\n");
     qv::testing::RunLimits limits;
     limits.file_size = c.limit;
     const auto run = qv::testing::run_program(c.program, dir, "\n", limits);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, std::string(c.program) + ": " + c.file + ": cannot write the file: File too large\n");
-    for (const auto& e : fs::directory_iterator(kExamples / c.example)) {
-      const std::string name = e.path().filename().string();
-      EXPECT_EQ(dir.read(name), qv::testing::read_file(e.path())) << name;
-    }
+    for (const auto& [name, bytes] : inputs) EXPECT_EQ(dir.read(name), bytes) << name;
     for (const auto& [name, expect] : c.results) {
       const std::string bytes = whole.read(name);
       EXPECT_EQ(dir.read(name), expect == Whole ? bytes : expect == Cut ? bytes.substr(0, c.limit) : "") << name;

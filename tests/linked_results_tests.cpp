@@ -23,26 +23,6 @@ using qv::testing::TempDir;
 
 const fs::path kExamples = QV_EXAMPLES;
 
-// The example's files copied into `dir`, the line `line` of `input` (from 1)
-// replaced by `text` when given; the files and their bytes.
-std::vector<std::pair<std::string, std::string>> copy_example(const TempDir& dir, const char* example,
-                                                              const char* input = "", int line = 0,
-                                                              const char* text = "") {
-  std::vector<std::pair<std::string, std::string>> files;
-  for (const auto& e : fs::directory_iterator(kExamples / example)) {
-    const std::string name = e.path().filename().string();
-    std::string bytes = qv::testing::read_file(e.path());
-    if (name == input) {
-      std::size_t at = 0;
-      for (int i = 1; i < line; ++i) at = bytes.find('\n', at) + 1;
-      bytes.replace(at, bytes.find_first_of("\r\n", at) - at, text);
-    }
-    dir.write(name, bytes);
-    files.emplace_back(name, bytes);
-  }
-  return files;
-}
-
 TEST(LinkedResults, AResultThatIsAnInputIsNeitherWrittenNorEmptied) {
   // The Hollenbach example with three screws: a refused task.
   const std::string refused = "140.0 143.0 146.0 22.8 8.2 8.6 0.70 3850.0 5.6\n0 0\n15.5 1.025 1.188\n3 0 1 1 0 0 1\n";
@@ -130,7 +110,14 @@ TEST(LinkedResults, EveryResultNameIsCheckedBeforeAnythingIsWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.program) + " " + c.name + (*c.target ? std::string(" -> ") + c.target : ""));
     TempDir dir;
-    auto files = copy_example(dir, c.example, c.line ? "ostdat.tmp" : "", c.line, c.text);
+    auto files = dir.copy_files_of(kExamples / c.example);
+    for (auto& [file, bytes] : files) {
+      if (c.line == 0 || file != "ostdat.tmp") continue;
+      std::size_t at = 0;
+      for (int i = 1; i < c.line; ++i) at = bytes.find('\n', at) + 1;
+      bytes.replace(at, bytes.find_first_of("\r\n", at) - at, c.text);
+      dir.write(file, bytes);
+    }
     const fs::path name = dir.path() / c.name;
     switch (c.kind) {
       case Folder: fs::create_directory(name); break;
@@ -148,6 +135,9 @@ TEST(LinkedResults, EveryResultNameIsCheckedBeforeAnythingIsWritten) {
     const auto run = qv::testing::run_program(c.program, dir);
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_EQ(run.err, std::string(c.program) + ": " + c.name + ": " + c.message + "\n");
+    if (c.line != 0) {
+      EXPECT_NE(run.out.find("!!! L=  -100.00000"), std::string::npos) << run.out;  // the refusal's line
+    }
     EXPECT_EQ(dir.listing(), before);
     for (const auto& [file, bytes] : files) EXPECT_EQ(dir.read(file), bytes) << file;
   }
