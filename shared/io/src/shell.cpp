@@ -14,13 +14,9 @@ namespace qv {
 
 void stop() { throw PlainStop{}; }
 
-void refuse_task(std::initializer_list<std::string_view> also) {
-  NothingComputed n;
-  for (std::string_view name : also) n.also.emplace_back(name);
-  throw n;
-}
+void refuse_task() { throw NothingComputed{}; }
 
-void stop_nothing_computed() { throw NothingComputed{false, {}}; }
+void stop_nothing_computed() { throw NothingComputed{false}; }
 
 void result_file(std::string_view name, const Where& where) { run_files::add_result(name, where); }
 
@@ -50,10 +46,7 @@ int run_program(const Program& program, const std::function<void()>& body) {
   } catch (const PlainStop&) {
   } catch (const NothingComputed& n) {
     status = kNothingComputed;
-    if (n.refused) {
-      to_empty = run_files::results();
-      to_empty.insert(to_empty.end(), n.also.begin(), n.also.end());
-    }
+    if (n.refused) to_empty = run_files::results();
   } catch (const FileFailure& f) {
     failure = f.message();
     report(program.name, failure);

@@ -61,16 +61,15 @@ struct PlainStop {};
 [[noreturn]] void stop();
 
 // Ends a run that computes nothing (status 1): the input files stay where
-// they are, and, for a refused task, the result files of the program
-// (Program::results and `also`) that exist are left without records, so that
-// an earlier run's results cannot pass for this run's. A result file that is
-// not there is not created.
+// they are, and, for a refused task, the result files of the run
+// (Program::results and those given to result_file) are left without
+// records, so that an earlier run's results cannot pass for this run's: one
+// that was there is emptied, none is made.
 struct NothingComputed {
-  bool refused = true;             // a refused task: the result files are emptied
-  std::vector<std::string> also;   // result files beyond the program's own list
+  bool refused = true;  // a refused task: the result files are left without records
 };
 // A refused task; the caller has written the console line naming the value.
-[[noreturn]] void refuse_task(std::initializer_list<std::string_view> also = {});
+[[noreturn]] void refuse_task();
 // A result file whose name the run learns as it goes (a name typed on the
 // console), to be given before the file is opened: its name is checked as
 // the program's own result names are (run_program), and a refused task or a
