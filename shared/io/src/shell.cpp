@@ -74,7 +74,7 @@ int run_program(const Program& program, const std::function<void()>& body) {
       report(program.name, f->message());
       status = kFileFailure;
       failure = f->message();
-      to_empty = run_files::results_not_written(f->file);
+      if (to_empty.empty()) to_empty = run_files::results_not_written(f->file);
     }
   }
   // The units are closed by now: what they held is on disk and is cut. The
