@@ -81,10 +81,7 @@ std::vector<std::string> files_in(const fs::path& dir) {
 int count_records(const std::string& bytes) { return static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')); }
 
 // A scratch directory holding a copy of the example's files.
-void copy_example(const char* folder, const TempDir& dir) {
-  for (const std::string& name : files_in(kExamples / folder))
-    dir.write(name, qv::testing::read_file(kExamples / folder / name));
-}
+void copy_example(const char* folder, const TempDir& dir) { dir.copy_files_of(kExamples / folder); }
 
 class ExampleRun : public ::testing::TestWithParam<Example> {};
 
@@ -141,6 +138,53 @@ TEST(Examples, OneForEveryProgramOfTheList) {
   std::stringstream names(QV_PROGRAMS);
   for (std::string name; std::getline(names, name, ',');) built.insert(name);
   EXPECT_EQ(built, listed_programs);
+}
+
+// An example's input written one value a line, as a user may type it, with
+// one value typed with a decimal comma: the file failure naming the file,
+// the line and the text, with the decimal point to write (status 2), the
+// input kept; never the comma taken for two values and every later value
+// shifted.
+TEST(Examples, ADecimalCommaAloneOnItsLineIsNamed) {
+  const struct {
+    const char* folder;
+    const char* program;
+    const char* input;
+    const char* value;  // the value typed with a comma
+  } cases[] = {
+      {"stopping", "Quelvarion_RVRS", "rvrsdata.dat", "1.025"},
+      {"hollenbach", "Quelvarion_Hollenbach", "holldata.dat", "0.70"},
+      {"trawler", "Quelvarion_Ridgeley-Nevitt", "RNTSdata.dat", "1.188"},
+      {"bunkov", "Quelvarion_Bunkov", "Bunkdata.dat", "3.3"},
+      {"clempoup", "Quelvarion_ClemPoup", "clempoup.dat", "3.3"},
+      {"radojcic", "Quelvarion_Radojcic", "Radodata.dat", "3.3"},
+      {"wolfson", "Quelvarion_Wolfson", "Wolfdata.dat", "3.3"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.program);
+    TempDir dir;
+    copy_example(c.folder, dir);
+    std::istringstream values(qv::testing::read_file(kExamples / c.folder / c.input));
+    std::string input, comma;
+    int line = 0, at = 0;
+    for (std::string v; values >> v;) {
+      ++line;
+      if (at == 0 && v == c.value) {
+        at = line;
+        comma = v;
+        comma[comma.find('.')] = ',';
+        v = comma;
+      }
+      input += v + "\r\n";
+    }
+    ASSERT_NE(at, 0);
+    dir.write(c.input, input);
+    const auto run = qv::testing::run_program(c.program, dir);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string(c.program) + ": " + c.input + ", line " + std::to_string(at) + ": \"" + comma +
+                           "\" has a decimal comma; write the decimal point: " + c.value + "\n");
+    EXPECT_EQ(dir.read(c.input), input);
+  }
 }
 
 // The stopping example reads the "resist.dat" that the resistance example

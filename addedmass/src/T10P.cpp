@@ -8,6 +8,10 @@
 //    points or the listing would be overwritten. The console line names the
 //    file; the run ends with status 1, "INA." kept, the listing of this run
 //    and the result files left without records.
+//  * A typed name is a result file of the run (qv::result_file): before
+//    anything is written under it, it is checked as the program's own result
+//    names are (a regular file or none, no input or other result under
+//    another name), and a refusal or a failure leaves it without records.
 //  * The scale of the table is chosen so that every entry fits its F8.2
 //    field, a negative one as well as a positive one: by the largest
 //    magnitude, a negative entry counting ten times its size since its
@@ -46,8 +50,8 @@ std::string ask_name(std::string_view prompt, bool& first_blank) {
 }
 
 // Refuses a typed name that stands for one of the program's own files, or
-// for the listing's file open on channel 11; the listing is then left
-// without records like the result files.
+// for the listing's file open on channel 11; the listing, a result file of
+// the run, is then left without records like the others.
 void refuse_own_file(const std::string& name, const qv::Unit& ch11) {
   bool own = qv::same_file(name, kTaskFile);
   for (std::string_view result : kProgram.results) own = own || qv::same_file(name, result);
@@ -56,7 +60,6 @@ void refuse_own_file(const std::string& name, const qv::Unit& ch11) {
   qv::con().write_free({"File name \"" + name + "\" must not be " +
                         (own ? "one of the program's own files INA., OUTA., OUT.geo!!!"
                              : "the listing's file written in this run!!!")});
-  if (ch11.is_open()) qv::refuse_task({ch11.name()});
   qv::refuse_task();
 }
 
@@ -153,10 +156,12 @@ void open_results(qv::Unit& ch11, int iflag4) {
   std::string name = ask_name("Введите имя выходного файла результатов расчета:"_866, blank);
   if (!blank) {
     refuse_own_file(name, ch11);
+    qv::result_file(name);
     qv::con().write_free({"ОТКРЫВАЮ ..."_866});
     ch11.close();
     ch11.open_or_create(name);
   } else if (!ch11.is_open()) {
+    qv::result_file(CH11DEFAULT);
     ch11.open_or_create(CH11DEFAULT);
   }
 }
@@ -236,7 +241,9 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
   bool blank = false;
   std::string name = ask_name("Введите имя файла для печати исходных данных:"_866, blank);
   refuse_own_file(name, ch11);
-  ch11.open_or_create(name.empty() ? CH11DEFAULT : std::string_view(name));
+  const std::string_view listing = name.empty() ? CH11DEFAULT : std::string_view(name);
+  qv::result_file(listing);
+  ch11.open_or_create(listing);
   write_listing_head(ch11, st, set, SPAN, B2, T, V);
   write_station_listing(ch11, st);
 }

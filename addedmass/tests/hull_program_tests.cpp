@@ -134,7 +134,7 @@ void expect_refused(const std::string& ina, const std::string& line, const std::
   EXPECT_FALSE(dir.exists("OUT.geo"));
   EXPECT_EQ(dir.read("OUTA"), "");
   if (listing) {
-    EXPECT_EQ(dir.read(listing), "") << "the listing of a refused task";
+    EXPECT_FALSE(dir.exists(listing)) << "the listing of a refused task, made by its run";
   }
 }
 
@@ -270,7 +270,7 @@ TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
 
 // A file name typed for the listing or the results that stands for one of
 // the program's own files, or for the listing just written, is refused; the
-// listing of the refused task is left without records too.
+// listing the refused run made is removed, as a refusal makes no file.
 TEST(HullProgram, TypedFileNamesThatStandForTheProgramsOwnFilesAreRefused) {
   const std::string own = "must not be one of the program's own files INA., OUTA., OUT.geo!!!";
   const struct {

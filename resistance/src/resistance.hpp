@@ -36,7 +36,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/database.hpp"
 #include "qv/shell.hpp"
@@ -44,8 +46,13 @@
 
 namespace qv::resistance {
 
+// The files a run may read besides its task, which no result file may stand
+// for: "resist.cnf" and the database files in the folder its first record
+// names (those that are there; read only by series 1 to 4).
+std::vector<std::string> files_read();
+
 // The program: its name, its kind of free-format output, its result files,
-// its help.
+// its help, the files it may read.
 inline const qv::Program kProgram{
     "Quelvarion", qv::ListKind::Wide, {"ostres.tmp", "resist.dat"},
     {"calm-water resistance and effective power of a displacement ship by residual-resistance series, with the sea margin, at ten speeds",
@@ -53,7 +60,8 @@ inline const qv::Program kProgram{
       "resist.cnf and the series' database files, for series 1 to 4"},
      {"ostres.tmp (for the front-end)",
       "resist.dat (for the stopping program)"},
-     "docs/resistance.md"}};
+     "docs/resistance.md"},
+    files_read};
 
 // Result table T(24,10): row r a quantity, column i a speed of the grid; a
 // column is 24 consecutive values (row 1 first), handed to SEAMARG as the
@@ -144,6 +152,10 @@ void CALPRD(State& s);
 void users_curve(State& s, std::int32_t& IER);
 
 // Speed grid, totals, result files.
+// The ten speeds of the grid (kn) from C(18), C(21) and C(22).
+std::array<float, 10> grid_speeds(const qv::ShipDat& C);
+// The speeds of the grid that "resist.dat" holds, one a record.
+inline constexpr std::array<int, 5> kResistDatSpeeds = {1, 3, 6, 8, 10};
 void SPEEDS(State& s);
 // Volumetric Froude number of speed v (m/s): v / sqrt(9.81 C(9)^0.333333),
 // the root stored as a float, as row 4 holds it for the series drawn over it.

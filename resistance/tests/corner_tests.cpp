@@ -100,6 +100,10 @@ Task corner_task(const Corner& corner, int series, const std::map<int, float>& s
                                            : corner.others;
     if (end != End::Typical) task[v.record] = end == End::Low ? v.bound.lo : v.bound.hi;
   }
+  // The speeds at an end of their range as the narrowest grid that rises
+  // there, to the 0.01 kn of "resist.dat": 0.10 to 0.19 kn, 199.91 to 200.
+  if (corner.speeds == End::Low) task.C(21) += 0.08f, task.C(22) += 0.09f;
+  if (corner.speeds == End::High) task.C(18) -= 0.09f, task.C(21) -= 0.01f;
   // The centre of buoyancy amidships where the lengths are at an end.
   if (corner.dimensions != End::Typical && corner.others == End::Typical) task.C(7) = 0.0f;
   // The curve's Froude numbers ascend within their range.
@@ -205,10 +209,12 @@ TEST_P(Corners, EndWithReadableResultsOrANamedRefusal) {
         ++computed;
         expect_readable_results(dir);
         // The stopping program reads the five records (its own checks of
-        // the ship and the speeds may refuse them, the file layer never).
+        // the ship and the speeds may refuse them, the file layer never),
+        // their speeds ascending.
         dir.write("rvrsdata.dat", kStoppingTask);
         const auto stopping = qv::testing::run_program("Quelvarion_RVRS", dir);
         EXPECT_NE(stopping.status, 2) << stopping.err;
+        EXPECT_EQ(stopping.out.find("must be above that of the record before"), std::string::npos) << stopping.out;
         continue;
       }
       ASSERT_EQ(r.status, 1) << r.err << out;

@@ -204,6 +204,25 @@ TEST(ResistanceRun, RefusedTasksNameTheValueAndWriteNoResults) {
       {"negative speed", with_record(ex, 18, "-10.0"), " " + std::string("СКОРОСТЬ 1 C(18)"_866) + speed + "C(18)=  -10.000000    \r\n"},
       {"speed 10 of 1e30 kn", with_record(ex, 22, "1e30"),
        " " + std::string("СКОРОСТЬ 10 C(22)"_866) + speed + "C(22)=  1.00000002E+30\r\n"},
+      // A speed grid that does not rise, to the 0.01 kn of "resist.dat",
+      // whose speeds the stopping program takes as ascending points: speed
+      // 10 below speed 8, at speed 8, speed 8 at speed 1, all ten at 12 kn,
+      // 0.02 kn from speed 1 to speed 8 (speeds 1 and 3 both 14.00).
+      {"speed 10 below speed 8", with_record(ex, 22, "12.0"),
+       line("СКОРОСТЬ 10 C(22) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 8 C(21)=14 УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(22)=   "
+            "12.000000    "_866)},
+      {"speed 10 at speed 8", with_record(ex, 22, "14.0"),
+       line("СКОРОСТЬ 10 C(22) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 8 C(21)=14 УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(22)=   "
+            "14.000000    "_866)},
+      {"speed 8 at speed 1", with_record(ex, 18, "14.0"),
+       line("СКОРОСТЬ 8 C(21) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 1 C(18)=14 УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(21)=   "
+            "14.000000    "_866)},
+      {"all ten speeds 12 kn", with_record(with_record(with_record(ex, 18, "12"), 21, "12"), 22, "12"),
+       line("СКОРОСТЬ 8 C(21) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 1 C(18)=12 УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(21)=   "
+            "12.000000    "_866)},
+      {"speed 8 0.02 kn above speed 1", with_record(with_record(ex, 18, "14.0"), 21, "14.02"),
+       line("СКОРОСТЬ 8 C(21) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 1 C(18)=14 УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(21)=   "
+            "14.020000    "_866)},
       {"sea margin of your own below 0", with_record(ex, 17, "-1"),
        line("КОЭФФИЦИЕНТ МОРСКОГО ЗАПАСА KE ВНЕ ДИАПАЗОНА 0 ... 10!!! KE=  -1.0000000    "_866)},
       {"depth 0", with_record(ex, 41, "0"), line("ГЛУБИНА ВОДЫ H ВНЕ ДИАПАЗОНА 0.05 ... 100000 М!!! H=   0.0000000    "_866)},

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,9 @@ class TempDir {
   bool exists(std::string_view name) const;
   // Names of the files in the directory, sorted.
   std::string listing() const;
+  // Copies every file of `folder` (an example) into the directory; the
+  // names and bytes copied.
+  std::vector<std::pair<std::string, std::string>> copy_files_of(const std::filesystem::path& folder) const;
 
  private:
   std::filesystem::path path_;

@@ -58,6 +58,15 @@ std::string TempDir::listing() const {
   return out;
 }
 
+std::vector<std::pair<std::string, std::string>> TempDir::copy_files_of(const fs::path& folder) const {
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    files.emplace_back(e.path().filename().string(), read_file(e.path()));
+    write(files.back().first, files.back().second);
+  }
+  return files;
+}
+
 std::string read_file(const fs::path& path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {

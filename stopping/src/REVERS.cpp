@@ -23,6 +23,7 @@ using namespace qv::literals;
 constexpr int kInputUnit = 1;
 constexpr int kResistUnit = 2;
 constexpr int kResultUnit = 3;
+constexpr const char* kResistFile = "resist.dat";
 
 void banner() {
   qv::banner_lines({"Quelvarion_RVRS v1.07(auto)",
@@ -59,7 +60,7 @@ RvrsInput read_input(qv::Unit& in) {
 ResistanceCurve read_resistance() {
   ResistanceCurve points{};
   qv::Unit rd(kResistUnit);
-  rd.open_existing("resist.dat");
+  rd.open_existing(kResistFile);
   for (ResistancePoint& p : points) rd.read({p.V, p.R});
   rd.close();
   return points;
@@ -73,6 +74,8 @@ ResistanceCurve read_resistance() {
 }
 
 }  // namespace
+
+std::vector<std::string> files_read() { return {kResistFile}; }
 
 void write_result(qv::RecordOut& out, const ResultRecord& r) {
   static const qv::Format kRecord("(6G13.5)");

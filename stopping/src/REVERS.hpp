@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model.hpp"
 #include "qv/records.hpp"
@@ -103,15 +104,20 @@ void write_result(qv::RecordOut& out, const ResultRecord& r);
 // after its own label, where qv::Refusal shows its values after one text.
 std::string labelled(std::string_view label, float value);
 
+// The file a run reads besides its input, which its result file may not
+// stand for: "resist.dat".
+std::vector<std::string> files_read();
+
 // The program: its name, its kind of free-format output, its result file,
-// its help.
+// its help, the file it reads besides its input.
 inline const qv::Program kProgram{
     "Quelvarion_RVRS", qv::ListKind::Wide, {"rvrsres.dat"},
     {"acceleration, free-braking and reversing manoeuvres of a ship by time simulation",
      {"rvrsdata.dat (your data) or tmp4.tsk (the front-end's task), deleted once the results are written",
       "resist.dat (from the resistance program), kept"},
      {"rvrsres.dat"},
-     "docs/stopping.md"}};
+     "docs/stopping.md"},
+    files_read};
 
 // The main routine of the program.
 void REVERS();

@@ -15,9 +15,10 @@
 //    times those of its input (or cease to be finite numbers) has run away,
 //    and is refused naming the time, the speed and the revolutions; a
 //    smaller step serves.
-//  * Modes 2 and 3 with approach revolutions 0 start from the revolutions at
+//  * Modes 2 and 3 with approach revolutions 0, or so few that the advance
+//    ratio at them overflows (1e-45 rpm), start from the revolutions at
 //    advance ratio 1.0 by its closed form (the scaling by the approach
-//    revolutions gave 0 * infinity).
+//    revolutions gave 0 * infinity, or infinity).
 //
 // Three factors turn knots into m/s, each where the manoeuvre takes it:
 // five digits (kKnot5) for the resistance curve, the approach speed, the
@@ -70,12 +71,15 @@ void set_up_from_rest(RvrsState& st, Manoeuvre& m, Motion& mo, const RecordWrite
 }
 
 // Revolutions at advance ratio (1 - w) V / (n Dp) = 1.0 at the approach
-// speed, rpm: Jk times the approach revolutions read.
+// speed, rpm: Jk times the approach revolutions read. The approach
+// revolutions cancel out; where the advance ratio at them is no single-
+// precision number (revolutions of 0, or so few, below about 1e-32 rpm, that
+// Jk overflows), the closed form stands for the product.
 float advance_ratio_one(const RvrsState& st, const Manoeuvre& m, float nk_read) {
   const double w = st.DAN(7), Dp = st.DAN(6);
   if (nk_read != 0.0f) {
     const float Jk = static_cast<float>((1.0 - w) * m.Vx * kKnot5 * 60.0 / (double(nk_read) * Dp));
-    return static_cast<float>(double(Jk) * nk_read);
+    if (std::isfinite(Jk)) return static_cast<float>(double(Jk) * nk_read);
   }
   return static_cast<float>(60.0 * (1.0 - w) * m.Vx * kKnot5 / Dp);
 }

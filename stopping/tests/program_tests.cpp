@@ -263,6 +263,27 @@ TEST(RvrsProgram, FreeBrakingWithoutApproachRevolutions) {
   EXPECT_NEAR(r[2][kRpm], 86.81, 1.5);
 }
 
+// Approach revolutions so few that the advance ratio at them overflows a
+// single-precision number (1e-37 rpm and below) run as revolutions of 0: the
+// records from the start of the loop on are those of nk = 0, byte for byte
+// (the scaling by them gave Infinity in the third record).
+TEST(RvrsProgram, ApproachRevolutionsTooFewForTheirAdvanceRatioRunAsZero) {
+  for (const char* manoeuvre : {"2 0 10 0.02 15 ", "3 0 10 0.02 15 "}) {
+    std::string zero;
+    for (const char* nk : {"0", "1e-37", "1e-45"}) {
+      SCOPED_TRACE(std::string(manoeuvre) + nk);
+      TempDir dir;
+      prepare(dir, manoeuvre + std::string(nk));
+      const auto run = run_program(kProgram, dir);
+      ASSERT_EQ(run.status, 0) << run.err;
+      const std::string text = dir.read("rvrsres.dat");
+      const std::string loop = text.substr(text.find('\n', text.find('\n') + 1) + 1);
+      if (zero.empty()) zero = loop;
+      EXPECT_EQ(loop, zero);
+    }
+  }
+}
+
 // "resist.dat" with one of its records replaced.
 std::string resist_with(int record, const std::string& text) {
   std::istringstream in(resist());
@@ -384,25 +405,41 @@ TEST(RvrsProgram, ValuesAManoeuvreDoesNotUseAreNotChecked) {
 // revolutions: a 5 m boat with a 0.18 m screw and no shafting inertia in
 // free braking, whose screw follows the water within some hundredths of a
 // second: at a step of 0.05 s (taken as 0.02 s) and 0.01 s the revolutions
-// swing ever wider; at 0.005 s the run goes through.
+// swing ever wider; at 0.005 s the run goes through. The example's screw on
+// a 0.62 m hull runs away in the crash stop. The refusal leaves
+// "rvrsres.dat" as every refusal does, though records were written before
+// it: an earlier one without records, none where there was none.
 TEST(RvrsProgram, ARunawayMotionIsRefused) {
   const std::string boat = "  4.793  0.8907  0.2304  0.58  0.5\n  1.025  1.0  0.1817  0.88  0.698\n"
                            "  4  0.339  0.11  0.011  3522.3\n  1  0\n";
   const std::string boat_resist = "      0.80      0.00\n      1.11      0.00\n      1.43      0.00\n"
                                   "      1.59      0.01\n      1.75      0.01\n";
-  for (const char* dt : {"0.05", "0.01"}) {
-    SCOPED_TRACE(dt);
-    TempDir dir;
-    dir.write("resist.dat", boat_resist);
-    dir.write("rvrsdata.dat", boat + std::string("  2 0 10 ") + dt + " 1.5916 2930.8\n");
-    const auto run = run_program(kProgram, dir);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.out.find(" Error: the motion runs away (a time step too large for this ship and screw, or values "
-                           "that belong to no one ship) at t="),
-              std::string::npos)
-        << run.out;
-    EXPECT_EQ(dir.read("rvrsres.dat"), "");
-    EXPECT_TRUE(dir.exists("rvrsdata.dat"));
+  const struct {
+    std::string data, resist;
+  } cases[] = {
+      {boat + "  2 0 10 0.05 1.5916 2930.8\n", boat_resist},
+      {boat + "  2 0 10 0.01 1.5916 2930.8\n", boat_resist},
+      {ship_with(1, "0.620528 0.14201 0.0119088 0.000317268 0.5") + "  3  0.0  10.0  0.02  15.0  150.0\n", resist()},
+  };
+  for (const auto& c : cases) {
+    for (const bool earlier : {true, false}) {
+      SCOPED_TRACE(c.data + (earlier ? " an earlier rvrsres.dat" : " none"));
+      TempDir dir;
+      dir.write("resist.dat", c.resist);
+      dir.write("rvrsdata.dat", c.data);
+      if (earlier) dir.write("rvrsres.dat", "an earlier run's records\r\n");
+      const auto run = run_program(kProgram, dir);
+      EXPECT_EQ(run.status, 1);
+      EXPECT_NE(run.out.find(" Error: the motion runs away (a time step too large for this ship and screw, or "
+                             "values that belong to no one ship) at t="),
+                std::string::npos)
+          << run.out;
+      EXPECT_EQ(dir.read("rvrsdata.dat"), c.data);
+      EXPECT_EQ(dir.listing(), earlier ? "resist.dat rvrsdata.dat rvrsres.dat" : "resist.dat rvrsdata.dat");
+      if (earlier) {
+        EXPECT_EQ(dir.read("rvrsres.dat"), "");
+      }
+    }
   }
   TempDir dir;
   dir.write("resist.dat", boat_resist);

@@ -29,6 +29,7 @@
 // of the result files. CHKREZ refuses them by name, at the speed where they
 // occur, so that "resist.dat" and "ostres.tmp" hold only numbers parted by
 // blanks, as the stopping program and the front-end read them.
+#include <array>
 #include <span>
 #include <string>
 
@@ -184,6 +185,37 @@ std::optional<qv::Refusal> range_refusal(const State& s) {
   return std::nullopt;
 }
 
+// The speed grid rises from speed 1 C(18) to speed 8 C(21) and on to speed
+// 10 C(22), and so do the five speeds of "resist.dat" as its F10.2 fields
+// write them, which the stopping program takes for the points of its
+// resistance curve (strictly ascending). A grid that does not is refused
+// naming the record whose speed it is: C(21) for the speeds up to 8, C(22)
+// for the last.
+std::optional<qv::Refusal> grid_refusal(const State& s) {
+  const auto& C = s.SHIPDAT;
+  const std::array<float, 10> v = grid_speeds(C);
+  std::string before;
+  for (std::size_t k = 0; k < kResistDatSpeeds.size(); ++k) {
+    std::string field;
+    qv::edit::F(field, 10, 2, v[static_cast<std::size_t>(kResistDatSpeeds[k] - 1)]);
+    // Positive values in fields of one width and one count of decimals
+    // compare as their texts do.
+    if (k > 0 && !(field > before)) {
+      if (kResistDatSpeeds[k] == 10)
+        return qv::Refusal{std::string("СКОРОСТЬ 10 C(22) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 8 C(21)="_866) +
+                               qv::bound_text(C(21)) + std::string(" УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(22)="_866),
+                           {C(22)},
+                           std::nullopt};
+      return qv::Refusal{std::string("СКОРОСТЬ 8 C(21) ДОЛЖНА БЫТЬ БОЛЬШЕ СКОРОСТИ 1 C(18)="_866) +
+                             qv::bound_text(C(18)) + std::string(" УЗ (ДО 0.01 УЗ RESIST.DAT)!!! C(21)="_866),
+                         {C(21)},
+                         std::nullopt};
+    }
+    before = field;
+  }
+  return std::nullopt;
+}
+
 // The Froude numbers of the user's curve ascend, as the interpolation over
 // them needs.
 std::optional<qv::Refusal> curve_refusal(const State& s) {
@@ -267,6 +299,7 @@ std::span<const TaskValue> task_ranges() { return kRanges; }
 std::optional<qv::Refusal> CHKTSK(const State& s) {
   if (auto refused = switch_refusal(s)) return refused;
   if (auto refused = range_refusal(s)) return refused;
+  if (auto refused = grid_refusal(s)) return refused;
   return curve_refusal(s);
 }
 

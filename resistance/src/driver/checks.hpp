@@ -25,8 +25,9 @@ std::span<const TaskValue> task_ranges();
 // The task check: the first switch of the task's series that is none of its
 // values (then the ship type of the wind tables), or the first value the
 // task uses outside its physical range (with the derived ratios x_c/L2 and
-// Cb/Cp), or Froude numbers of the user's curve that do not ascend; none when
-// the task can be computed.
+// Cb/Cp), or a speed grid that does not rise (to the 0.01 kn of
+// "resist.dat"), or Froude numbers of the user's curve that do not ascend;
+// none when the task can be computed.
 std::optional<qv::Refusal> CHKTSK(const State& s);
 
 // A result the result files cannot carry, and the speed (kn) where it occurs.

@@ -19,6 +19,10 @@
 //    run that is refused (status 1) or ended by a failure of the file layer
 //    leaves it in place, and a refused run leaves "ostres.tmp" and
 //    "resist.dat" without records.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "driver/checks.hpp"
 #include "qv/console.hpp"
 #include "qv/cp866.hpp"
@@ -40,6 +44,23 @@ void read_database_directory(State& s) {
   cnf.read_text(kDir, {qv::TextVar(std::span<char>(s.DBDIR))});
   cnf.close();
 }
+
+}  // namespace
+
+std::vector<std::string> files_read() {
+  std::vector<std::string> names{"resist.cnf"};
+  if (!qv::file_exists(names.front())) return names;
+  try {
+    const auto s = std::make_unique<State>();
+    read_database_directory(*s);
+    for (char digit : {'1', '2', '3', '4'}) names.push_back(database_path(*s, digit));
+  } catch (const qv::FileFailure&) {
+    // A "resist.cnf" without its first record names no database folder.
+  }
+  return names;
+}
+
+namespace {
 
 // The results checked, then written: "resist.dat", then "ostres.tmp".
 void write_results(const State& s) {

@@ -19,7 +19,7 @@ void write_resist_dat(const State& s) {
   qv::Unit out(2);
   out.open_or_create("resist.dat");
   static const qv::Format kRecord("(5f10.2)");
-  for (int i : {1, 3, 6, 8, 10})
+  for (int i : kResistDatSpeeds)
     out.write(kRecord, {T(1, i), T(15 + q, i), T(19 + q, i), T(17 + q, i), T(21 + q, i)});
   out.close();
 }

@@ -18,7 +18,10 @@
 // a ship afloat. A refused task gives one console line naming the value,
 // leaves "out.txt" without records, so that no earlier run's Ke is taken for
 // this one's, keeps "TMPke.txt", and ends with status 1. Within the ranges Ke
-// is always a finite number.
+// is always a finite number, but not always above 0: a following wind
+// stronger than the ship's speed makes the wind term negative (the example at
+// 1 m/s with 15 m/s of wind from astern gives Ke = -0.45), and a Ke that is
+// not above 0, a service resistance of no ship, is refused by name as well.
 #include "SEAMARGN.hpp"
 
 #include <algorithm>
@@ -62,6 +65,12 @@ std::optional<qv::Refusal> refusal(const KeInput& in) {
   return std::nullopt;
 }
 
+std::optional<qv::Refusal> ke_refusal(float Ke) {
+  return qv::first_not_positive(
+      {{Ke, "Sea-margin coefficient Ke must be above 0 (the added terms take away more than the calm-water "
+            "resistance)!!! Ke="}});
+}
+
 SeaMarginTask fill_task(const KeInput& in) {
   SeaMarginTask t;
   qv::ShipDat& c = t.ship;
@@ -98,6 +107,7 @@ void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke) {
   if (const auto refused = refusal(in)) qv::refuse(*refused);
   const SeaMarginTask t = fill_task(in);
   Ke = KEMARG(t.S1, t.C, t.ship, t.sea);
+  if (const auto refused = ke_refusal(Ke)) qv::refuse(*refused);
   qv::con().write_free({"Ke=", Ke});
   Vs = in.Vs;
   C = in.C;

@@ -112,6 +112,10 @@ inline constexpr qv::Range<KeInput> kRanges[] = {
 // wind tables, or a depth that does not exceed the deeper draught.
 std::optional<qv::Refusal> refusal(const KeInput& in);
 
+// The refusal of a computed Ke that is not above 0 (or no number): no
+// service resistance of a ship.
+std::optional<qv::Refusal> ke_refusal(float Ke);
+
 // What the terms read: the ship and sea-state records, the speed argument
 // S1 in knots and the calm-water resistance coefficient C.
 struct SeaMarginTask {
@@ -128,7 +132,8 @@ SeaMarginTask fill_task(const KeInput& in);
 
 // KECALC: reads the 45 values from the open task file, refuses a task
 // outside its ranges (its console line, "out.txt" left without records, the
-// task file kept, status 1), fills the records and computes Ke. Vs is the
+// task file kept, status 1), fills the records and computes Ke, refusing a
+// Ke that is not above 0 in the same way. Vs is the
 // ship speed in m/s (X(30)), C the coefficient X(29).
 void KECALC(qv::Unit& input, float& Vs, float& C, float& Ke);
 

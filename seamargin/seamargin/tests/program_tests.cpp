@@ -184,6 +184,13 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
        "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=   11.500000    "},
       {"ship type 0.4", with({{{41, "0.4"}}}),
        "  Ship type must be 1 to 11 (0.5 up to below 11.5)!!! Type=  0.40000001    "},
+      // A following wind faster than the ship takes away more than the
+      // calm-water resistance: by hand Cx = -0.506 at 180 degrees, Vr = Wz - V
+      // = 12.2 m/s, dCA = (-0.506 x 148 - 0.618) x 1.226 x 333.7 / 1025 / 3000
+      // = -0.0100, Ke = (0.0025 - 0.0100) / 0.0025 = -3.0.
+      {"1 m/s before 15 m/s of wind from astern", with({kWind, {{30, "1.0"}, {35, "180"}}}),
+       "  Sea-margin coefficient Ke must be above 0 (the added terms take away more than the calm-water "
+       "resistance)!!! Ke=  -3.0275559    "},
       // The first value outside its range, in the order of the file, is named.
       {"length, wetted surface and density 0", with({{{2, "0"}, {7, "0"}, {17, "0"}}}),
        "  Length L must be 1 to 3000 m!!! L=   0.0000000    "},
@@ -192,7 +199,7 @@ TEST(SeaMarginProgram, TasksOutsideTheirRangesAreRefused) {
     SCOPED_TRACE(c.name);
     const std::string file = task(c.values);
     const auto run = qv::testing::expect_refused(kProgram, {{"TMPke.txt", file}}, {"out.txt"}, c.line);
-    EXPECT_EQ(run.out.find(" Ke="), std::string::npos) << run.out;  // nothing computed
+    EXPECT_EQ(run.out.find("  Ke="), std::string::npos) << run.out;  // no Ke shown
   }
 }
 
@@ -254,7 +261,8 @@ TEST(SeaMarginProgram, CornerRunsComputeOrRefuse) {
       {"tiny slow boat in a storm",
        from(lowest, {{22, "1e4"}, {31, "10"}, {32, "30"}, {34, "100"}, {36, "1000"}, {37, "1.5"}, {39, "0.02"}}), 0},
       {"huge fast ship in shallow water", from(highest, {{32, "0"}, {34, "0"}, {39, "300.01"}}), 0},
-      {"huge slow ship before a gale from astern", from(highest, {{29, "1e-4"}, {30, "0.1"}, {7, "0.01"}}), 0},
+      // Its Ke, -1.8E+14, is no service resistance.
+      {"huge slow ship before a gale from astern", from(highest, {{29, "1e-4"}, {30, "0.1"}, {7, "0.01"}}), 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

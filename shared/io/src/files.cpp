@@ -22,6 +22,7 @@ using detail::consumed;
 using detail::lower;
 using detail::raise_deferred;
 using detail::relative_source;
+using detail::strip_name;
 
 namespace {
 
@@ -32,14 +33,14 @@ bool same_name(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string strip_name(std::string_view name) {
+}  // namespace
+
+std::string detail::strip_name(std::string_view name) {
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
   if (!name.empty() && name.back() == '.') name.remove_suffix(1);
   return std::string(name);
 }
-
-}  // namespace
 
 std::string resolve_name(std::string_view given) {
   const std::string name = strip_name(given);
@@ -132,6 +133,7 @@ std::string system_reason(const char* what, int err) {
 const char* const kNotAFile = "this name stands for a directory, a device or a pipe, not a file";
 
 void leave_empty(std::string_view name) {
+  detail::check_results(Where{});
   if (file_kind(name) != FileKind::Regular) return;
   const std::string path = resolve_name(name);
   off_t size = 0;
@@ -161,6 +163,9 @@ Unit::~Unit() {
 void Unit::connect(std::string_view name, bool create, const Where& where) {
   raise_deferred();
   close();
+  // A file that may be written: the run's result names pass their check
+  // before anything is created, emptied or written.
+  if (create) detail::check_results(where);
   name_ = strip_name(name);
   path_ = resolve_name(name);
   struct stat st;

@@ -181,6 +181,17 @@ bool blanks_separate_and_commas_stand_between_digits(std::string_view rec) {
   return blank_between_values;
 }
 
+// Whether a record, up to a "/" that ends it, holds two values and one comma
+// between them and nothing else, no blank among them, as in "1,188" alone
+// on its line: there the comma is a decimal comma. Three or more values
+// parted by commas ("140,143,146") are a list.
+bool two_values_by_one_comma(std::string_view rec) {
+  rec = rec.substr(0, rec.find('/'));
+  while (!rec.empty() && is_blank(rec.front())) rec.remove_prefix(1);
+  while (!rec.empty() && is_blank(rec.back())) rec.remove_suffix(1);
+  return std::count(rec.begin(), rec.end(), ',') == 1 && std::none_of(rec.begin(), rec.end(), is_blank);
+}
+
 // A value written with a decimal comma: the value text as written, and the
 // text the user meant, with the decimal point.
 struct DecimalComma {
@@ -257,16 +268,21 @@ std::optional<std::string> store_repeated(const ListValue& v, Elements<Var>& var
 // A decimal comma is never read silently as a separator. The value just
 // read is followed directly by a comma and a digit ("0,70"); that comma is a
 // decimal comma when the read takes this value alone from its record
-// (`alone`: a file read one value a line, the rest of the line dropped), or
-// when the record separates its values by blanks otherwise ("3,5 10 0.02 15
-// 150"), and when the value with a decimal point in its place is a decimal
-// number: a comma after an exponent ("1.4E+2,3"), after a decimal point
-// ("1.5,3") or before a repeat count ("2,3*5") separates two values. A
-// record of values separated by commas alone ("1,2,3") is read as it stands.
+// (`alone`: a file read one value a line, the rest of the line dropped),
+// when the record holds just this value and the next, parted by the comma
+// alone ("1,188" on its line, in a file of one value a line read by one read
+// of several values), or when the record separates its values by blanks
+// otherwise ("3,5 10 0.02 15 150"), and when the value with a decimal point
+// in its place is a decimal number: a comma after an exponent ("1.4E+2,3"),
+// after a decimal point ("1.5,3") or before a repeat count ("2,3*5")
+// separates two values. A record of three or more values separated by
+// commas alone ("1,2,3") is read as it stands.
 std::optional<DecimalComma> decimal_comma_at(std::string_view rec, const ListValue& v, bool alone) {
   const bool digit_comma_digit = v.end > v.start && v.end + 1 < rec.size() && rec[v.end] == ',' &&
                                  is_digit(rec[v.end - 1]) && is_digit(rec[v.end + 1]);
-  if (!digit_comma_digit || !(alone || blanks_separate_and_commas_stand_between_digits(rec))) return std::nullopt;
+  if (!digit_comma_digit ||
+      !(alone || two_values_by_one_comma(rec) || blanks_separate_and_commas_stand_between_digits(rec)))
+    return std::nullopt;
   std::size_t stop = v.end + 1;
   while (stop < rec.size() && !is_separator(rec[stop])) ++stop;
   DecimalComma d{rec.substr(v.start, stop - v.start), std::string(rec.substr(v.start, stop - v.start))};

@@ -1,7 +1,7 @@
 // What the files of the record layer share among themselves, and no
 // program sees: source places and texts for messages (messages.cpp), the
 // walks through the elements of a list and through a format, a format's
-// faults in use (format.cpp), and the run's ledger of consumed files
+// faults in use (format.cpp), and the run's ledger of its files
 // (run_files.cpp).
 #pragma once
 
@@ -146,6 +146,10 @@ bool consumed(const std::string& path);
 // A consumed file created again: it is no longer marked.
 void unmark(const std::string& path);
 
+// A file name as the program gives it, without its padding: blanks at
+// either end and one final dot dropped ("ostdat.tmp  ", "OUTA.").
+std::string strip_name(std::string_view name);
+
 // The inputs of the run: every file opened for reading (open as `fd`, at
 // `path`, named `name` by the program), and the input the program selected.
 void note_input(int fd, const std::string& path, std::string_view name);
@@ -155,11 +159,14 @@ void note_input(int fd, const std::string& path, std::string_view name);
 // program reads and writes under one name (its own scratch file) is no
 // such link.
 void check_not_an_input(int fd, const std::string& path, std::string_view name, int unit, const Where& where);
-// The first record of a file (open as `fd`) is about to be written: it is
-// checked as above, and, before the first record of the run, each result
-// file of the program that exists, so that an input under a result's name
-// fails the run before any result is written. From then on the run has
-// written results.
+// A file is about to be created, emptied or written: before the first such
+// step of the run, every result name of the run is checked (run_files in
+// records.hpp); a failure of the check is kept and thrown again at every
+// later step, so that nothing is created, emptied or written.
+void check_results(const Where& where);
+// The first record of a file (open as `fd`) is about to be written: the
+// result names are checked, the file is checked as above, and, when it is a
+// result of the run, it counts as written by this run.
 void start_writing(int fd, const std::string& path, std::string_view name, int unit, const Where& where);
 
 }  // namespace qv::detail

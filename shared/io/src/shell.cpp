@@ -14,13 +14,11 @@ namespace qv {
 
 void stop() { throw PlainStop{}; }
 
-void refuse_task(std::initializer_list<std::string_view> also) {
-  NothingComputed n;
-  for (std::string_view name : also) n.also.emplace_back(name);
-  throw n;
-}
+void refuse_task() { throw NothingComputed{}; }
 
-void stop_nothing_computed() { throw NothingComputed{false, {}}; }
+void stop_nothing_computed() { throw NothingComputed{false}; }
+
+void result_file(std::string_view name, const Where& where) { run_files::add_result(name, where); }
 
 namespace {
 
@@ -39,7 +37,7 @@ int run_program(const Program& program, const std::function<void()>& body) {
   // its file: the signal, ignored, cannot end the run without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   set_list_kind(program.kind);
-  run_files::begin(program.results);
+  run_files::begin(program.results, program.may_read);
   int status = kResultsWritten;
   std::vector<std::string> to_empty;
   std::string failure;  // the file failure that ended the body, as reported
@@ -48,47 +46,58 @@ int run_program(const Program& program, const std::function<void()>& body) {
   } catch (const PlainStop&) {
   } catch (const NothingComputed& n) {
     status = kNothingComputed;
-    if (n.refused) {
-      to_empty.assign(program.results.begin(), program.results.end());
-      to_empty.insert(to_empty.end(), n.also.begin(), n.also.end());
-    }
+    if (n.refused) to_empty = run_files::results();
   } catch (const FileFailure& f) {
     failure = f.message();
     report(program.name, failure);
     status = kFileFailure;
-    // A failure while an input is read, or before any result is written (a
-    // result file that is an input under another name): the results of an
-    // earlier run are left without records, as for a refused task, so that
-    // they cannot pass for this run's. A failure while the results are
-    // written keeps what was written.
-    if (f.reading || !run_files::results_written())
-      to_empty.assign(program.results.begin(), program.results.end());
+    // A failure while an input is read: the results of an earlier run are
+    // left without records, as for a refused task, so that they cannot pass
+    // for this run's. A failure while the results are written keeps what
+    // this run has written, and leaves the others without records.
+    to_empty = f.reading ? run_files::results() : run_files::results_not_written(f.file);
   } catch (const std::exception& e) {
     // A fault of the program itself (a table beyond its work arrays, a
     // malformed format, a result that is no number): never reported as
-    // success.
+    // success, and no result of the run stands.
     report(program.name, std::string("internal error: ") + e.what());
     status = kInternalFault;
+    to_empty = run_files::results();
   } catch (...) {
     report(program.name, "internal error");
     status = kInternalFault;
+    to_empty = run_files::results();
   }
   if (status < kFileFailure) {
     // A failed write found when a unit was closed by its destructor.
     if (auto f = run_files::take_deferred_failure()) {
       report(program.name, f->message());
       status = kFileFailure;
+      failure = f->message();
+      if (to_empty.empty()) to_empty = run_files::results_not_written(f->file);
     }
   }
-  // The units are closed by now: what they held is on disk and is cut. A
-  // result file that is an input under another name is left as it is and
-  // named (status 2), once; the others are emptied all the same.
-  for (const std::string& name : to_empty) {
+  // The units are closed by now: what they held is on disk and is cut. The
+  // result names are checked first (a name that failed the check leaves
+  // every file as it is); a result file that is an input under another name
+  // is left as it is and named, once; the others are left without records
+  // all the same.
+  const auto failed = [&](const FileFailure& f) {
+    if (f.message() != failure) report(program.name, f.message());
+    if (status < kFileFailure) status = kFileFailure;
+  };
+  if (!to_empty.empty()) {
     try {
-      leave_empty(name);
+      run_files::check_results();
+      for (const std::string& name : to_empty) {
+        try {
+          run_files::leave_without_records(name);
+        } catch (const FileFailure& f) {
+          failed(f);
+        }
+      }
     } catch (const FileFailure& f) {
-      if (f.message() != failure) report(program.name, f.message());
-      status = kFileFailure;
+      failed(f);
     }
   }
   try {
@@ -176,6 +185,7 @@ void banner_lines(std::initializer_list<std::string_view> lines) {
 
 std::string select_input(std::initializer_list<std::string_view> candidates,
                          std::initializer_list<MissingLine> missing_lines, const Where& where) {
+  for (std::string_view name : candidates) run_files::note_candidate(name);
   for (std::string_view name : candidates) {
     switch (file_kind(name)) {
       case FileKind::Regular:

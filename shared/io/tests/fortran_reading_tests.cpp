@@ -9,6 +9,7 @@
 // so are decimal commas, which ours refuses too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
@@ -99,9 +100,10 @@ std::string statement(std::mt19937& rng) {
 }
 
 // A bare comma between two digits in a line whose values are separated by
-// blanks is a decimal comma to our reader (a failure), two values to that
-// runtime. One blank before the first such comma of a line makes its commas
-// separators to both.
+// blanks, or in a line of two values parted by that comma alone, is a
+// decimal comma to our reader (a failure), two values to that runtime. One
+// blank before the first such comma of a line makes its commas separators to
+// both.
 std::string commas_as_separators(std::string_view text) {
   auto digit = [](char c) { return c >= '0' && c <= '9'; };
   std::string out;
@@ -111,7 +113,9 @@ std::string commas_as_separators(std::string_view text) {
     end = end == std::string_view::npos ? text.size() : end + 1;
     const std::string_view line = text.substr(start, end - start);
     std::size_t at = std::string_view::npos;
-    if (line.find_first_of(" \t") != std::string_view::npos) {
+    const std::string_view values = line.substr(0, line.find('/'));
+    if (line.find_first_of(" \t") != std::string_view::npos ||
+        std::count(values.begin(), values.end(), ',') == 1) {
       for (std::size_t i = 1; i + 1 < line.size() && at == std::string_view::npos; ++i)
         if (line[i] == ',' && digit(line[i - 1]) && digit(line[i + 1])) at = i;
     }

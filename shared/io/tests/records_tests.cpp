@@ -175,6 +175,8 @@ TEST_F(Reading, EdgesOfHandWrittenRecords) {
       {"a comma after an exponent", "1.4E+2,3*\n", {140}},
       {"a comma after a decimal point", "1.5,3 2\n", {1.5f, 3, 2}},
       {"a comma before a repeat count", "2,3*5 1\n", {2, 5, 5}},
+      {"two values alone on a line, the comma after a decimal point", "1.5,3\n", {1.5f, 3}},
+      {"two values alone on a line, the comma after an exponent", "1E2,3\n", {100, 3}},
       // An empty place between two commas stays a null when a line end
       // stands in it: the commas are not merged into one separator.
       {"two commas with a line end between them", "1\n,\n,2 3 4\n", {1, 7, 2, 3}},
@@ -225,8 +227,9 @@ TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
       // Control characters are named, never shown raw.
       {"1 \x1b[2J 3\n", Reals, 1, "\"<0x1B>[2J\" is not a number"},
       {"1 2\x7f\n", Reals, 1, "\"2<0x7F>\" is not a number"},
-      // Decimal commas: in a file read one value a line, and in a record
-      // whose values are otherwise separated by blanks.
+      // Decimal commas: in a file read one value a line, in a line of just
+      // two numbers, and in a record whose values are otherwise separated
+      // by blanks.
       {"0,70  Cb\n", OneValue, 1, "\"0,70" + decimal + "0.70"},
       {"0,70\n", OneValue, 1, "\"0,70" + decimal + "0.70"},
       {"1,2,3\n", OneValue, 1, "\"1,2" + decimal + "1.2"},
@@ -236,6 +239,10 @@ TEST_F(Reading, FailuresNameTheFileTheLineAndTheText) {
       {"3,5 10,25\n", Reals, 1, "\"3,5" + decimal + "3.5"},
       {"1 2,5\n", Ints, 1, "\"2,5" + decimal + "2.5"},
       {"2*0,5 1\n", Reals, 1, "\"2*0,5" + decimal + "2*0.5"},
+      // A line of two numbers parted by a comma alone, in a file of one value
+      // a line read by one read of several values.
+      {"40.0\n1,188\n12.0\n", Reals, 2, "\"1,188" + decimal + "1.188"},
+      {" 3,3 \r\n", Reals, 1, "\"3,3" + decimal + "3.3"},
       // A line longer than any input needs, ended or not.
       {std::string(qv::kMaxRecordLength + 1, '1') + "\n", Reals, 1, too_long},
       {"1\n" + std::string(3 * qv::kMaxRecordLength, ' '), Reals, 2, too_long},

@@ -325,6 +325,24 @@ TEST(Shell, AFailureAfterTheInputWasDeletedKeepsIt) {
   }
 }
 
+// A fault found while the results are written (a result that is no number)
+// leaves no partial result: the file this run made is removed, an earlier
+// one emptied, as after a refusal.
+TEST(Shell, AFaultWhileTheResultsAreWrittenLeavesNoPartialResult) {
+  for (const bool earlier : {true, false}) {
+    SCOPED_TRACE(earlier ? "an earlier result" : "no earlier result");
+    qv::testing::TempDir dir;
+    dir.write("probe.dat", "3e38 3e38\n");
+    if (earlier) dir.write("probe.res", "an earlier run's result\n");
+    const auto r = qv::testing::run_program("qv_shell_probe", dir);
+    EXPECT_EQ(r.status, 3);
+    EXPECT_EQ(dir.listing(), earlier ? "probe.dat probe.res" : "probe.dat");
+    if (earlier) {
+      EXPECT_EQ(dir.read("probe.res"), "");
+    }
+  }
+}
+
 TEST(Shell, AFaultOfTheProgramIsNeverSuccess) {
   qv::testing::TempDir dir;
   dir.write("probe.dat", "-1 2\n");

@@ -7,10 +7,12 @@
 //    "/" ends the read; every read starts on a new record and drops the rest
 //    of the record where it ends. A UTF-8 byte-order mark at the start of a
 //    file is passed over. A number written with a decimal comma ("0,70"
-//    alone on its line, "3,5" among values separated by blanks) is a
-//    failure, never read as two values, where a decimal point in the
-//    comma's place makes a number: a comma after an exponent or a decimal
-//    point, or before a repeat count, separates values. A real too large for
+//    read alone from its line, "1,188" the only text of its line, "3,5"
+//    among values separated by blanks) is a failure, never read as two
+//    values, where a decimal point in the comma's place makes a number: a
+//    comma after an exponent or a decimal point, or before a repeat count,
+//    separates values, and so do the commas of a line of three or more
+//    values parted by commas alone. A real too large for
 //    its variable is a failure, one too small is zero. A record longer than
 //    kMaxRecordLength is a failure.
 //  * Formatted reading of texts: Aw, A and nX.
@@ -422,18 +424,36 @@ void remove_file(std::string_view name);
 // ---------------------------------------------------------------------------
 // The files of one run, kept by run_program (shell.hpp); a program does not
 // call these itself.
+//
+// Before the first file of the run is created, emptied or written, every
+// result name of the run is checked: a regular file or nothing stands under
+// it; it is neither a file the program reads or may read (its input
+// candidates, the files `may_read` names, every file opened for reading so
+// far) nor another result of the run under another name (a symbolic or hard
+// link to the same file). A failure is a FileFailure naming the result, and
+// from then on nothing is created, emptied or written in the run.
 namespace run_files {
-// A run starts: consumed files are marked from now on, not removed; the
-// files read are the run's inputs, which no result file (`results`, the
-// program's own) may be under another name (a symbolic or hard link): such
-// a result is a FileFailure naming both, before anything is written to it
-// or any result file is written.
-void begin(std::span<const std::string_view> results = {});
+// A run starts: consumed files are marked from now on, not removed;
+// `results` are the program's own result files; `may_read`, when given,
+// names the files the program may read besides its input candidates.
+void begin(std::span<const std::string_view> results = {}, std::vector<std::string> (*may_read)() = nullptr);
 // The input the program has selected (shell.hpp, select_input).
 void note_input(std::string_view name);
-// Whether a record of any file has been written in this run (a failure
-// before it finds the earlier run's results in place).
-bool results_written();
+// An input name the program looks for, whether it is there or not.
+void note_candidate(std::string_view name);
+// A result file whose name the run learns as it goes (a name typed on the
+// console): checked at once when the others have been, else with them.
+void add_result(std::string_view name, const Where& where = Where::current());
+// The check of the result names, when it has not been made (or the failure
+// it found).
+void check_results();
+// The result names of the run, and those this run has not begun to write,
+// less the file named `failed`.
+std::vector<std::string> results();
+std::vector<std::string> results_not_written(std::string_view failed);
+// Leaves a result file without records, as a refused task does: a file this
+// run has made is removed, an earlier one emptied (leave_empty).
+void leave_without_records(std::string_view name);
 // The run ends. With `success` the marked files are removed (a removal that
 // fails is a FileFailure, thrown after the others were tried); without it
 // every file stays. Either way nothing is marked any more.

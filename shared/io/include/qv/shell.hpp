@@ -41,12 +41,15 @@ struct Help {
 
 // What the shell knows of a program: its name for messages, its kind of
 // free-format output, the result files it writes, which a refused task
-// leaves without records, and its help text.
+// leaves without records, its help text, and the files it may read besides
+// its input candidates (a function of the run, called when the result names
+// are checked; none when null), which no result may stand for.
 struct Program {
   std::string_view name;
   ListKind kind;
   std::vector<std::string_view> results;
   Help help = {};
+  std::vector<std::string> (*may_read)() = nullptr;
 };
 
 // The help text of a program, as `--help` prints it.
@@ -58,16 +61,20 @@ struct PlainStop {};
 [[noreturn]] void stop();
 
 // Ends a run that computes nothing (status 1): the input files stay where
-// they are, and, for a refused task, the result files of the program
-// (Program::results and `also`) that exist are left without records, so that
-// an earlier run's results cannot pass for this run's. A result file that is
-// not there is not created.
+// they are, and, for a refused task, the result files of the run
+// (Program::results and those given to result_file) are left without
+// records, so that an earlier run's results cannot pass for this run's: one
+// that was there is emptied, none is made.
 struct NothingComputed {
-  bool refused = true;             // a refused task: the result files are emptied
-  std::vector<std::string> also;   // result files beyond the program's own list
+  bool refused = true;  // a refused task: the result files are left without records
 };
 // A refused task; the caller has written the console line naming the value.
-[[noreturn]] void refuse_task(std::initializer_list<std::string_view> also = {});
+[[noreturn]] void refuse_task();
+// A result file whose name the run learns as it goes (a name typed on the
+// console), to be given before the file is opened: its name is checked as
+// the program's own result names are (run_program), and a refused task or a
+// failure leaves it without records as it leaves them.
+void result_file(std::string_view name, const Where& where = Where::current());
 // Nothing computed, and no file touched: no input file, or a report that
 // itself says why nothing was computed (the wind program's error record).
 [[noreturn]] void stop_nothing_computed();
@@ -80,14 +87,20 @@ struct NothingComputed {
 //    ("<program>: ostdat.tmp, line 17: "1.2.3" is not a number"); also when
 //    a unit closed by its destructor found a failed write, or a result file
 //    of a refused task cannot be emptied. A FileFailure while an input is
-//    selected, opened or read (FileFailure::reading), or before any record of
-//    the run is written, leaves the program's result files that exist without
-//    records; one while the results are written keeps what was written;
+//    selected, opened or read (FileFailure::reading) leaves every result file
+//    of the run without records; one while the results are written keeps
+//    what this run has written (the file that failed keeps what it took) and
+//    leaves the other result files without records;
 //  * 3 after any other exception, a fault of the program itself, reported as
-//    an internal error with the place in the source where there is one.
-// A result file that is one of the run's inputs under another name (a
-// symbolic or hard link) is neither written nor emptied: the file failure
-// names both (records.hpp, run_files).
+//    an internal error with the place in the source where there is one; the
+//    result files are left without records.
+// "Without records": a result file this run has made is removed, an earlier
+// one is emptied, none is made.
+// Before the first file of the run is created, emptied or written, every
+// result name is checked (records.hpp, run_files): a name that stands for a
+// directory, a device or a pipe, for a file the program reads or may read,
+// or for another result under another name (a symbolic or hard link) is the
+// file failure naming it, and nothing is created, emptied or written.
 // Open units are closed (kept) as the stack unwinds. A file-size limit
 // (SIGXFSZ) does not kill the run: the write fails and ends it with status 2
 // naming the file.
@@ -127,7 +140,8 @@ struct MissingLine {
 };
 
 // The input selection: the first candidate that is a file in the working
-// directory. When none is there: the missing-file lines, the wait for Enter
+// directory (every candidate counts as a file the program may read, which
+// no result may stand for). When none is there: the missing-file lines, the wait for Enter
 // (on a terminal with a line saying that Enter ends the run; standard input
 // at its end ends the wait too), and the end of the run with status 1,
 // having created, changed or deleted nothing. A candidate whose name stands
