@@ -131,12 +131,12 @@ void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColum
         const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - p.PCZ[si]);
         const float r = dist(bx, dy, bz), rb = dist(bx, dyi, bz);
         const double u = 1.0 / static_cast<double>(r), ub = 1.0 / static_cast<double>(rb);
-        const double S = u + ub, D = u - ub, sg = ser.img[q].sign;
+        const double S = u + ub, D = u - ub, we = ser.img[q].we, wa = ser.img[q].wa;
         double* g = q < ser.nearby ? nb : far;
-        g[2] += S - 2.0 * ser.img[q].reg;
-        g[3] += D;
-        g[0] += sg * S;
-        g[1] += sg * D;
+        g[2] += we * (S - 2.0 * ser.img[q].reg);
+        g[3] += we * D;
+        g[0] += wa * S;
+        g[1] += wa * D;
         if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
       {
@@ -195,12 +195,12 @@ void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf)
         float r, rb;
         const double t = normal_term(bx, dy, bz, n, r);
         const double tb = normal_term(bx, dyi, bz, n, rb);
-        const double E = t + tb, O = t - tb, sg = ser.img[q].sign;
+        const double E = t + tb, O = t - tb, we = ser.img[q].we, wa = ser.img[q].wa;
         double* g = q < ser.nearby ? nb : far;
-        g[2] += E;
-        g[3] += O;
-        g[0] += sg * E;
-        g[1] += sg * O;
+        g[2] += we * E;
+        g[3] += we * O;
+        g[0] += wa * E;
+        g[1] += wa * O;
         if (q < ser.nearby) near = near || r < rn || rb < rn;
       }
       {

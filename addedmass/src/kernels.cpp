@@ -220,7 +220,7 @@ struct LayerRow {
       double* __restrict eO = g[3].data();
       const float* __restrict xq = s.xs + q * N;
       const float* __restrict zq = s.zs + q * N;
-      const double sg = ser.img[q].sign;
+      const double we = ser.img[q].we, wa = ser.img[q].wa;
       for (int j = 0; j < F; ++j) {
         float bx, dy, bz, dyi;
         image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
@@ -228,10 +228,10 @@ struct LayerRow {
         const double t = normal_term(bx, dy, bz, nx, ny, nz, r);
         const double ti = normal_term(bx, dyi, bz, nx, ny, nz, ri);
         const double E = t + ti, O = t - ti;
-        eE[j] += E;
-        eO[j] += O;
-        aE[j] += sg * E;
-        aO[j] += sg * O;
+        eE[j] += we * E;
+        eO[j] += we * O;
+        aE[j] += wa * E;
+        aO[j] += wa * O;
         if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
       }
     }
@@ -579,17 +579,17 @@ template <int W>
     double* __restrict eD = g[3].data();
     const float* __restrict xq = s.xs + q * N;
     const float* __restrict zq = s.zs + q * N;
-    const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
+    const double we = ser.img[q].we, wa = ser.img[q].wa, reg2 = 2.0 * ser.img[q].reg;
     for (int j = 0; j < F; ++j) {
       float bx, dy, bz, dyi;
       image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
       const float r = dist(bx, dy, bz), ri = dist(bx, dyi, bz);
       const double u = 1.0 / static_cast<double>(r), ui = 1.0 / static_cast<double>(ri);
       const double S = u + ui, D = u - ui;
-      eS[j] += S - reg2;
-      eD[j] += D;
-      aS[j] += sg * S;
-      aD[j] += sg * D;
+      eS[j] += we * (S - reg2);
+      eD[j] += we * D;
+      aS[j] += wa * S;
+      aD[j] += wa * D;
       if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
     }
   }

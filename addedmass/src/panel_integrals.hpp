@@ -113,7 +113,8 @@ struct ImageSeries {
   struct Image {
     double m[2][2], o[2];   // the map of (x, z) onto the image
     double im[2][2], io[2];  // its inverse
-    double sign;            // the sign of the strengths of the modes with φ = 0: ±1
+    double we;              // its weight for the modes with a rigid free surface
+    double wa;              // and for those with φ = 0 on it, with the sign of its strengths
     double reg;             // 1 / the distance of the origin's image from the origin
   };
   std::vector<Image> img;  // k = 1, −1, 2, −2, …

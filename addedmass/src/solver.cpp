@@ -88,8 +88,14 @@ void BCMODE(const PanelSet& p, const ModeVector& MODVEC, int k, ModeColumns& BC)
   }
 }
 
+float slope_radians(float degrees) { return sgl(static_cast<double>(degrees) / 180.0 * PIDEG); }
+
 void BOTSET(BotGeo& b, float DEPTH) {
-  b.ALPHA = sgl(static_cast<double>(b.ALPHA) / 180.0 * PIDEG);
+  b.ALPHA = slope_radians(b.ALPHA);
+  bottom_geometry(b, DEPTH);
+}
+
+void bottom_geometry(BotGeo& b, float DEPTH) {
   const float a2 = sgl(static_cast<double>(b.ALPHA) + b.ALPHA);
   b.SINA = sgl(std::sin(static_cast<double>(b.ALPHA)));
   b.COSA = sgl(std::cos(static_cast<double>(b.ALPHA)));

@@ -82,10 +82,30 @@ inline float GNORM(const PanelSet& p, int l, int i) {
   }
 }
 
+// The reflection in the sloping bottom of a point (x, z) of a plane
+// y = const: x' = cos 2α·x + sin 2α·z + 2H·sin α, z' = sin 2α·x − cos 2α·z
+// − 2H·cos α; its linear part m carries a direction.
+struct Reflection {
+  double m[2][2], o[2];
+  void of(double x, double z, double& xr, double& zr) const {
+    xr = m[0][0] * x + m[0][1] * z + o[0];
+    zr = m[1][0] * x + m[1][1] * z + o[1];
+  }
+  void linear(double x, double z, double& xr, double& zr) const {
+    xr = m[0][0] * x + m[0][1] * z;
+    zr = m[1][0] * x + m[1][1] * z;
+  }
+};
+inline Reflection bottom_reflection(const BotGeo& b) {
+  return {{{b.COS2A, b.SIN2A}, {b.SIN2A, -static_cast<double>(b.COS2A)}}, {b.H2SINA, -static_cast<double>(b.H2COSA)}};
+}
+
 // Image of the point (x, z) of the centre plane in the sloping bottom.
 inline void BOTIMG(const BotGeo& b, float x, float z, float& xb, float& zb) {
-  xb = static_cast<float>(static_cast<double>(b.COS2A) * x + static_cast<double>(b.SIN2A) * z + b.H2SINA);
-  zb = static_cast<float>(static_cast<double>(b.SIN2A) * x - static_cast<double>(b.COS2A) * z - b.H2COSA);
+  double u, w;
+  bottom_reflection(b).of(x, z, u, w);
+  xb = static_cast<float>(u);
+  zb = static_cast<float>(w);
 }
 
 // Mode vector of the current mode (column k of the 6×6 unit table).
@@ -133,6 +153,10 @@ struct Influence {
 
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
+// A slope in degrees turned into radians as the bottom record holds it.
+float slope_radians(float degrees);
+// The bottom record of the slope bot.ALPHA (radians) filled for depth H.
+void bottom_geometry(BotGeo& bot, float DEPTH);
 // The images of a run: Deep when DEPTH is exactly 1000, Layer for a double
 // body (bot.LAYER) at a depth below 1000, Bottom else.
 Images images_of(float DEPTH, const BotGeo& bot);
