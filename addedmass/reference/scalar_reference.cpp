@@ -318,7 +318,7 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
   SourceColumns sc;
-  if (bot.LAYER) {
+  if (finite_images(bot.LAYER) == Images::Layer) {
     source_columns(p, E0, Images::Layer, bot, sc);
     layer_potentials(p, SIGMA, sc, PHI);
     return;

@@ -106,9 +106,10 @@ void bottom_geometry(BotGeo& b, float DEPTH) {
   b.H = DEPTH;
 }
 
-Images images_of(float DEPTH, const BotGeo& bot) {
-  if (DEPTH == DEEP) return Images::Deep;
-  return bot.LAYER && DEPTH < DEEP ? Images::Layer : Images::Bottom;
+RunImages images_of(float DEPTH, bool double_body) {
+  if (DEPTH == DEEP) return {Images::Deep, Images::Deep};
+  if (!(DEPTH < DEEP)) return {Images::Bottom, Images::Deep};
+  return {finite_images(double_body), finite_images(double_body)};
 }
 
 void INFLU(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near,
@@ -137,7 +138,7 @@ SolveStatus T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std
                  NearPotentials& near, qv::RecordOut& log) {
   BOTSET(bot, DEPTH);
   Influence inf;
-  INFLU(p, images_of(DEPTH, bot), bot, inf, &near);
+  INFLU(p, images_of(DEPTH, bot.LAYER).solver, bot, inf, &near);
   return ITERATE(inf, BC, EPS, iflag7, log);
 }
 

@@ -61,10 +61,24 @@ struct BotGeo {
   bool LAYER = false;
 };
 
-// The images a run takes: none but the centre plane's (deep water), one in
+// The images of a pass: none but the centre plane's (deep water), one in
 // the bottom, or the double body's images between the free surface and the
 // bottom (ImageSeries, panel_integrals.hpp).
 enum class Images { Deep, Bottom, Layer };
+
+// The images a run takes, decided once, from the depth and whether the
+// panels are a double body mirrored about the free surface: the sweeps take
+// deep water at a depth of exactly 1000 and the bottom at any other, the
+// potentials deep water from 1000 on and the sweeps' images below it. The
+// bottom of a double body below 1000 stands with the free surface: the
+// double body's images in both (Layer); else one image in the bottom
+// (Bottom; a double body at a depth over 1000 too, 2H away in the sweeps).
+struct RunImages {
+  Images solver, potentials;
+};
+RunImages images_of(float DEPTH, bool double_body);
+// The images at a depth below 1000: Layer for a double body, else Bottom.
+inline Images finite_images(bool double_body) { return double_body ? Images::Layer : Images::Bottom; }
 
 // Sweeps at most: the sweep number of the console log has three digits.
 inline constexpr int MAXSWEEP = 999;
@@ -157,9 +171,6 @@ void BOTSET(BotGeo& bot, float DEPTH);
 float slope_radians(float degrees);
 // The bottom record of the slope bot.ALPHA (radians) filled for depth H.
 void bottom_geometry(BotGeo& bot, float DEPTH);
-// The images of a run: Deep when DEPTH is exactly 1000, Layer for a double
-// body (bot.LAYER) at a depth below 1000, Bottom else.
-Images images_of(float DEPTH, const BotGeo& bot);
 // All factors at the given images. With `near`, also the potential factors
 // of the near pairs, from the same panel integrals.
 void INFLU(const PanelSet& pan, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,
