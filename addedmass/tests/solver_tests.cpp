@@ -425,6 +425,29 @@ TEST(SolverWigley, ConvergesToTheReference) {
   for (int k = 0; k < 6; ++k) EXPECT_LT(last[k], within[k]) << "mode " << k + 1;
 }
 
+// The images a run takes, one decision for the sweeps and the potentials:
+// deep water only at exactly 1000 in the sweeps, from 1000 on in the
+// potentials; below it a double body's images in the free surface and the
+// bottom, else one bottom image.
+TEST(SolverImages, OneDecisionForTheSweepsAndThePotentials) {
+  struct Case {
+    float DEPTH;
+    bool double_body;
+    Images solver, potentials;
+  };
+  const Case cases[] = {
+      {1000.0f, true, Images::Deep, Images::Deep},     {1000.0f, false, Images::Deep, Images::Deep},
+      {1500.0f, true, Images::Bottom, Images::Deep},   {1500.0f, false, Images::Bottom, Images::Deep},
+      {999.0f, true, Images::Layer, Images::Layer},    {999.0f, false, Images::Bottom, Images::Bottom},
+      {0.01f, true, Images::Layer, Images::Layer},
+  };
+  for (const Case& c : cases) {
+    const RunImages r = images_of(c.DEPTH, c.double_body);
+    EXPECT_EQ(r.solver, c.solver) << c.DEPTH << (c.double_body ? ", double body" : "");
+    EXPECT_EQ(r.potentials, c.potentials) << c.DEPTH << (c.double_body ? ", double body" : "");
+  }
+}
+
 TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
   auto st = testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21);
   auto pan = testing::panels_of(*st, 200);
@@ -505,6 +528,77 @@ TEST(SolverLayer, SphereMidwayBetweenTwoWallsAgreesWithTheMethodOfImages) {
               ratio(-2.0, -0.75 * zeta3));
   EXPECT_NEAR(surge, ratio(1.0, zeta3), 0.001);
   EXPECT_NEAR(heave, ratio(-2.0, -0.75 * zeta3), 0.001);
+}
+
+// The images of a double body over a slope: where they close (180°/m
+// typed) the finite group, m − 1 images each of weight 1 with the sign of
+// the modes with φ = 0 turning from one to the next; between, their weights
+// add up to between m − 1 and m and change continuously with the slope.
+TEST(SolverLayer, ImagesOfASlopeAreTheFiniteGroupWhereTheyClose) {
+  StationTable st = testing::wigley(11, 6, 10.0f, 1.0f, 0.625f);
+  auto pan = testing::panels_of(st, 200);
+  const auto series = [&](float SLOPE) {
+    BotGeo bot;
+    bot.ALPHA = SLOPE;
+    bot.LAYER = true;
+    BOTSET(bot, 0.3f);  // every image taken one by one
+    ImageSeries s;
+    image_series(*pan, bot, s);
+    EXPECT_FALSE(s.far) << SLOPE;
+    return s;
+  };
+  const auto total = [](const ImageSeries& s) {
+    double w = 0.0;
+    for (const auto& g : s.img) w += g.we;
+    return w;
+  };
+  for (const int m : {5, 7, 8, 10, 25}) {
+    const float slope = static_cast<float>(180.0 / m);
+    const ImageSeries s = series(slope);
+    ASSERT_EQ(s.img.size(), static_cast<std::size_t>(m - 1)) << slope;
+    for (std::size_t q = 0; q < s.img.size(); ++q) {
+      const double k = static_cast<double>(q / 2 + 1);  // k = 1, −1, 2, −2, …
+      EXPECT_EQ(s.img[q].we, 1.0) << slope << ", image " << q;
+      EXPECT_EQ(s.img[q].wa, std::fmod(k, 2.0) == 1.0 ? -1.0 : 1.0) << slope << ", image " << q;
+    }
+    // Just off the closing slope the weights move by little; between it
+    // and the next, they add up to between m − 1 and m.
+    for (const float d : {-0.001f, 0.001f})
+      EXPECT_NEAR(total(series(slope + d)), m - 1, 0.01) << slope + d;
+    const double mid = total(series(static_cast<float>(90.0 / m + 90.0 / (m + 1))));
+    EXPECT_GT(mid, m - 1 + 0.1);
+    EXPECT_LT(mid, m - 0.1);
+  }
+}
+
+// Across a slope where the images close the added masses go on without a
+// step, for the modes with a rigid free surface and those with φ = 0 alike:
+// the Wigley double body of 1600 panels at slopes 0.001° on either side of
+// 18° (H = 2.2 m) and 0.01° on either side of 22.5° and 30° (H = 3.5 m),
+// where the images up to half a turn made steps of up to 1.4 % (surge) and
+// 5 % (λ26).
+TEST(SolverLayer, AddedMassesGoOnContinuouslyAcrossAClosingSlope) {
+  struct Case {
+    float DEPTH, SLOPE, d;
+  };
+  const Case cases[] = {{2.2f, 18.0f, 0.001f}, {3.5f, 22.5f, 0.01f}, {3.5f, 30.0f, 0.01f}};
+  StationTable st = testing::wigley(41, 25, 10.0f, 1.0f, 0.625f);
+  auto pan = testing::panels_of(st, 1600);
+  ConsoleCapture con;
+  for (const Case& c : cases) {
+    const auto at = [&](float SLOPE) { return testing::solve(*pan, 0.01f, c.DEPTH, 1025.0f, SLOPE, true); };
+    const auto below = at(c.SLOPE - c.d), on = at(c.SLOPE), above = at(c.SLOPE + c.d);
+    for (int k = 0; k < 6; ++k) {
+      const double v = on->lam[k][k];
+      EXPECT_NEAR(below->lam[k][k] / v, 1.0, 2e-4) << c.SLOPE << " - " << c.d << ", mode " << k + 1;
+      EXPECT_NEAR(above->lam[k][k] / v, 1.0, 2e-4) << c.SLOPE << " + " << c.d << ", mode " << k + 1;
+    }
+    for (const auto& [l, k] : {std::pair{2, 6}, {3, 5}}) {
+      const double v = std::fabs(on->lam[l - 1][k - 1]);
+      EXPECT_NEAR(below->lam[l - 1][k - 1], on->lam[l - 1][k - 1], 0.002 * v) << c.SLOPE << ", " << l << k;
+      EXPECT_NEAR(above->lam[l - 1][k - 1], on->lam[l - 1][k - 1], 0.002 * v) << c.SLOPE << ", " << l << k;
+    }
+  }
 }
 
 // The Wigley double body's added masses finite/deep at H/T = 3, 2 and 1.5

@@ -270,7 +270,7 @@ std::vector<Panel> plate_panels(const Plate& b) {
   // with a margin of a draught.
   const auto at = [&](double s, double y) { return V{x0 - s * ca, y, -s * sa}; };
   const double s0 = (x0 - L / 2) * ca - T, s1 = (x0 + L / 2) * ca + T * sa + T;
-  const std::vector<double> S = graded(0, b.smax, s0, s1, b.h), Y = graded(0, b.ymax, 0, B, b.h);
+  const std::vector<double> S = graded(0, b.smax, std::min(s0, 2 * T), s1, b.h), Y = graded(0, b.ymax, 0, B, b.h);
   std::vector<Panel> out;
   for (std::size_t i = 0; i + 1 < S.size(); ++i)
     for (std::size_t k = 0; k + 1 < Y.size(); ++k) {
@@ -474,19 +474,21 @@ int layer() {
   return 0;
 }
 
-// On slopes where the images do not close, the ratios sloping/deep of the
-// six added masses and the couplings λ26 and λ35 (kg·m) with the bottom
-// panelled as a rigid plate reaching `reach` metres beyond the hull down the
-// slope and across (nothing of the images' group: only the mirrors in the
-// free surface and the centre plane), extrapolated from the meshes nz; at a
-// slope where they close (22.5°), the same with the group's images, which
-// measures the plate's own error.
+// On slopes where the images do not close (7.3° and 25°), the ratios
+// sloping/deep of the six added masses and the couplings λ26 and λ35 (kg·m)
+// with the bottom panelled as a rigid plate reaching `reach` metres beyond
+// the hull down the slope and across (nothing of the images' group: only
+// the mirrors in the free surface and the centre plane), extrapolated from
+// the meshes nz; at the neighbouring slopes where they close (7.5° and
+// 22.5°), the same and with the group's images besides, which measures the
+// plate's own error.
 int slope(std::vector<int> nzs, double reach) {
   struct Case {
     const char* name;
     double deg, H;
   };
   const Case cases[] = {{"slope 7.3 deg, H = 1.5 m", 7.3, 1.5},
+                        {"slope 7.5 deg, H = 1.5 m", 7.5, 1.5},
                         {"slope 25 deg, H = 3.5 m", 25.0, 3.5},
                         {"slope 22.5 deg, H = 3.5 m", 22.5, 3.5}};
   std::vector<std::array<std::array<double, 6>, 6>> deep;
