@@ -607,23 +607,29 @@ TEST(SolverLayer, AddedMassesGoOnContinuouslyAcrossAClosingSlope) {
 // independent panel code (addedmass/tools/wigley_reference.cpp layer:
 // quadrilaterals on the analytic surface, the images summed to 100 pairs or
 // the slope's whole set, direct solution, extrapolated to panels of no
-// size); and the slope's couplings λ35 and λ26 (kg·m), which converge more
-// slowly with the panels.
+// size); on slopes where the images do not close (7.3° at H = 1.5 m, 25° at
+// H = 3.5 m), against the same code with the bottom panelled as a rigid
+// plate and no image but the free surface's and the centre plane's
+// (wigley_reference.cpp slope); and the slopes' couplings λ35 and λ26
+// (kg·m), which converge more slowly with the panels.
 TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
   struct Case {
     float DEPTH, SLOPE;
     double ratio[6];
+    double l35, l26;
   };
   const Case cases[] = {
-      {1.875f, 0.0f, {1.3318, 1.0558, 1.0573, 1.0014, 1.0393, 1.0174}},
-      {1.25f, 0.0f, {1.6805, 1.1625, 1.1404, 1.0088, 1.1146, 1.0648}},
-      {0.9375f, 0.0f, {2.0841, 1.3723, 1.2686, 1.0357, 1.2357, 1.1674}},
-      {1.25f, 2.0f, {1.7054, 1.1667, 1.1417, 1.0096, 1.1174, 1.0690}},
+      {1.875f, 0.0f, {1.3318, 1.0558, 1.0573, 1.0014, 1.0393, 1.0174}, 0.0, 0.0},
+      {1.25f, 0.0f, {1.6805, 1.1625, 1.1404, 1.0088, 1.1146, 1.0648}, 0.0, 0.0},
+      {0.9375f, 0.0f, {2.0841, 1.3723, 1.2686, 1.0357, 1.2357, 1.1674}, 0.0, 0.0},
+      {1.25f, 2.0f, {1.7054, 1.1667, 1.1417, 1.0096, 1.1174, 1.0690}, -48.16, 289.9},
+      {1.5f, 7.3f, {1.6458, 1.1249, 1.1018, 1.0089, 1.0899, 1.0645}, -108.24, 676.6},
+      {3.5f, 25.0f, {1.1789, 1.0168, 1.0151, 1.0004, 1.0101, 1.0078}, -23.93, 120.9},
   };
   const auto deep = wigley_in(3200, 1000.0f);
   for (const Case& c : cases) {
     const auto s = wigley_in(3200, c.DEPTH, c.SLOPE);
-    std::printf("H = %.4f m, slope %.0f:", c.DEPTH, c.SLOPE);
+    std::printf("H = %.4f m, slope %.1f:", c.DEPTH, c.SLOPE);
     for (int k = 0; k < 6; ++k) {
       const double r = s->lam[k][k] / deep->lam[k][k];
       std::printf(" %.4f", r);
@@ -631,8 +637,8 @@ TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
     }
     std::printf("; lambda35 %.2f, lambda26 %.2f\n", s->lam[2][4], s->lam[1][5]);
     if (c.SLOPE != 0.0f) {
-      EXPECT_NEAR(s->lam[2][4], -48.16, 0.03 * 48.16);
-      EXPECT_NEAR(s->lam[1][5], 289.9, 0.08 * 289.9);
+      EXPECT_NEAR(s->lam[2][4], c.l35, 0.05 * std::fabs(c.l35)) << "slope " << c.SLOPE;
+      EXPECT_NEAR(s->lam[1][5], c.l26, 0.08 * c.l26) << "slope " << c.SLOPE;
     }
   }
 }

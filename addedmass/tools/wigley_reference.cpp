@@ -479,9 +479,9 @@ int layer() {
 // with the bottom panelled as a rigid plate reaching `reach` metres beyond
 // the hull down the slope and across (nothing of the images' group: only
 // the mirrors in the free surface and the centre plane), extrapolated from
-// the meshes nz; at the neighbouring slopes where they close (7.5° and
-// 22.5°), the same and with the group's images besides, which measures the
-// plate's own error.
+// the meshes nz; at the neighbouring slopes where they close (7.5°, 22.5°
+// and, for surge, sway and yaw, 180°/7), the same and with the group's
+// images besides, which measures the plate's own error.
 int slope(std::vector<int> nzs, double reach) {
   struct Case {
     const char* name;
@@ -490,7 +490,8 @@ int slope(std::vector<int> nzs, double reach) {
   const Case cases[] = {{"slope 7.3 deg, H = 1.5 m", 7.3, 1.5},
                         {"slope 7.5 deg, H = 1.5 m", 7.5, 1.5},
                         {"slope 25 deg, H = 3.5 m", 25.0, 3.5},
-                        {"slope 22.5 deg, H = 3.5 m", 22.5, 3.5}};
+                        {"slope 22.5 deg, H = 3.5 m", 22.5, 3.5},
+                        {"slope 180/7 deg, H = 3.5 m (images exact for surge, sway, yaw)", 180.0 / 7, 3.5}};
   std::vector<std::array<std::array<double, 6>, 6>> deep;
   for (int nz : nzs) deep.push_back(added_masses(3 * nz, nz));
   const std::size_t K = deep.size();
