@@ -92,10 +92,6 @@ float slope_radians(float degrees) { return sgl(static_cast<double>(degrees) / 1
 
 void BOTSET(BotGeo& b, float DEPTH) {
   b.ALPHA = slope_radians(b.ALPHA);
-  bottom_geometry(b, DEPTH);
-}
-
-void bottom_geometry(BotGeo& b, float DEPTH) {
   const float a2 = sgl(static_cast<double>(b.ALPHA) + b.ALPHA);
   b.SINA = sgl(std::sin(static_cast<double>(b.ALPHA)));
   b.COSA = sgl(std::cos(static_cast<double>(b.ALPHA)));

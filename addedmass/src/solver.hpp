@@ -169,8 +169,6 @@ struct Influence {
 void BOTSET(BotGeo& bot, float DEPTH);
 // A slope in degrees turned into radians as the bottom record holds it.
 float slope_radians(float degrees);
-// The bottom record of the slope bot.ALPHA (radians) filled for depth H.
-void bottom_geometry(BotGeo& bot, float DEPTH);
 // All factors at the given images. With `near`, also the potential factors
 // of the near pairs, from the same panel integrals.
 void INFLU(const PanelSet& pan, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,
