@@ -19,6 +19,14 @@
 //    slope of 180°/m the whole finite group, |k| ≤ m/2. The potential of an
 //    image that keeps its sign is counted from its value at the origin, so
 //    that the sum over the images converges;
+//  * on a slope where the images do not close, instead of the images, the
+//    bottom panelled as a rigid plate (a source sheet with no normal
+//    velocity on its side of the water) from the line where it meets the
+//    free surface out to 30 m beyond the hull, its panels a third of a
+//    metre over nz long over the hull's shadow and growing by a fifth from
+//    panel to panel beyond; its mirrors in the free surface and the centre
+//    plane enter as those of the hull do, and nothing else bounds the water
+//    (a plate reaching 240 m changes no ratio in the fourth figure);
 //  * the influence of a panel by Gauss-Legendre quadrature, the panel cut
 //    into four until every piece lies beyond 2.5 of its diameters from the
 //    point, and as a point source beyond 20 diameters; a panel's own
@@ -28,12 +36,18 @@
 //    first order from the two finest meshes, and with the order fitted to
 //    the three finest; their difference is a measure of the reference's
 //    own uncertainty.
-// Build and run, deep water (about five minutes, 2 GB of memory):
+// Build and run, deep water (about five minutes, 2 GB of memory; with
+// -fopenmp the panels' fields and the elimination use several cores):
 //     g++ -std=c++20 -O3 -march=x86-64 -o wigley_reference wigley_reference.cpp && ./wigley_reference
 // Between the free surface and the bottom, the ratios finite/deep at
 // H/T = 3, 2 and 1.5 over a flat bottom and at H/T = 2 on a slope of 2°
 // (about ten minutes):
 //     ./wigley_reference layer
+// On slopes where the images do not close, 7.3° and 25°, the bottom as a
+// rigid plate reaching 30 m beyond the hull, and the plate against the
+// images at the closing slopes 7.5°, 22.5° and 180°/7, on the meshes
+// nz = 8, 12, 16 and 24 (about 25 minutes on four cores, 5 GB):
+//     ./wigley_reference slope 30 8 12 16 24
 #include <algorithm>
 #include <array>
 #include <cmath>
