@@ -22,9 +22,8 @@
 //  * on a slope where the images do not close, instead of the images, the
 //    bottom panelled as a rigid plate (a source sheet with no normal
 //    velocity on its side of the water) from the line where it meets the
-//    free surface out to 30 m beyond the hull, its panels a third of a
-//    metre over nz long over the hull's shadow and growing by a fifth from
-//    panel to panel beyond; its mirrors in the free surface and the centre
+//    free surface out to 30 m beyond the hull, its panels 3/nz m long over
+//    the hull's shadow and growing by a fifth from panel to panel beyond; its mirrors in the free surface and the centre
 //    plane enter as those of the hull do, and nothing else bounds the water
 //    (a plate reaching 240 m changes no ratio in the fourth figure);
 //  * the influence of a panel by Gauss-Legendre quadrature, the panel cut
