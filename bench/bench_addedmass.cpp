@@ -210,17 +210,18 @@ void Run(benchmark::State& state, const Form* f, bool mirrored, float DEPTH) {
     BOTSET(bot, DEPTH);
     Influence inf;
     NearPotentials near;
-    f->influ(*h.pan, images_of(DEPTH, bot), bot, inf, near);
+    const RunImages run = images_of(DEPTH, mirrored);
+    f->influ(*h.pan, run.solver, bot, inf, near);
     auto SIG = std::make_unique<SigTable>();
     for (std::size_t m = 0; m < 6; ++m) (*SIG)[m] = (*BC)[m];
     while (f->sweep(inf, *BC, *SIG) > EPS) {
     }
     for (std::size_t m = 0; m < 6; ++m) (*BC)[m] = (*SIG)[m];
     auto PHI = std::make_unique<PhiTable>();
-    if (DEPTH < DEEP)
-      f->potfd(*h.pan, *BC, bot, near, *PHI);
-    else
+    if (run.potentials == Images::Deep)
       f->potdw(*h.pan, *BC, near, *PHI);
+    else
+      f->potfd(*h.pan, *BC, bot, near, *PHI);
     std::array<double, 6> FRC{};
     for (int k = 1; k <= 6; ++k) ADDMAS(*h.pan, k, *PHI, 1025.0f, FRC);
     benchmark::DoNotOptimize(FRC);

@@ -81,141 +81,118 @@ void add_terms(double g[4], double e, double ei, double a, double ai) {
   g[1] += a - ai;
 }
 
-// The remainder beyond the images taken one by one, for a source at u, its
-// offset d from the receiving point v (dyi toward its centre-plane image),
-// into g: the normal velocities along n, or without n the potentials.
-void add_remainder(const ImageSeries& ser, const double u[3], const double v[3], const double d[4],
-                   const double* n, double g[4]) {
-  const double dx = d[0], dy = d[1], dz = d[2], dyi = d[3];
-  const double ub[3] = {u[0], -u[1], u[2]};
-  if (ser.tail && n)
-    add_terms(g, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, n[0], n[1], n[2]),
-              tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, n[0], n[1], n[2]),
-              tail_normal(ser.t3o, ser.t5o, dx, dy, dz, n[0], n[1], n[2]),
-              tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, n[0], n[1], n[2]));
-  if (ser.tail && !n)
-    add_terms(g, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz), tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz),
-              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
-              tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
-  if (ser.far && n)
-    add_terms(g, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ub, v, n),
-              form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ub, v, n));
-  if (ser.far && !n)
-    add_terms(g, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ub, v),
-              form_potential(ser.form[1], u, v), form_potential(ser.form[1], ub, v));
+// The two terms of the layer's pairs, each a unit source at the offset
+// (a, b, c) from the receiving centroid: the normal velocity along the
+// receiving normal n, or, without n, the potential, that of an image whose
+// strengths keep their sign counted from its value at the origin.
+struct Term {
+  const double* n;
+  double at(float a, float b, float c, float& r) const {
+    if (n) return normal_term(a, b, c, n, r);
+    r = dist(a, b, c);
+    return 1.0 / static_cast<double>(r);
+  }
+  // The remainder beyond the images taken one by one, for a source at u,
+  // its offset d from the receiving point v (dyi toward its centre-plane
+  // image), into g.
+  void remainder(const ImageSeries& ser, const double u[3], const double v[3], const double d[4],
+                 double g[4]) const {
+    const double dx = d[0], dy = d[1], dz = d[2], dyi = d[3];
+    const double ub[3] = {u[0], -u[1], u[2]};
+    const auto tail = [&](double t1, double t3, double t5, double y) {
+      return n ? tail_normal(t3, t5, dx, y, dz, n[0], n[1], n[2]) : tail_potential(t1, t3, t5, dx, y, dz);
+    };
+    const auto form = [&](const ImageSeries::Form& f, const double* w) {
+      return n ? form_normal(f, w, v, n) : form_potential(f, w, v);
+    };
+    if (ser.tail)
+      add_terms(g, tail(0.0, ser.t3e, ser.t5e, dy), tail(0.0, ser.t3e, ser.t5e, dyi), tail(ser.t1o, ser.t3o, ser.t5o, dy),
+                tail(ser.t1o, ser.t3o, ser.t5o, dyi));
+    if (ser.far) add_terms(g, form(ser.form[0], u), form(ser.form[0], ub), form(ser.form[1], u), form(ser.form[1], ub));
+  }
+};
+
+// Between the free surface and the bottom, one pair (i, j) after another:
+// the double body itself, the images that may come near in the series'
+// order, those beyond, the remainder, for the term given; the four factors
+// (aE, aO, eE, eO) of the pair, scaled by the source's weight, or near(far)
+// where the pair is near.
+template <class Near>
+void layer_pair(const PanelSet& p, const SourceColumns& sc, int i, int j, const Term& term, float out[4], Near near) {
+  const ImageSeries& ser = sc.series;
+  const auto N = static_cast<std::size_t>(p.F);
+  const auto si = static_cast<std::size_t>(i), sj = static_cast<std::size_t>(j);
+  const float xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
+  const float yj = p.PCY[sj];
+  const float dx = sgl(static_cast<double>(p.PCX[sj]) - xi);
+  const float dy = sgl(static_cast<double>(yj) - yi);
+  const float dz = sgl(static_cast<double>(p.PCZ[sj]) - zi);
+  const float dyi = sgl(-static_cast<double>(yj) - yi);
+  const float rn = sc.nf.rn[sj];
+  float rd, ri;
+  const double td = term.at(dx, dy, dz, rd);
+  const double ti = term.at(dx, dyi, dz, ri);
+  bool is_near = i == j || rd < rn || ri < rn;
+  // (aE, aO, eE, eO) of the images that may come near, and of the others.
+  double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
+  for (std::size_t q = 0; q < ser.img.size(); ++q) {
+    const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - xi);
+    const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - zi);
+    float r, rb;
+    const double t = term.at(bx, dy, bz, r);
+    const double tb = term.at(bx, dyi, bz, rb);
+    const double E = t + tb, O = t - tb, we = ser.img[q].we, wa = ser.img[q].wa;
+    double* g = q < ser.nearby ? nb : far;
+    g[2] += term.n ? we * E : we * (E - 2.0 * ser.img[q].reg);
+    g[3] += we * O;
+    g[0] += wa * E;
+    g[1] += wa * O;
+    if (q < ser.nearby) is_near = is_near || r < rn || rb < rn;
+  }
+  {
+    const double v[3] = {xi, yi, zi}, u[3] = {p.PCX[sj], yj, p.PCZ[sj]};
+    const double d[4] = {dx, dy, dz, dyi};
+    term.remainder(ser, u, v, d, far);
+  }
+  if (is_near) {
+    near(far, out);
+  } else {
+    const double own[4] = {td + ti, td - ti, td + ti, td - ti};
+    for (int m = 0; m < 4; ++m) out[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
+  }
 }
 
 // Between the free surface and the bottom, one pair after another, as the
 // influence factors.
 void layer_potentials(const PanelSet& p, const ModeColumns& s, const SourceColumns& sc, PhiTable& PHI) {
   const int F = p.F;
-  const ImageSeries& ser = sc.series;
-  const auto N = static_cast<std::size_t>(F);
   for (int i = 0; i < F; ++i) {
-    const auto si = static_cast<std::size_t>(i);
     double phi[6] = {0, 0, 0, 0, 0, 0};
     for (int j = 0; j < F; ++j) {
-      const auto sj = static_cast<std::size_t>(j);
-      const float dx = sgl(static_cast<double>(p.PCX[sj]) - p.PCX[si]);
-      const float dy = sgl(static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - p.PCZ[si]);
-      const float dyi = sgl(-static_cast<double>(p.PCY[sj]) - p.PCY[si]);
-      const float rn = sc.nf.rn[sj];
-      const float ri = dist(dx, dyi, dz), rd = dist(dx, dy, dz);
-      bool near = i == j || rd < rn || ri < rn;
-      const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
-      // (aS, aD, eS, eD) of the images that may come near, and of the others.
-      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
-      for (std::size_t q = 0; q < ser.img.size(); ++q) {
-        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - p.PCX[si]);
-        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - p.PCZ[si]);
-        const float r = dist(bx, dy, bz), rb = dist(bx, dyi, bz);
-        const double u = 1.0 / static_cast<double>(r), ub = 1.0 / static_cast<double>(rb);
-        const double S = u + ub, D = u - ub, sg = ser.img[q].sign;
-        double* g = q < ser.nearby ? nb : far;
-        g[2] += S - 2.0 * ser.img[q].reg;
-        g[3] += D;
-        g[0] += sg * S;
-        g[1] += sg * D;
-        if (q < ser.nearby) near = near || r < rn || rb < rn;
-      }
-      {
-        const double v[3] = {p.PCX[si], p.PCY[si], p.PCZ[si]}, u[3] = {p.PCX[sj], p.PCY[sj], p.PCZ[sj]};
-        const double d[4] = {dx, dy, dz, dyi};
-        add_remainder(ser, u, v, d, nullptr, far);
-      }
       // S, D, SR, DR
       float f4[4];
-      if (near) {
-        near_layer_potential(sc.nf, i, j, far, f4);
-      } else {
-        const double own[4] = {ud + ui, ud - ui, ud + ui, ud - ui};
-        for (int m = 0; m < 4; ++m) f4[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
-      }
+      layer_pair(p, sc, i, j, Term{nullptr}, f4,
+                 [&](const double far[4], float out[4]) { near_layer_potential(sc.nf, i, j, far, out); });
       const float f[6] = {f4[2], f4[3], f4[0], f4[1], f4[0], f4[3]};
-      for (std::size_t m = 0; m < 6; ++m) phi[m] += static_cast<double>(s[m][sj]) * f[m];
+      for (std::size_t m = 0; m < 6; ++m) phi[m] += static_cast<double>(s[m][static_cast<std::size_t>(j)]) * f[m];
     }
-    for (std::size_t m = 0; m < 6; ++m) PHI[m][si] = phi[m];
+    for (std::size_t m = 0; m < 6; ++m) PHI[m][static_cast<std::size_t>(i)] = phi[m];
   }
 }
 
-}  // namespace
-
-namespace {
-
-// Between the free surface and the bottom, one pair after another: the
-// double body itself, the images that may come near in the series' order,
-// those beyond, the remainder.
+// Between the free surface and the bottom, one pair after another.
 void layer_influence(const PanelSet& p, const SourceColumns& sc, Influence& inf) {
   const int F = p.F;
-  const ImageSeries& ser = sc.series;
   const auto N = static_cast<std::size_t>(F);
   std::vector<float>* T[4] = {&inf.K, &inf.KP, &inf.KR, &inf.KPR};
   for (int i = 0; i < F; ++i) {
     const auto si = static_cast<std::size_t>(i);
-    const float xi = p.PCX[si], yi = p.PCY[si], zi = p.PCZ[si];
     const double n[3] = {p.PNX[si], p.PNY[si], p.PNZ[si]};
     for (int j = 0; j < F; ++j) {
-      const auto sj = static_cast<std::size_t>(j);
-      const float yj = p.PCY[sj];
-      const float dx = sgl(static_cast<double>(p.PCX[sj]) - xi);
-      const float dy = sgl(static_cast<double>(yj) - yi);
-      const float dz = sgl(static_cast<double>(p.PCZ[sj]) - zi);
-      const float dyi = sgl(-static_cast<double>(yj) - yi);
-      const float rn = sc.nf.rn[sj];
-      float rd, ri;
-      const double td = normal_term(dx, dy, dz, n, rd);
-      const double ti = normal_term(dx, dyi, dz, n, ri);
-      bool near = i == j || rd < rn || ri < rn;
-      // (aE, aO, eE, eO) of the images that may come near, and of the others.
-      double nb[4] = {0, 0, 0, 0}, far[4] = {0, 0, 0, 0};
-      for (std::size_t q = 0; q < ser.img.size(); ++q) {
-        const float bx = sgl(static_cast<double>(sc.xs[q * N + sj]) - xi);
-        const float bz = sgl(static_cast<double>(sc.zs[q * N + sj]) - zi);
-        float r, rb;
-        const double t = normal_term(bx, dy, bz, n, r);
-        const double tb = normal_term(bx, dyi, bz, n, rb);
-        const double E = t + tb, O = t - tb, sg = ser.img[q].sign;
-        double* g = q < ser.nearby ? nb : far;
-        g[2] += E;
-        g[3] += O;
-        g[0] += sg * E;
-        g[1] += sg * O;
-        if (q < ser.nearby) near = near || r < rn || rb < rn;
-      }
-      {
-        const double v[3] = {xi, yi, zi}, u[3] = {p.PCX[sj], yj, p.PCZ[sj]};
-        const double d[4] = {dx, dy, dz, dyi};
-        add_remainder(ser, u, v, d, n, far);
-      }
       float out[4];
-      if (near) {
-        near_layer_influence(sc.nf, i, j, far, out);
-      } else {
-        const double own[4] = {td + ti, td - ti, td + ti, td - ti};
-        for (int m = 0; m < 4; ++m) out[m] = sgl(sc.w[sj] * ((own[m] + nb[m]) + far[m]));
-      }
-      for (int m = 0; m < 4; ++m) (*T[m])[si * N + sj] = out[m];
+      layer_pair(p, sc, i, j, Term{n}, out,
+                 [&](const double far[4], float f[4]) { near_layer_influence(sc.nf, i, j, far, f); });
+      for (int m = 0; m < 4; ++m) (*T[m])[si * N + static_cast<std::size_t>(j)] = out[m];
     }
   }
 }
@@ -341,7 +318,7 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI) {
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI) {
   SourceColumns sc;
-  if (bot.LAYER) {
+  if (finite_images(bot.LAYER) == Images::Layer) {
     source_columns(p, E0, Images::Layer, bot, sc);
     layer_potentials(p, SIGMA, sc, PHI);
     return;

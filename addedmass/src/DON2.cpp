@@ -62,7 +62,7 @@ SolveStatus solve_strengths(RunState& run, qv::RecordOut& log) {
   // depth reflects it in turn with the bottom; a hull not mirrored is a body
   // that only the bottom bounds.
   run.BOTGEO.LAYER = run.hull.MIRROR == 1.0f;
-  if (run.BOTGEO.LAYER && run.set.DEPTH < 1000.0f) {
+  if (images_of(run.set.DEPTH, run.BOTGEO.LAYER).solver == Images::Layer) {
     const float least = static_cast<float>(double_body_extent(run.pan) / MAXIMAGES);
     if (!(run.set.DEPTH >= least))
       qv::refuse({"Water depth DEPTH must be at least " + qv::bound_text(least) +
@@ -79,11 +79,7 @@ void refuse_unsolved(SolveStatus status) {
 }
 
 void added_masses(RunState& run) {
-  if (run.set.DEPTH < 1000.0f) {
-    POTFD(run.pan, run.BC, run.BOTGEO, run.PHI, &run.NEAR);
-  } else {
-    POTDW(run.pan, run.BC, run.PHI, &run.NEAR);
-  }
+  POTENTIALS(run.pan, run.BC, run.BOTGEO, run.PHI, &run.NEAR);
   for (int k = 1; k <= 6; ++k) {
     std::array<double, 6> FRC{};
     ADDMAS(run.pan, k, run.PHI, run.set.RHO, FRC);

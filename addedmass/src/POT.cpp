@@ -24,10 +24,18 @@ void POTDW(const PanelSet& p, const ModeColumns& SIGMA, PhiTable& PHI, const Nea
 
 void POTFD(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI, const NearPotentials* near,
            const Kernels& set) {
-  const Images kind = bot.LAYER ? Images::Layer : Images::Bottom;
+  const Images kind = finite_images(bot.LAYER);
   SourceColumns sc;
   source_columns(p, E0, kind, bot, sc);
   set.potentials(sc.cols(), p.F, kind, near, SIGMA, PHI);
+}
+
+void POTENTIALS(const PanelSet& p, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
+                const NearPotentials* near, const Kernels& set) {
+  if (images_of(bot.H, bot.LAYER).potentials == Images::Deep)
+    POTDW(p, SIGMA, PHI, near, set);
+  else
+    POTFD(p, SIGMA, bot, PHI, near, set);
 }
 
 }  // namespace qv::addedmass

@@ -4,7 +4,7 @@
 // Driver's calls after T5AB (strengths in BC, `bot` and `near` as T5AB left
 // them):
 //
-//     if (set.DEPTH < 1000.0f) POTFD(pan, BC, bot, PHI, &near); else POTDW(pan, BC, PHI, &near);
+//     POTENTIALS(pan, BC, bot, PHI, &near);
 //     for (int k = 1; k <= 6; ++k) {
 //       std::array<double, 6> FRC;
 //       ADDMAS(pan, k, PHI, set.RHO, FRC);
@@ -34,6 +34,10 @@ void POTDW(const PanelSet& pan, const ModeColumns& SIGMA, PhiTable& PHI, const N
 // double body (bot.LAYER) its images in the free surface and the bottom.
 void POTFD(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
            const NearPotentials* near = nullptr, const Kernels& set = kernels());
+// The potentials at the images the run takes for them (images_of, with the
+// depth bot.H and bot.LAYER as T5AB left them): POTDW or POTFD.
+void POTENTIALS(const PanelSet& pan, const ModeColumns& SIGMA, const BotGeo& bot, PhiTable& PHI,
+                const NearPotentials* near = nullptr, const Kernels& set = kernels());
 // Six sums of pressure times generalised normal for mode k (doubled).
 void ADDMAS(const PanelSet& pan, int k, const PhiTable& PHI, float RHO, std::array<double, 6>& FRC);
 

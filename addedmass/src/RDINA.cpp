@@ -41,6 +41,7 @@
 #include "qv/console.hpp"
 #include "qv/refusal.hpp"
 #include "qv/shell.hpp"
+#include "solver.hpp"
 
 namespace qv::addedmass {
 
@@ -181,8 +182,8 @@ std::optional<qv::Refusal> refusal_of_offsets(std::span<const float> y, std::int
 
 // The hull as a whole: the ellipsoid's waterline half-breadth, by which
 // Lamb's integrals divide, the ellipsoid's estimate within the fields of its
-// records, and at finite depth (any depth but exactly 1000)
-// a sea bed below the whole hull, for which the bottom's images stand.
+// records, and wherever the sweeps take the bottom's images (any depth but
+// exactly 1000, images_of) a sea bed below the whole hull.
 std::optional<qv::Refusal> refusal_of_hull(const Settings& set, const StationTable& st, const Ellax& ell) {
   if (!(ell.B > 0.0f)) {
     return qv::Refusal{" Error - Half-breadth at the waterline of station " + std::to_string(st.NS / 2) +
@@ -191,7 +192,7 @@ std::optional<qv::Refusal> refusal_of_hull(const Settings& set, const StationTab
                        std::nullopt};
   }
   if (auto refused = ELLCHK(ell.A, ell.B, ell.C, ELLEST(ell.A, ell.B, ell.C))) return refused;
-  if (set.DEPTH == 1000.0f) return std::nullopt;
+  if (images_of(set.DEPTH, false).solver == Images::Deep) return std::nullopt;
   const float deepest = deepest_point(st, set.SLOPE);
   if (set.DEPTH > deepest) return std::nullopt;
   return qv::Refusal{"Water depth DEPTH must exceed " + qv::bound_text(deepest) +

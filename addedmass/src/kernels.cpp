@@ -144,9 +144,11 @@ struct LayerRow {
   // of the images that may come near; far: those of the others.
   std::vector<double> own[2], near[4], far[4];
   std::vector<float> mark;
+  std::vector<float> factor[4];  // the potential's factors of a row, before they are laid out by mode
   explicit LayerRow(int F) : mark(static_cast<std::size_t>(F)) {
     for (auto* group : {own, near, far})
       for (std::size_t k = 0; k < (group == own ? 2u : 4u); ++k) group[k].resize(mark.size());
+    for (auto& f : factor) f.resize(mark.size());
   }
   void clear() {
     for (auto& v : near) std::fill(v.begin(), v.end(), 0.0);
@@ -185,95 +187,139 @@ struct LayerRow {
   g[1][j] += a - ai;
 }
 
-[[gnu::always_inline]] inline void layer_influence_rows(const PairColumns& s, int F, float* const* T,
-                                                        NearPotentials* kept) {
-  if (kept) kept->start(F, Images::Layer);
+// The two terms of the layer's pairs, each a unit source at the offset
+// (a, b, c) from the receiving centroid: the normal velocity along the
+// receiving normal, or the potential. The potential of an image whose
+// strengths keep their sign is counted from its value at the origin.
+struct NormalTerm {
+  double nx, ny, nz;
+  static constexpr bool from_origin = false;
+  [[gnu::always_inline]] double at(float a, float b, float c, float& r) const {
+    return normal_term(a, b, c, nx, ny, nz, r);
+  }
+  // The remainder over a flat bottom (t1 the potential's constant).
+  [[gnu::always_inline]] double tail(double, double t3, double t5, double dx, double dy, double dz) const {
+    return tail_normal(t3, t5, dx, dy, dz, nx, ny, nz);
+  }
+  [[gnu::always_inline]] double form(const ImageSeries::Form& f, const double u[3], const double v[3]) const {
+    const double n[3] = {nx, ny, nz};
+    return form_normal(f, u, v, n);
+  }
+};
+struct PotentialTerm {
+  static constexpr bool from_origin = true;
+  [[gnu::always_inline]] double at(float a, float b, float c, float& r) const {
+    r = dist(a, b, c);
+    return 1.0 / static_cast<double>(r);
+  }
+  [[gnu::always_inline]] double tail(double t1, double t3, double t5, double dx, double dy, double dz) const {
+    return tail_potential(t1, t3, t5, dx, dy, dz);
+  }
+  [[gnu::always_inline]] double form(const ImageSeries::Form& f, const double u[3], const double v[3]) const {
+    return form_potential(f, u, v);
+  }
+};
+
+// One row of the layer, receiving panel i, for either term: the four
+// factors (aE, aO, eE, eO) of every source j into out[0 … 3][j], the pairs
+// near as the point sources give them; then near(j, far) for every pair that
+// is near (the panel's own among them), far the four sums of source j that
+// the images beyond those that may come near and the remainder gave.
+template <class Term, class Near>
+[[gnu::always_inline]] inline void layer_row(const PairColumns& s, int F, int i, const Term& term, LayerRow& w,
+                                             float* const* out, Near near) {
   const ImageSeries& ser = *s.series;
   const auto N = static_cast<std::size_t>(F);
-  LayerRow w(F);
+  const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
   double* __restrict own0 = w.own[0].data();
   double* __restrict own1 = w.own[1].data();
   float* __restrict nr = w.mark.data();
+  for (int j = 0; j < F; ++j) {
+    const Offsets o = offsets(s, j, xi, yi, zi);
+    float rd, ri;
+    const double td = term.at(o.dx, o.dy, o.dz, rd);
+    const double ti = term.at(o.dx, o.dyi, o.dz, ri);
+    own0[j] = td + ti;
+    own1[j] = td - ti;
+    nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
+  }
+  w.clear();
+  for (std::size_t q = 0; q < ser.img.size(); ++q) {
+    const bool nearby = q < ser.nearby;
+    std::vector<double>* g = nearby ? w.near : w.far;
+    double* __restrict aE = g[0].data();
+    double* __restrict aO = g[1].data();
+    double* __restrict eE = g[2].data();
+    double* __restrict eO = g[3].data();
+    const float* __restrict xq = s.xs + q * N;
+    const float* __restrict zq = s.zs + q * N;
+    const double we = ser.img[q].we, wa = ser.img[q].wa, reg2 = 2.0 * ser.img[q].reg;
+    for (int j = 0; j < F; ++j) {
+      float bx, dy, bz, dyi;
+      image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
+      float r, ri;
+      const double t = term.at(bx, dy, bz, r);
+      const double ti = term.at(bx, dyi, bz, ri);
+      const double E = t + ti, O = t - ti;
+      if constexpr (Term::from_origin)
+        eE[j] += we * (E - reg2);
+      else
+        eE[j] += we * E;
+      eO[j] += we * O;
+      aE[j] += wa * E;
+      aO[j] += wa * O;
+      if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
+    }
+  }
+  double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
+  if (ser.tail) {
+    for (int j = 0; j < F; ++j) {
+      const Offsets o = offsets(s, j, xi, yi, zi);
+      const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
+      add_terms(far, j, term.tail(0.0, ser.t3e, ser.t5e, dx, dy, dz), term.tail(0.0, ser.t3e, ser.t5e, dx, dyi, dz),
+                term.tail(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz), term.tail(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
+    }
+  }
+  if (ser.far) {
+    const double v[3] = {xi, yi, zi};
+    for (int j = 0; j < F; ++j) {
+      const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
+      add_terms(far, j, term.form(ser.form[0], u, v), term.form(ser.form[0], ui, v), term.form(ser.form[1], u, v),
+                term.form(ser.form[1], ui, v));
+    }
+  }
+  for (int m = 0; m < 4; ++m) {
+    float* __restrict Km = out[m];
+    const double* __restrict ow = w.own[m % 2].data();
+    const double* __restrict ne = w.near[m].data();
+    const double* __restrict fa = w.far[m].data();
+    for (int j = 0; j < F; ++j) Km[j] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
+  }
+  nr[i] = 1.0f;
+  for (int j = 0; j < F; ++j) {
+    if (nr[j] == 0.0f) continue;
+    const auto sj = static_cast<std::size_t>(j);
+    const double fj[4] = {w.far[0][sj], w.far[1][sj], w.far[2][sj], w.far[3][sj]};
+    near(j, fj);
+  }
+}
+
+[[gnu::always_inline]] inline void layer_influence_rows(const PairColumns& s, int F, float* const* T,
+                                                        NearPotentials* kept) {
+  if (kept) kept->start(F, Images::Layer);
+  const auto N = static_cast<std::size_t>(F);
+  LayerRow w(F);
   for (int i = 0; i < F; ++i) {
-    const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
-    const double nx = s.nx[i], ny = s.ny[i], nz = s.nz[i];
-    for (int j = 0; j < F; ++j) {
-      const float yj = s.y[j];
-      const float dx = sgl(static_cast<double>(s.x[j]) - xi);
-      const float dy = sgl(static_cast<double>(yj) - yi);
-      const float dz = sgl(static_cast<double>(s.z[j]) - zi);
-      const float dyi = sgl(-static_cast<double>(yj) - yi);
-      float rd, ri;
-      const double td = normal_term(dx, dy, dz, nx, ny, nz, rd);
-      const double ti = normal_term(dx, dyi, dz, nx, ny, nz, ri);
-      own0[j] = td + ti;
-      own1[j] = td - ti;
-      nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
-    }
-    w.clear();
-    for (std::size_t q = 0; q < ser.img.size(); ++q) {
-      const bool nearby = q < ser.nearby;
-      std::vector<double>* g = nearby ? w.near : w.far;
-      double* __restrict aE = g[0].data();
-      double* __restrict aO = g[1].data();
-      double* __restrict eE = g[2].data();
-      double* __restrict eO = g[3].data();
-      const float* __restrict xq = s.xs + q * N;
-      const float* __restrict zq = s.zs + q * N;
-      const double sg = ser.img[q].sign;
-      for (int j = 0; j < F; ++j) {
-        float bx, dy, bz, dyi;
-        image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
-        float r, ri;
-        const double t = normal_term(bx, dy, bz, nx, ny, nz, r);
-        const double ti = normal_term(bx, dyi, bz, nx, ny, nz, ri);
-        const double E = t + ti, O = t - ti;
-        eE[j] += E;
-        eO[j] += O;
-        aE[j] += sg * E;
-        aO[j] += sg * O;
-        if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
-      }
-    }
-    double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
-    if (ser.tail) {
-      for (int j = 0; j < F; ++j) {
-        const Offsets o = offsets(s, j, xi, yi, zi);
-        const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
-        add_terms(far, j, tail_normal(ser.t3e, ser.t5e, dx, dy, dz, nx, ny, nz),
-                  tail_normal(ser.t3e, ser.t5e, dx, dyi, dz, nx, ny, nz),
-                  tail_normal(ser.t3o, ser.t5o, dx, dy, dz, nx, ny, nz),
-                  tail_normal(ser.t3o, ser.t5o, dx, dyi, dz, nx, ny, nz));
-      }
-    }
-    if (ser.far) {
-      const double v[3] = {xi, yi, zi}, n[3] = {nx, ny, nz};
-      for (int j = 0; j < F; ++j) {
-        const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
-        add_terms(far, j, form_normal(ser.form[0], u, v, n), form_normal(ser.form[0], ui, v, n),
-                  form_normal(ser.form[1], u, v, n), form_normal(ser.form[1], ui, v, n));
-      }
-    }
     const std::size_t row = static_cast<std::size_t>(i) * N;
-    for (int m = 0; m < 4; ++m) {
-      float* __restrict Km = T[m] + row;
-      const double* __restrict ow = w.own[m % 2].data();
-      const double* __restrict ne = w.near[m].data();
-      const double* __restrict fa = w.far[m].data();
-      for (int j = 0; j < F; ++j) Km[j] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
-    }
-    nr[i] = 1.0f;
+    float* const out[4] = {T[0] + row, T[1] + row, T[2] + row, T[3] + row};
     if (kept) kept->start_layer_row();
-    for (int j = 0; j < F; ++j) {
-      if (nr[j] == 0.0f) continue;
-      const double far[4] = {w.far[0][static_cast<std::size_t>(j)], w.far[1][static_cast<std::size_t>(j)],
-                             w.far[2][static_cast<std::size_t>(j)], w.far[3][static_cast<std::size_t>(j)]};
-      float out[4];
+    layer_row(s, F, i, NormalTerm{s.nx[i], s.ny[i], s.nz[i]}, w, out, [&](int j, const double far[4]) {
+      float f[4];
       double part[4];
-      near_layer_factors(*s.nf, i, j, far, out, part);
-      for (int m = 0; m < 4; ++m) T[m][row + static_cast<std::size_t>(j)] = out[m];
+      near_layer_factors(*s.nf, i, j, far, f, part);
+      for (int m = 0; m < 4; ++m) out[m][j] = f[m];
       if (kept) kept->add_layer(j, part);
-    }
+    });
   }
 }
 
@@ -549,94 +595,29 @@ template <int W>
 
 // Between the free surface and the bottom: the factors of every source on
 // panel i as six a source, fac[6j … 6j+5] = SR, DR, S, D, S, DR (the factors
-// of the modes 1 … 6), the double body itself, the images that may come
-// near, those beyond and the remainder summed over the sources in one vector
-// loop each, as the influence factors; the near pairs again from the panel
-// integrals of their near images and the sums of the far ones.
+// of the modes 1 … 6), from the layer's row of the potential; the near pairs
+// from the sums that the influence pass kept, or where it kept none, from
+// the panel integrals of their near images again.
 [[gnu::always_inline]] inline void layer_factor_row(const PairColumns& s, int F, const NearPotentials* kept, int i,
                                                     LayerRow& w, float* __restrict fac) {
-  const ImageSeries& ser = *s.series;
-  const auto N = static_cast<std::size_t>(F);
-  const float xi = s.x[i], yi = s.y[i], zi = s.z[i];
-  double* __restrict own0 = w.own[0].data();
-  double* __restrict own1 = w.own[1].data();
-  float* __restrict nr = w.mark.data();
-  for (int j = 0; j < F; ++j) {
-    const Offsets o = offsets(s, j, xi, yi, zi);
-    const float ri = dist(o.dx, o.dyi, o.dz), rd = dist(o.dx, o.dy, o.dz);
-    const double ud = 1.0 / static_cast<double>(rd), ui = 1.0 / static_cast<double>(ri);
-    own0[j] = ud + ui;
-    own1[j] = ud - ui;
-    nr[j] = (rd < s.rn[j] || ri < s.rn[j]) ? 1.0f : 0.0f;
-  }
-  w.clear();
-  for (std::size_t q = 0; q < ser.img.size(); ++q) {
-    const bool nearby = q < ser.nearby;
-    std::vector<double>* g = nearby ? w.near : w.far;
-    double* __restrict aS = g[0].data();
-    double* __restrict aD = g[1].data();
-    double* __restrict eS = g[2].data();
-    double* __restrict eD = g[3].data();
-    const float* __restrict xq = s.xs + q * N;
-    const float* __restrict zq = s.zs + q * N;
-    const double sg = ser.img[q].sign, reg2 = 2.0 * ser.img[q].reg;
-    for (int j = 0; j < F; ++j) {
-      float bx, dy, bz, dyi;
-      image_offsets(s, xq, zq, j, xi, yi, zi, bx, dy, bz, dyi);
-      const float r = dist(bx, dy, bz), ri = dist(bx, dyi, bz);
-      const double u = 1.0 / static_cast<double>(r), ui = 1.0 / static_cast<double>(ri);
-      const double S = u + ui, D = u - ui;
-      eS[j] += S - reg2;
-      eD[j] += D;
-      aS[j] += sg * S;
-      aD[j] += sg * D;
-      if (nearby && (r < s.rn[j] || ri < s.rn[j])) nr[j] = 1.0f;
-    }
-  }
-  double* const far[4] = {w.far[0].data(), w.far[1].data(), w.far[2].data(), w.far[3].data()};
-  if (ser.tail) {
-    for (int j = 0; j < F; ++j) {
-      const Offsets o = offsets(s, j, xi, yi, zi);
-      const double dx = o.dx, dy = o.dy, dz = o.dz, dyi = o.dyi;
-      add_terms(far, j, tail_potential(0.0, ser.t3e, ser.t5e, dx, dy, dz),
-                tail_potential(0.0, ser.t3e, ser.t5e, dx, dyi, dz), tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dy, dz),
-                tail_potential(ser.t1o, ser.t3o, ser.t5o, dx, dyi, dz));
-    }
-  }
-  if (ser.far) {
-    const double v[3] = {xi, yi, zi};
-    for (int j = 0; j < F; ++j) {
-      const double u[3] = {s.x[j], s.y[j], s.z[j]}, ui[3] = {s.x[j], -static_cast<double>(s.y[j]), s.z[j]};
-      add_terms(far, j, form_potential(ser.form[0], u, v), form_potential(ser.form[0], ui, v),
-                form_potential(ser.form[1], u, v), form_potential(ser.form[1], ui, v));
-    }
-  }
-  // The factor m (S, D, SR, DR) of source j at fac[6j + at[m]], and again
-  // at fac[6j + again[m]] (S for the mode 5, DR for the mode 6).
-  constexpr int at[4] = {2, 3, 0, 1}, again[4] = {4, -1, -1, 5};
-  for (int m = 0; m < 4; ++m) {
-    const double* __restrict ow = w.own[m % 2].data();
-    const double* __restrict ne = w.near[m].data();
-    const double* __restrict fa = w.far[m].data();
-    for (int j = 0; j < F; ++j) fac[6 * static_cast<std::size_t>(j) + at[m]] = sgl(s.w[j] * ((ow[j] + ne[j]) + fa[j]));
-  }
-  nr[i] = 1.0f;
+  float* const out[4] = {w.factor[0].data(), w.factor[1].data(), w.factor[2].data(), w.factor[3].data()};
   NearRow row(kept, i);
-  for (int j = 0; j < F; ++j) {
-    if (nr[j] == 0.0f) continue;
-    const auto sj = static_cast<std::size_t>(j);
-    const double far[4] = {w.far[0][sj], w.far[1][sj], w.far[2][sj], w.far[3][sj]};
-    float out[4];
+  layer_row(s, F, i, PotentialTerm{}, w, out, [&](int j, const double far[4]) {
+    float f[4];
     if (const NearPotentials::LayerPair* p = row.layer_pair(j))
-      near_layer_potential_of(*s.nf, j, p->part, far, out);
+      near_layer_potential_of(*s.nf, j, p->part, far, f);
     else
-      near_layer_potential(*s.nf, i, j, far, out);
-    for (int m = 0; m < 4; ++m) fac[6 * sj + at[m]] = out[m];
-  }
+      near_layer_potential(*s.nf, i, j, far, f);
+    for (int m = 0; m < 4; ++m) out[m][j] = f[m];
+  });
+  // The factor m (S, D, SR, DR) of source j at fac[6j + at[m]]; S again
+  // for the mode 5, DR for the mode 6.
+  constexpr int at[4] = {2, 3, 0, 1};
   for (int j = 0; j < F; ++j) {
     float* f = fac + 6 * static_cast<std::size_t>(j);
-    f[again[0]] = f[at[0]];
-    f[again[3]] = f[at[3]];
+    for (int m = 0; m < 4; ++m) f[at[m]] = out[m][j];
+    f[4] = f[2];
+    f[5] = f[1];
   }
 }
 

@@ -66,13 +66,12 @@ int images(const NearField& nf, int i, int j, Image* img) {
     return n;
   }
   if (nf.kind != Images::Bottom) return 2;
-  // The reflection in the bottom: x' = cos2a·x + sin2a·z + 2H·sin a,
-  // z' = sin2a·x − cos2a·z − 2H·cos a, y unchanged; its linear part carries
-  // the normal.
-  const BotGeo& b = nf.bot;
-  const double c2 = b.COS2A, s2 = b.SIN2A;
-  const double bxi = c2 * xi + s2 * zi + b.H2SINA, bzi = s2 * xi - c2 * zi - b.H2COSA;
-  const double bnx = c2 * nx + s2 * nz, bnz = s2 * nx - c2 * nz;
+  // The reflection in the bottom, y unchanged; its linear part carries the
+  // normal.
+  const Reflection B = bottom_reflection(nf.bot);
+  double bxi, bzi, bnx, bnz;
+  B.of(xi, zi, bxi, bzi);
+  B.linear(nx, nz, bnx, bnz);
   const double xbj = nf.xb[sj], zbj = nf.zb[sj];
   img[2] = {{bxi, yi, bzi}, {bnx, ny, bnz}, {xbj, yj, zbj}};
   img[3] = {{bxi, -yi, bzi}, {bnx, -ny, bnz}, {xbj, -yj, zbj}};
@@ -274,7 +273,7 @@ void far_image(const ImageSeries::Image& g, ImageSeries& s) {
   const double A2 = A[0] * A[0] + A[1] * A[1] + A[2] * A[2], r = std::sqrt(A2), r3 = A2 * r, r5 = A2 * r3;
   for (int kind = 0; kind < 2; ++kind) {
     ImageSeries::Form& f = s.form[kind];
-    const double sg = kind == 0 ? 1.0 : g.sign;
+    const double sg = kind == 0 ? g.we : g.wa;
     if (kind == 1) f.c0 += sg / r;  // a rigid free surface: counted from the origin
     for (int p = 0; p < 3; ++p) {
       f.pu[p] += sg * a[p] / r3;
@@ -344,6 +343,25 @@ std::size_t nearby_images(const PanelSet& pan, const ImageSeries& s) {
 
 }  // namespace
 
+namespace {
+
+// The slope 180°/m in radians as a typed slope of 180/m degrees gives it.
+double closing_slope(int m) { return slope_radians(static_cast<float>(180.0 / m)); }
+
+// The number of images of a turn, μ, for the slope a (radians, above 0):
+// m at the closing slope 180°/m, and linear in the slope between two
+// neighbouring closing slopes, so that it is m exactly where the images of m
+// close and goes on continuously between.
+double images_a_turn(double a) {
+  int m = std::max(2, static_cast<int>(std::floor(std::numbers::pi / a)));
+  while (m > 2 && closing_slope(m) < a) --m;
+  while (closing_slope(m + 1) >= a) ++m;
+  const double a1 = closing_slope(m), a2 = closing_slope(m + 1);
+  return m + (a1 - a) / (a1 - a2);
+}
+
+}  // namespace
+
 void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   s = ImageSeries{};
   const double H = bot.H;
@@ -355,18 +373,27 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   const double a = std::fabs(static_cast<double>(bot.ALPHA));
   const double turn = a > 0.0 ? std::numbers::pi / (2.0 * a) : 0.0;
   const bool sloping = turn > 0.0 && turn < 1e5;
-  const int half = sloping ? static_cast<int>(std::floor(turn + 1e-4)) : flat;
-  const int K = std::min(flat, half);
-  // The half turn reached both ways round is one image.
-  const bool closes = sloping && std::fabs(2.0 * half * a - std::numbers::pi) < 1e-4;
+  // On a slope, the weight of the images k and −k, with μ images a turn,
+  //     w(k) = clamp(μ/2 + 1/2 − k, 0, 1),
+  // a ramp one image wide about the half turn. Two images a whole turn apart
+  // weigh 1 together, so that where the images close (μ = m, the slope
+  // 180°/m) they are the whole finite group; between, the images near the
+  // half turn come in and go out continuously with the slope, on both sides
+  // alike, which keeps the double body's symmetry about the free surface.
+  // Where they close with m even, the half turn reached both ways round is
+  // one image: the one reached upward, at weight 1.
+  const double mu = sloping ? images_a_turn(a) : 0.0;
+  const bool closes = sloping && mu == std::floor(mu) && static_cast<long>(mu) % 2 == 0;
+  const auto weight = [&](int k) { return sloping ? std::clamp(mu / 2.0 + 0.5 - k, 0.0, 1.0) : 1.0; };
+  const int last = sloping ? static_cast<int>(std::ceil(mu / 2.0 + 0.5)) - 1 : flat;
+  const int K = std::min(flat, last);
 
   // F: z → −z; B: the reflection in the bottom; R = B∘F and its inverse F∘B.
   const double Fm[2][2] = {{1.0, 0.0}, {0.0, -1.0}}, Fo[2] = {0.0, 0.0};
-  const double Bm[2][2] = {{bot.COS2A, bot.SIN2A}, {bot.SIN2A, -static_cast<double>(bot.COS2A)}};
-  const double Bo[2] = {bot.H2SINA, -static_cast<double>(bot.H2COSA)};
+  const Reflection B = bottom_reflection(bot);
   double Rm[2][2], Ro[2], Im[2][2], Io[2];
-  compose(Bm, Bo, Fm, Fo, Rm, Ro);
-  compose(Fm, Fo, Bm, Bo, Im, Io);
+  compose(B.m, B.o, Fm, Fo, Rm, Ro);
+  compose(Fm, Fo, B.m, B.o, Im, Io);
   // The single-precision sines leave R a rotation only to their rounding:
   // made one exactly, so that its powers neither grow nor shrink.
   const double turn2 = std::atan2(Rm[1][0], Rm[0][0]), c = std::cos(turn2), sn = std::sin(turn2);
@@ -377,30 +404,36 @@ void image_series(const PanelSet& pan, const BotGeo& bot, ImageSeries& s) {
   Io[1] = -(Ir[1][0] * Ro[0] + Ir[1][1] * Ro[1]);
   double um[2][2] = {{1.0, 0.0}, {0.0, 1.0}}, uo[2] = {0.0, 0.0}, dm[2][2] = {{1.0, 0.0}, {0.0, 1.0}},
          dO[2] = {0.0, 0.0};
-  for (int k = 1; k <= (sloping ? half : K); ++k) {
+  for (int k = 1; k <= last; ++k) {
     compose(Rm, Ro, um, uo, um, uo);
     compose(Im, Io, dm, dO, dm, dO);
     const double sign = k % 2 == 1 ? -1.0 : 1.0;
-    ImageSeries::Image up{}, down{};
-    std::memcpy(up.m, um, sizeof um);
-    std::memcpy(up.o, uo, sizeof uo);
-    std::memcpy(up.im, dm, sizeof dm);
-    std::memcpy(up.io, dO, sizeof dO);
-    std::memcpy(down.m, dm, sizeof dm);
-    std::memcpy(down.o, dO, sizeof dO);
-    std::memcpy(down.im, um, sizeof um);
-    std::memcpy(down.io, uo, sizeof uo);
-    up.sign = down.sign = sign;
-    up.reg = 1.0 / std::hypot(uo[0], uo[1]);
-    down.reg = 1.0 / std::hypot(dO[0], dO[1]);
-    const bool both = !(closes && k == half);
-    if (k <= K) {
-      s.img.push_back(up);
-      if (both) s.img.push_back(down);
-    } else {
-      far_image(up, s);
-      if (both) far_image(down, s);
-      s.far = true;
+    ImageSeries::Image u{}, d{};
+    std::memcpy(u.m, um, sizeof um);
+    std::memcpy(u.o, uo, sizeof uo);
+    std::memcpy(u.im, dm, sizeof dm);
+    std::memcpy(u.io, dO, sizeof dO);
+    std::memcpy(d.m, dm, sizeof dm);
+    std::memcpy(d.o, dO, sizeof dO);
+    std::memcpy(d.im, um, sizeof um);
+    std::memcpy(d.io, uo, sizeof uo);
+    u.we = d.we = weight(k);
+    if (closes && 2 * k == static_cast<long>(mu)) {
+      u.we = 1.0;
+      d.we = 0.0;
+    }
+    u.wa = sign * u.we;
+    d.wa = sign * d.we;
+    u.reg = 1.0 / std::hypot(uo[0], uo[1]);
+    d.reg = 1.0 / std::hypot(dO[0], dO[1]);
+    for (const ImageSeries::Image* g : {&u, &d}) {
+      if (g->we == 0.0) continue;
+      if (k <= K) {
+        s.img.push_back(*g);
+      } else {
+        far_image(*g, s);
+        s.far = true;
+      }
     }
   }
   s.nearby = nearby_images(pan, s);
@@ -548,10 +581,10 @@ void layer_sums(const NearField& nf, int n, const double* t, bool reg, double A,
   for (int k = 2, q = 0; k < n; k += 2, ++q) {
     const ImageSeries::Image& g = s.img[static_cast<std::size_t>(q)];
     const double E = t[k] + t[k + 1], O = t[k] - t[k + 1];
-    eE += reg ? E - 2.0 * A * g.reg : E;
-    eO += O;
-    aE += g.sign * E;
-    aO += g.sign * O;
+    eE += g.we * (reg ? E - 2.0 * A * g.reg : E);
+    eO += g.we * O;
+    aE += g.wa * E;
+    aO += g.wa * O;
   }
   sum[0] = aE;
   sum[1] = aO;

@@ -98,14 +98,22 @@ void flat_field(const FlatPanel& f, const double P[3], bool own, double& phi, do
 //     2·Σ s^k·(1/(2kH) + h2(d)/(2kH)³ + h4(d)/(2kH)⁵ + …),
 //     h2 = dz² − ρ²/2,  h4 = (8dz⁴ − 24dz²ρ² + 3ρ⁴)/8,  ρ² = dx² + dy²,
 // with s = 1 or −1, taken through the term of h4 (the next one is at most a
-// sixteenth of that of h2) with the sums over k in closed form (ζ and η). On
-// a slope of 180°/m the images of k up to half a turn, m/2, form the whole
-// finite set (on other slopes the images up to half a turn are taken); of
-// them the images |k| ≤ K are taken one by one, and those beyond by the
+// sixteenth of that of h2) with the sums over k in closed form (ζ and η).
+//
+// On a slope of 180°/m the images of k up to half a turn, m/2, form the
+// whole finite group, exact for the modes with a rigid free surface, and for
+// those with φ = 0 when m is even. Between such slopes the exact solution is
+// no finite sum of images; there the images are taken up to about half a
+// turn, each weighted (image_series): with μ images a turn (m at 180°/m and
+// linear in the slope between), the images k and −k weigh
+// clamp(μ/2 + 1/2 − k, 0, 1), so that two images a whole turn apart weigh 1
+// together, the weights give the finite group where it closes and the
+// images near the half turn come in continuously with the slope. Of the
+// images the ones |k| ≤ K are taken one by one, and those beyond by the
 // expansion of 1/|A + w| through the second order in w = Q·u − v, A = R^k(0)
 // the image of the origin, Q the rotation of R^k, u the source's and v the
 // receiving point's place: a quadratic form in u and v whose coefficients
-// are summed over the images once.
+// are summed over the images once, each with its weight.
 // The potential of an image whose strengths keep their sign is counted from
 // its value at the origin (a constant, on which the added masses of a
 // closed body do not depend), so that the sum over the images converges.
@@ -113,7 +121,8 @@ struct ImageSeries {
   struct Image {
     double m[2][2], o[2];   // the map of (x, z) onto the image
     double im[2][2], io[2];  // its inverse
-    double sign;            // the sign of the strengths of the modes with φ = 0: ±1
+    double we;              // its weight for the modes with a rigid free surface
+    double wa;              // and for those with φ = 0 on it, with the sign of its strengths
     double reg;             // 1 / the distance of the origin's image from the origin
   };
   std::vector<Image> img;  // k = 1, −1, 2, −2, …

@@ -88,8 +88,10 @@ void BCMODE(const PanelSet& p, const ModeVector& MODVEC, int k, ModeColumns& BC)
   }
 }
 
+float slope_radians(float degrees) { return sgl(static_cast<double>(degrees) / 180.0 * PIDEG); }
+
 void BOTSET(BotGeo& b, float DEPTH) {
-  b.ALPHA = sgl(static_cast<double>(b.ALPHA) / 180.0 * PIDEG);
+  b.ALPHA = slope_radians(b.ALPHA);
   const float a2 = sgl(static_cast<double>(b.ALPHA) + b.ALPHA);
   b.SINA = sgl(std::sin(static_cast<double>(b.ALPHA)));
   b.COSA = sgl(std::cos(static_cast<double>(b.ALPHA)));
@@ -100,9 +102,10 @@ void BOTSET(BotGeo& b, float DEPTH) {
   b.H = DEPTH;
 }
 
-Images images_of(float DEPTH, const BotGeo& bot) {
-  if (DEPTH == DEEP) return Images::Deep;
-  return bot.LAYER && DEPTH < DEEP ? Images::Layer : Images::Bottom;
+RunImages images_of(float DEPTH, bool double_body) {
+  if (DEPTH == DEEP) return {Images::Deep, Images::Deep};
+  if (!(DEPTH < DEEP)) return {Images::Bottom, Images::Deep};
+  return {finite_images(double_body), finite_images(double_body)};
 }
 
 void INFLU(const PanelSet& p, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near,
@@ -131,7 +134,7 @@ SolveStatus T5AB(const PanelSet& p, ModeColumns& BC, float EPS, float DEPTH, std
                  NearPotentials& near, qv::RecordOut& log) {
   BOTSET(bot, DEPTH);
   Influence inf;
-  INFLU(p, images_of(DEPTH, bot), bot, inf, &near);
+  INFLU(p, images_of(DEPTH, bot.LAYER).solver, bot, inf, &near);
   return ITERATE(inf, BC, EPS, iflag7, log);
 }
 

@@ -61,10 +61,24 @@ struct BotGeo {
   bool LAYER = false;
 };
 
-// The images a run takes: none but the centre plane's (deep water), one in
+// The images of a pass: none but the centre plane's (deep water), one in
 // the bottom, or the double body's images between the free surface and the
 // bottom (ImageSeries, panel_integrals.hpp).
 enum class Images { Deep, Bottom, Layer };
+
+// The images a run takes, decided once, from the depth and whether the
+// panels are a double body mirrored about the free surface: the sweeps take
+// deep water at a depth of exactly 1000 and the bottom at any other, the
+// potentials deep water from 1000 on and the sweeps' images below it. The
+// bottom of a double body below 1000 stands with the free surface: the
+// double body's images in both (Layer); else one image in the bottom
+// (Bottom; a double body at a depth over 1000 too, 2H away in the sweeps).
+struct RunImages {
+  Images solver, potentials;
+};
+RunImages images_of(float DEPTH, bool double_body);
+// The images at a depth below 1000: Layer for a double body, else Bottom.
+inline Images finite_images(bool double_body) { return double_body ? Images::Layer : Images::Bottom; }
 
 // Sweeps at most: the sweep number of the console log has three digits.
 inline constexpr int MAXSWEEP = 999;
@@ -82,10 +96,30 @@ inline float GNORM(const PanelSet& p, int l, int i) {
   }
 }
 
+// The reflection in the sloping bottom of a point (x, z) of a plane
+// y = const: x' = cos 2α·x + sin 2α·z + 2H·sin α, z' = sin 2α·x − cos 2α·z
+// − 2H·cos α; its linear part m carries a direction.
+struct Reflection {
+  double m[2][2], o[2];
+  void of(double x, double z, double& xr, double& zr) const {
+    xr = m[0][0] * x + m[0][1] * z + o[0];
+    zr = m[1][0] * x + m[1][1] * z + o[1];
+  }
+  void linear(double x, double z, double& xr, double& zr) const {
+    xr = m[0][0] * x + m[0][1] * z;
+    zr = m[1][0] * x + m[1][1] * z;
+  }
+};
+inline Reflection bottom_reflection(const BotGeo& b) {
+  return {{{b.COS2A, b.SIN2A}, {b.SIN2A, -static_cast<double>(b.COS2A)}}, {b.H2SINA, -static_cast<double>(b.H2COSA)}};
+}
+
 // Image of the point (x, z) of the centre plane in the sloping bottom.
 inline void BOTIMG(const BotGeo& b, float x, float z, float& xb, float& zb) {
-  xb = static_cast<float>(static_cast<double>(b.COS2A) * x + static_cast<double>(b.SIN2A) * z + b.H2SINA);
-  zb = static_cast<float>(static_cast<double>(b.SIN2A) * x - static_cast<double>(b.COS2A) * z - b.H2COSA);
+  double u, w;
+  bottom_reflection(b).of(x, z, u, w);
+  xb = static_cast<float>(u);
+  zb = static_cast<float>(w);
 }
 
 // Mode vector of the current mode (column k of the 6×6 unit table).
@@ -133,9 +167,8 @@ struct Influence {
 
 // The bottom record turned from degrees and filled for depth H.
 void BOTSET(BotGeo& bot, float DEPTH);
-// The images of a run: Deep when DEPTH is exactly 1000, Layer for a double
-// body (bot.LAYER) at a depth below 1000, Bottom else.
-Images images_of(float DEPTH, const BotGeo& bot);
+// A slope in degrees turned into radians as the bottom record holds it.
+float slope_radians(float degrees);
 // All factors at the given images. With `near`, also the potential factors
 // of the near pairs, from the same panel integrals.
 void INFLU(const PanelSet& pan, Images kind, const BotGeo& bot, Influence& inf, NearPotentials* near = nullptr,

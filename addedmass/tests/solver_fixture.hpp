@@ -137,10 +137,7 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, fl
   NearPotentials near;
   refuse_unsolved(T5AB(pan, s->SIGMA, EPS, DEPTH, 0, bot, near, qv::con()));
   auto PHI = std::make_unique<PhiTable>();
-  if (DEPTH < 1000.0f)
-    POTFD(pan, s->SIGMA, bot, *PHI, &near);
-  else
-    POTDW(pan, s->SIGMA, *PHI, &near);
+  POTENTIALS(pan, s->SIGMA, bot, *PHI, &near);
   for (int k = 1; k <= 6; ++k) {
     std::array<double, 6> FRC{};
     ADDMAS(pan, k, *PHI, RHO, FRC);

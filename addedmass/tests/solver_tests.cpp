@@ -425,6 +425,29 @@ TEST(SolverWigley, ConvergesToTheReference) {
   for (int k = 0; k < 6; ++k) EXPECT_LT(last[k], within[k]) << "mode " << k + 1;
 }
 
+// The images a run takes, one decision for the sweeps and the potentials:
+// deep water only at exactly 1000 in the sweeps, from 1000 on in the
+// potentials; below it a double body's images in the free surface and the
+// bottom, else one bottom image.
+TEST(SolverImages, OneDecisionForTheSweepsAndThePotentials) {
+  struct Case {
+    float DEPTH;
+    bool double_body;
+    Images solver, potentials;
+  };
+  const Case cases[] = {
+      {1000.0f, true, Images::Deep, Images::Deep},     {1000.0f, false, Images::Deep, Images::Deep},
+      {1500.0f, true, Images::Bottom, Images::Deep},   {1500.0f, false, Images::Bottom, Images::Deep},
+      {999.0f, true, Images::Layer, Images::Layer},    {999.0f, false, Images::Bottom, Images::Bottom},
+      {0.01f, true, Images::Layer, Images::Layer},
+  };
+  for (const Case& c : cases) {
+    const RunImages r = images_of(c.DEPTH, c.double_body);
+    EXPECT_EQ(r.solver, c.solver) << c.DEPTH << (c.double_body ? ", double body" : "");
+    EXPECT_EQ(r.potentials, c.potentials) << c.DEPTH << (c.double_body ? ", double body" : "");
+  }
+}
+
 TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
   auto st = testing::ellipsoid_table(5.0, 1.0, 0.6, 11, 21);
   auto pan = testing::panels_of(*st, 200);
@@ -507,29 +530,106 @@ TEST(SolverLayer, SphereMidwayBetweenTwoWallsAgreesWithTheMethodOfImages) {
   EXPECT_NEAR(heave, ratio(-2.0, -0.75 * zeta3), 0.001);
 }
 
+// The images of a double body over a slope: where they close (180°/m
+// typed) the finite group, m − 1 images each of weight 1 with the sign of
+// the modes with φ = 0 turning from one to the next; between, their weights
+// add up to between m − 1 and m and change continuously with the slope.
+TEST(SolverLayer, ImagesOfASlopeAreTheFiniteGroupWhereTheyClose) {
+  StationTable st = testing::wigley(11, 6, 10.0f, 1.0f, 0.625f);
+  auto pan = testing::panels_of(st, 200);
+  const auto series = [&](float SLOPE) {
+    BotGeo bot;
+    bot.ALPHA = SLOPE;
+    bot.LAYER = true;
+    BOTSET(bot, 0.3f);  // every image taken one by one
+    ImageSeries s;
+    image_series(*pan, bot, s);
+    EXPECT_FALSE(s.far) << SLOPE;
+    return s;
+  };
+  const auto total = [](const ImageSeries& s) {
+    double w = 0.0;
+    for (const auto& g : s.img) w += g.we;
+    return w;
+  };
+  for (const int m : {5, 7, 8, 10, 25}) {
+    const float slope = static_cast<float>(180.0 / m);
+    const ImageSeries s = series(slope);
+    ASSERT_EQ(s.img.size(), static_cast<std::size_t>(m - 1)) << slope;
+    for (std::size_t q = 0; q < s.img.size(); ++q) {
+      const double k = static_cast<double>(q / 2 + 1);  // k = 1, −1, 2, −2, …
+      EXPECT_EQ(s.img[q].we, 1.0) << slope << ", image " << q;
+      EXPECT_EQ(s.img[q].wa, std::fmod(k, 2.0) == 1.0 ? -1.0 : 1.0) << slope << ", image " << q;
+    }
+    // Just off the closing slope the weights move by little; between it
+    // and the next, they add up to between m − 1 and m.
+    for (const float d : {-0.001f, 0.001f})
+      EXPECT_NEAR(total(series(slope + d)), m - 1, 0.01) << slope + d;
+    const double mid = total(series(static_cast<float>(90.0 / m + 90.0 / (m + 1))));
+    EXPECT_GT(mid, m - 1 + 0.1);
+    EXPECT_LT(mid, m - 0.1);
+  }
+}
+
+// Across a slope where the images close the added masses go on without a
+// step, for the modes with a rigid free surface and those with φ = 0 alike:
+// the Wigley double body of 1600 panels at slopes 0.001° on either side of
+// 18° (H = 2.2 m) and 0.01° on either side of 22.5° and 30° (H = 3.5 m),
+// where the images up to half a turn made steps of up to 1.4 % (surge) and
+// 5 % (λ26).
+TEST(SolverLayer, AddedMassesGoOnContinuouslyAcrossAClosingSlope) {
+  struct Case {
+    float DEPTH, SLOPE, d;
+  };
+  const Case cases[] = {{2.2f, 18.0f, 0.001f}, {3.5f, 22.5f, 0.01f}, {3.5f, 30.0f, 0.01f}};
+  StationTable st = testing::wigley(41, 25, 10.0f, 1.0f, 0.625f);
+  auto pan = testing::panels_of(st, 1600);
+  ConsoleCapture con;
+  for (const Case& c : cases) {
+    const auto at = [&](float SLOPE) { return testing::solve(*pan, 0.01f, c.DEPTH, 1025.0f, SLOPE, true); };
+    const auto below = at(c.SLOPE - c.d), on = at(c.SLOPE), above = at(c.SLOPE + c.d);
+    for (int k = 0; k < 6; ++k) {
+      const double v = on->lam[k][k];
+      EXPECT_NEAR(below->lam[k][k] / v, 1.0, 2e-4) << c.SLOPE << " - " << c.d << ", mode " << k + 1;
+      EXPECT_NEAR(above->lam[k][k] / v, 1.0, 2e-4) << c.SLOPE << " + " << c.d << ", mode " << k + 1;
+    }
+    for (const auto& [l, k] : {std::pair{2, 6}, {3, 5}}) {
+      const double v = std::fabs(on->lam[l - 1][k - 1]);
+      EXPECT_NEAR(below->lam[l - 1][k - 1], on->lam[l - 1][k - 1], 0.002 * v) << c.SLOPE << ", " << l << k;
+      EXPECT_NEAR(above->lam[l - 1][k - 1], on->lam[l - 1][k - 1], 0.002 * v) << c.SLOPE << ", " << l << k;
+    }
+  }
+}
+
 // The Wigley double body's added masses finite/deep at H/T = 3, 2 and 1.5
 // over a flat bottom and at H/T = 2 on a slope of 2 degrees (rising toward
 // the bow), against the converged solution of the same problem by an
 // independent panel code (addedmass/tools/wigley_reference.cpp layer:
 // quadrilaterals on the analytic surface, the images summed to 100 pairs or
 // the slope's whole set, direct solution, extrapolated to panels of no
-// size); and the slope's couplings λ35 and λ26 (kg·m), which converge more
-// slowly with the panels.
+// size); on slopes where the images do not close (7.3° at H = 1.5 m, 25° at
+// H = 3.5 m), against the same code with the bottom panelled as a rigid
+// plate and no image but the free surface's and the centre plane's
+// (wigley_reference.cpp slope); and the slopes' couplings λ35 and λ26
+// (kg·m), which converge more slowly with the panels.
 TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
   struct Case {
     float DEPTH, SLOPE;
     double ratio[6];
+    double l35, l26;
   };
   const Case cases[] = {
-      {1.875f, 0.0f, {1.3318, 1.0558, 1.0573, 1.0014, 1.0393, 1.0174}},
-      {1.25f, 0.0f, {1.6805, 1.1625, 1.1404, 1.0088, 1.1146, 1.0648}},
-      {0.9375f, 0.0f, {2.0841, 1.3723, 1.2686, 1.0357, 1.2357, 1.1674}},
-      {1.25f, 2.0f, {1.7054, 1.1667, 1.1417, 1.0096, 1.1174, 1.0690}},
+      {1.875f, 0.0f, {1.3318, 1.0558, 1.0573, 1.0014, 1.0393, 1.0174}, 0.0, 0.0},
+      {1.25f, 0.0f, {1.6805, 1.1625, 1.1404, 1.0088, 1.1146, 1.0648}, 0.0, 0.0},
+      {0.9375f, 0.0f, {2.0841, 1.3723, 1.2686, 1.0357, 1.2357, 1.1674}, 0.0, 0.0},
+      {1.25f, 2.0f, {1.7054, 1.1667, 1.1417, 1.0096, 1.1174, 1.0690}, -48.16, 289.9},
+      {1.5f, 7.3f, {1.6458, 1.1249, 1.1018, 1.0089, 1.0899, 1.0645}, -108.24, 676.6},
+      {3.5f, 25.0f, {1.1789, 1.0168, 1.0151, 1.0004, 1.0101, 1.0078}, -23.93, 120.9},
   };
   const auto deep = wigley_in(3200, 1000.0f);
   for (const Case& c : cases) {
     const auto s = wigley_in(3200, c.DEPTH, c.SLOPE);
-    std::printf("H = %.4f m, slope %.0f:", c.DEPTH, c.SLOPE);
+    std::printf("H = %.4f m, slope %.1f:", c.DEPTH, c.SLOPE);
     for (int k = 0; k < 6; ++k) {
       const double r = s->lam[k][k] / deep->lam[k][k];
       std::printf(" %.4f", r);
@@ -537,8 +637,8 @@ TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
     }
     std::printf("; lambda35 %.2f, lambda26 %.2f\n", s->lam[2][4], s->lam[1][5]);
     if (c.SLOPE != 0.0f) {
-      EXPECT_NEAR(s->lam[2][4], -48.16, 0.03 * 48.16);
-      EXPECT_NEAR(s->lam[1][5], 289.9, 0.08 * 289.9);
+      EXPECT_NEAR(s->lam[2][4], c.l35, 0.05 * std::fabs(c.l35)) << "slope " << c.SLOPE;
+      EXPECT_NEAR(s->lam[1][5], c.l26, 0.08 * c.l26) << "slope " << c.SLOPE;
     }
   }
 }

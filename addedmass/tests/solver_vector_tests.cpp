@@ -130,7 +130,8 @@ void check_hull(Hull& h, const Kernels& set) {
 
   Influence inf, inf0;
   NearPotentials near;
-  const Images kind = images_of(h.depth, bot);
+  const RunImages run = images_of(h.depth, h.layer);
+  const Images kind = run.solver;
   INFLU(p, kind, bot, inf, &near, set);
   scalar::INFLU(p, kind, bot, inf0);
   ASSERT_TRUE(same_bits(inf.K.data(), inf0.K.data(), F * F, "K"));
@@ -158,13 +159,11 @@ void check_hull(Hull& h, const Kernels& set) {
   auto sigma = std::make_unique<ModeColumns>();
   for (std::size_t m = 0; m < 6; ++m) (*sigma)[m] = (*SIG)[m];
   auto PHI = std::make_unique<PhiTable>(), PHI0 = std::make_unique<PhiTable>();
-  if (h.depth < 1000.0f) {
-    POTFD(p, *sigma, bot, *PHI, &near, set);
-    scalar::POTFD(p, *sigma, bot, *PHI0);
-  } else {
-    POTDW(p, *sigma, *PHI, &near, set);
+  POTENTIALS(p, *sigma, bot, *PHI, &near, set);
+  if (run.potentials == Images::Deep)
     scalar::POTDW(p, *sigma, *PHI0);
-  }
+  else
+    scalar::POTFD(p, *sigma, bot, *PHI0);
   for (std::size_t m = 0; m < 6; ++m)
     EXPECT_TRUE(same_bits((*PHI)[m].data(), (*PHI0)[m].data(), F, "potential of mode " + std::to_string(m + 1)));
 }

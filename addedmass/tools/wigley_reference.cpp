@@ -19,6 +19,13 @@
 //    slope of 180°/m the whole finite group, |k| ≤ m/2. The potential of an
 //    image that keeps its sign is counted from its value at the origin, so
 //    that the sum over the images converges;
+//  * on a slope where the images do not close, instead of the images, the
+//    bottom panelled as a rigid plate (a source sheet with no normal
+//    velocity on its side of the water) from the line where it meets the
+//    free surface out to 30 m beyond the hull, its panels 3/nz m long over
+//    the hull's shadow and growing by a fifth from panel to panel beyond; its mirrors in the free surface and the centre
+//    plane enter as those of the hull do, and nothing else bounds the water
+//    (a plate reaching 240 m changes no ratio in the fourth figure);
 //  * the influence of a panel by Gauss-Legendre quadrature, the panel cut
 //    into four until every piece lies beyond 2.5 of its diameters from the
 //    point, and as a point source beyond 20 diameters; a panel's own
@@ -28,16 +35,23 @@
 //    first order from the two finest meshes, and with the order fitted to
 //    the three finest; their difference is a measure of the reference's
 //    own uncertainty.
-// Build and run, deep water (about five minutes, 2 GB of memory):
+// Build and run, deep water (about five minutes, 2 GB of memory; with
+// -fopenmp the panels' fields and the elimination use several cores):
 //     g++ -std=c++20 -O3 -march=x86-64 -o wigley_reference wigley_reference.cpp && ./wigley_reference
 // Between the free surface and the bottom, the ratios finite/deep at
 // H/T = 3, 2 and 1.5 over a flat bottom and at H/T = 2 on a slope of 2°
 // (about ten minutes):
 //     ./wigley_reference layer
+// On slopes where the images do not close, 7.3° and 25°, the bottom as a
+// rigid plate reaching 30 m beyond the hull, and the plate against the
+// images at the closing slopes 7.5°, 22.5° and 180°/7, on the meshes
+// nz = 8, 12, 16 and 24 (about 25 minutes on four cores, 5 GB):
+//     ./wigley_reference slope 30 8 12 16 24
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -155,6 +169,7 @@ void solve(std::vector<double>& A, int n, std::vector<double>& X, int m) {
       for (int j = 0; j < m; ++j) std::swap(X[static_cast<std::size_t>(k) * m + j], X[static_cast<std::size_t>(p) * m + j]);
     }
     const double* rk = &A[static_cast<std::size_t>(k) * n];
+#pragma omp parallel for
     for (int i = k + 1; i < n; ++i) {
       double* ri = &A[static_cast<std::size_t>(i) * n];
       const double l = ri[k] / rk[k];
@@ -227,9 +242,66 @@ std::vector<Image> images_of(const Water& w) {
   return out;
 }
 
+// A bottom of slope a (radians, rising toward +x) at the distance H from the
+// origin, x·sin a − z·cos a = H, panelled as a rigid plate: from the line
+// where it meets the free surface down the slope to smax and across to
+// ymax (its quarter y ≥ 0; the other three enter as images), the panels h
+// long over the hull's shadow on it and growing by a fifth from panel to
+// panel beyond. Its mirror in the free surface closes the double body's
+// water; nothing else bounds it.
+struct Plate {
+  double a = 0, H = 0, h = 0, smax = 0, ymax = 0;
+};
+
+// Nodes from lo to hi, h apart within [a, b] and growing by a fifth from
+// panel to panel outside it.
+std::vector<double> graded(double lo, double hi, double a, double b, double h) {
+  a = std::max(a, lo);
+  b = std::min(b, hi);
+  const int n = std::max(1, static_cast<int>(std::ceil((b - a) / h)));
+  std::vector<double> out;
+  for (int k = 0; k <= n; ++k) out.push_back(a + (b - a) * k / n);
+  for (double x = a, d = (b - a) / n; x > lo;) {
+    d *= 1.2;
+    x = x - d < lo + 0.5 * d ? lo : x - d;
+    out.insert(out.begin(), x);
+  }
+  for (double x = b, d = (b - a) / n; x < hi;) {
+    d *= 1.2;
+    x = x + d > hi - 0.5 * d ? hi : x + d;
+    out.push_back(x);
+  }
+  return out;
+}
+
+// The plate's panels, their normals into the water, (−sin a, 0, cos a).
+std::vector<Panel> plate_panels(const Plate& b) {
+  const double sa = std::sin(b.a), ca = std::cos(b.a), x0 = b.H / sa;
+  const V n{-sa, 0, ca};
+  // s along the plate from the line where it meets the free surface, down
+  // the slope: the point (x0 − s·cos a, y, −s·sin a). The hull's shadow,
+  // with a margin of a draught.
+  const auto at = [&](double s, double y) { return V{x0 - s * ca, y, -s * sa}; };
+  const double s0 = (x0 - L / 2) * ca - T, s1 = (x0 + L / 2) * ca + T * sa + T;
+  const std::vector<double> S = graded(0, b.smax, std::min(s0, 2 * T), s1, b.h), Y = graded(0, b.ymax, 0, B, b.h);
+  std::vector<Panel> out;
+  for (std::size_t i = 0; i + 1 < S.size(); ++i)
+    for (std::size_t k = 0; k + 1 < Y.size(); ++k) {
+      Panel p;
+      p.c = {at(S[i], Y[k]), at(S[i], Y[k + 1]), at(S[i + 1], Y[k + 1]), at(S[i + 1], Y[k])};
+      p.n = n;
+      p.mid = 0.25 * (p.c[0] + p.c[1] + p.c[2] + p.c[3]);
+      p.area = (S[i + 1] - S[i]) * (Y[k + 1] - Y[k]);
+      p.diam = norm(p.c[2] - p.c[0]);
+      out.push_back(p);
+    }
+  return out;
+}
+
 // Half the added masses λ(l,k) of the double body on an nx × nz mesh of its
-// quarter, in the given water.
-std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w = Water{}) {
+// quarter, in the given water, or with a bottom panelled as a rigid plate.
+std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w = Water{},
+                                                  const Plate* plate = nullptr) {
   std::vector<Panel> P;
   for (int i = 0; i < nx; ++i)
     for (int k = 0; k < nz; ++k) {
@@ -238,6 +310,9 @@ std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w
       P.push_back(make_panel({surface(xi(i), eta(k)), surface(xi(i + 1), eta(k)), surface(xi(i + 1), eta(k + 1)),
                               surface(xi(i), eta(k + 1))}));
     }
+  const int hull = static_cast<int>(P.size());  // the hull's panels; the plate's follow
+  if (plate)
+    for (const Panel& p : plate_panels(*plate)) P.push_back(p);
   const int n = static_cast<int>(P.size());
   // Generalised normals of the modes.
   std::vector<std::array<double, 6>> g(static_cast<std::size_t>(n));
@@ -255,6 +330,7 @@ std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w
     double ng[2][2], phi[2][2];  // [cy < 0][cz < 0]: n_i·grad and the potential integral
   };
   std::vector<Pair> F(static_cast<std::size_t>(n) * n, Pair{{{0, 0}, {0, 0}}, {{0, 0}, {0, 0}}});
+#pragma omp parallel for schedule(dynamic)
   for (int j = 0; j < n; ++j) {
     const Panel& p = P[static_cast<std::size_t>(j)];
     for (const Image& im : imgs)
@@ -309,14 +385,15 @@ std::array<std::array<double, 6>, 6> added_masses(int nx, int nz, const Water& w
           // dphi/dn = sigma/2 − (1/4π) Σ sigma_j n_i·grad ∫ 1/r.
           A[static_cast<std::size_t>(i) * n + j] = (i == j ? 0.5 : 0.0) - s / (4 * PI);
         }
-        for (int q = 0; q < m; ++q)
-          X[static_cast<std::size_t>(i) * m + q] = g[static_cast<std::size_t>(i)][static_cast<std::size_t>(modes[static_cast<std::size_t>(q)])];
+        for (int q = 0; q < m; ++q)  // the plate is at rest
+          X[static_cast<std::size_t>(i) * m + q] =
+              i < hull ? g[static_cast<std::size_t>(i)][static_cast<std::size_t>(modes[static_cast<std::size_t>(q)])] : 0.0;
       }
       solve(A, n, X, m);
       for (int q = 0; q < m; ++q) {
         const int k = modes[static_cast<std::size_t>(q)];
         std::array<double, 6> sum{};
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < hull; ++i) {
           double phi = 0;
           for (int j = 0; j < n; ++j)
             phi += X[static_cast<std::size_t>(j) * m + q] * F[static_cast<std::size_t>(i) * n + j].phi[ay][az];
@@ -410,10 +487,71 @@ int layer() {
   return 0;
 }
 
+// On slopes where the images do not close (7.3° and 25°), the ratios
+// sloping/deep of the six added masses and the couplings λ26 and λ35 (kg·m)
+// with the bottom panelled as a rigid plate reaching `reach` metres beyond
+// the hull down the slope and across (nothing of the images' group: only
+// the mirrors in the free surface and the centre plane), extrapolated from
+// the meshes nz; at the neighbouring slopes where they close (7.5°, 22.5°
+// and, for surge, sway and yaw, 180°/7), the same and with the group's
+// images besides, which measures the plate's own error.
+int slope(std::vector<int> nzs, double reach) {
+  struct Case {
+    const char* name;
+    double deg, H;
+  };
+  const Case cases[] = {{"slope 7.3 deg, H = 1.5 m", 7.3, 1.5},
+                        {"slope 7.5 deg, H = 1.5 m", 7.5, 1.5},
+                        {"slope 25 deg, H = 3.5 m", 25.0, 3.5},
+                        {"slope 22.5 deg, H = 3.5 m", 22.5, 3.5},
+                        {"slope 180/7 deg, H = 3.5 m (images exact for surge, sway, yaw)", 180.0 / 7, 3.5}};
+  std::vector<std::array<std::array<double, 6>, 6>> deep;
+  for (int nz : nzs) deep.push_back(added_masses(3 * nz, nz));
+  const std::size_t K = deep.size();
+  for (const Case& c : cases) {
+    const double a = c.deg * PI / 180;
+    std::printf("%s, bottom reaching %.0f m\n", c.name, reach);
+    for (const bool images : {false, true}) {
+      const int m = static_cast<int>(std::lround(180 / c.deg));
+      if (images && std::fabs(180.0 / m - c.deg) > 1e-9) continue;
+      std::vector<std::array<std::array<double, 6>, 6>> lam;
+      for (int nz : nzs) {
+        const Plate b{a, c.H, 3.0 / nz, c.H / std::sin(a) + L / 2 + reach, reach};
+        lam.push_back(images ? added_masses(3 * nz, nz, Water{c.H, a, m / 2}) : added_masses(3 * nz, nz, Water{}, &b));
+        std::printf("  %s nz %2d ratios", images ? "images" : "plate ", nz);
+        for (std::size_t k = 0; k < 6; ++k) std::printf(" %8.4f", lam.back()[k][k] / deep[lam.size() - 1][k][k]);
+        std::printf("   l26 %9.3f  l35 %9.3f\n", lam.back()[1][5], lam.back()[2][4]);
+        std::fflush(stdout);
+      }
+      if (K < 3) continue;
+      const double h1 = 1.0 / nzs[K - 3], h2 = 1.0 / nzs[K - 2], h3 = 1.0 / nzs[K - 1];
+      std::printf("  %s first order ratios", images ? "images" : "plate ");
+      for (std::size_t k = 0; k < 6; ++k) {
+        double first = 0, dfirst = 0;
+        extrapolate(lam[K - 3][k][k], lam[K - 2][k][k], lam[K - 1][k][k], h1, h2, h3, nullptr, &first);
+        extrapolate(deep[K - 3][k][k], deep[K - 2][k][k], deep[K - 1][k][k], h1, h2, h3, nullptr, &dfirst);
+        std::printf(" %8.4f", first / dfirst);
+      }
+      double f26 = 0, f35 = 0;
+      extrapolate(lam[K - 3][1][5], lam[K - 2][1][5], lam[K - 1][1][5], h1, h2, h3, nullptr, &f26);
+      extrapolate(lam[K - 3][2][4], lam[K - 2][2][4], lam[K - 1][2][4], h1, h2, h3, nullptr, &f35);
+      std::printf("   l26 %9.3f  l35 %9.3f\n", f26, f35);
+      std::fflush(stdout);
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string(argv[1]) == "layer") return layer();
+  if (argc > 1 && std::string(argv[1]) == "slope") {
+    std::vector<int> nzs;
+    for (int k = 3; k < argc; ++k) nzs.push_back(std::atoi(argv[k]));
+    if (nzs.empty()) nzs = {8, 12, 16};
+    return slope(nzs, argc > 2 ? std::atof(argv[2]) : 60.0);
+  }
   const int nzs[] = {8, 12, 16, 24, 32, 40};
   std::vector<std::array<double, 6>> lam;
   std::printf("quarter panels   lambda11 ... lambda66 (kg, kg m, kg m^2), half the double body\n");
