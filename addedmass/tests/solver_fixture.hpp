@@ -108,6 +108,8 @@ inline std::unique_ptr<PanelSet> panels_of(StationTable& st, int NPAN, float PTY
   std::int32_t Q = 0;
   RESPAC(st, NPAN, Q, PTYPE, MAXPAN);
   PANGAP(st, Q, PTYPE, span, *pan);
+  PANTRM(st, 1, Q, PTYPE, *pan);
+  PANTRM(st, st.NS, Q, PTYPE, *pan);
   return pan;
 }
 
