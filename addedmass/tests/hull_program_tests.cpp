@@ -273,6 +273,21 @@ TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
   }
 }
 
+// An added-mass table that is no body's, from panels too few for a plate
+// 2.5 cm thick, 61 m deep and 3 m long, closed as typed (its keel and its
+// end stations on the centre plane), 45 stations of two offsets, the
+// wetted hull alone, 100 panels: its sway-roll coupling beyond the root of
+// the sway and roll added masses, a kinetic energy below 0 for some motion.
+TEST(HullProgram, TableThatIsNotPositiveDefiniteIsRefused) {
+  std::string hull = "3 61\n45 0 0\n2\n0 0\n";
+  for (int t = 2; t < 45; ++t) hull += "0 0.0125\n";
+  hull += "0 0\n";
+  expect_refused(task(hull, "1025 100 100 0.1 1 1000 0 0 0 0"),
+                 " Added mass LAM(2,4)**2 must not exceed LAM(2,2)*LAM(4,4) (a positive definite table): the panels do "
+                 "not resolve the hull (more stations or panels)!!! LAM(2,4),LAM(2,2),LAM(4,4)=   7262902.5       "
+                 "239938.66      2.18287232E+08");
+}
+
 // A file name typed for the listing or the results that stands for one of
 // the program's own files, or for the listing just written, is refused; the
 // listing of the refused task is left without records too.
