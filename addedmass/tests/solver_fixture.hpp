@@ -151,6 +151,16 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, fl
   return s;
 }
 
+// The table as the driver assembles it from the sums: the entries of the
+// modes of one symmetry about the centre plane, rounded to single
+// precision, the others 0.
+inline Lam table_of(const Solution& s) {
+  Lam LAM{};
+  for (std::size_t i = 0; i < 6; ++i)
+    for (std::size_t k = 0; k < 6; ++k) LAM[i][k] = i % 2 == k % 2 ? static_cast<float>(s.lam[i][k]) : 0.0f;
+  return LAM;
+}
+
 // Runs body(set) with each kernel set the processor runs.
 template <class Body>
 void with_each_kernel_set(Body body) {
