@@ -29,10 +29,10 @@ std::int32_t FLATSG(std::int32_t NIN, std::span<const float> IN, std::int32_t p,
   const std::int32_t n = NIN / 2;
   const float yk = IN[1];
   if (!(yk > 0.0f)) return 0;
-  double side = 0.0;
+  auto entry = [&IN](std::int32_t k) { return static_cast<double>(IN[static_cast<std::size_t>(k)]); };
+  double side = 0.0;  // the contour's length from the keel point on
   for (std::int32_t j = 1; j < n; ++j) {
-    const double dz = static_cast<double>(IN[static_cast<std::size_t>(2 * j)]) - IN[static_cast<std::size_t>(2 * j - 2)];
-    const double dy = static_cast<double>(IN[static_cast<std::size_t>(2 * j + 1)]) - IN[static_cast<std::size_t>(2 * j - 1)];
+    const double dz = entry(2 * j) - entry(2 * j - 2), dy = entry(2 * j + 1) - entry(2 * j - 1);
     side += std::sqrt(dz * dz + dy * dy);
   }
   const std::int32_t flats = mirror ? 2 : 1;

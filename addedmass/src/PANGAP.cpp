@@ -83,9 +83,11 @@ void PANGAP(const StationTable& st, std::int32_t Q, float PTYPE, float span, Pan
       panel_strip(st, xa, xb, CONA, CONB, Q, PTYPE, pan, G);
       continue;
     }
+    // The strips' ends, as fractions of the gap from station G.
     std::vector<float> f = {0.0f};
     if (aft) f.insert(f.end(), {0.125f, 0.25f, 0.5f});
-    if (fore) f.insert(f.end(), aft ? std::initializer_list<float>{0.75f, 0.875f} : std::initializer_list<float>{0.5f, 0.75f, 0.875f});
+    if (fore && !aft) f.push_back(0.5f);
+    if (fore) f.insert(f.end(), {0.75f, 0.875f});
     f.push_back(1.0f);
     panel_strips(st, xa, xb, CONA, CONB, Q, PTYPE, pan, G, f);
   }

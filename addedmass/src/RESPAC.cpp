@@ -29,6 +29,7 @@
 //    that it holds with the closures; the fewest panels, with the largest
 //    transoms, fit it.
 #include <algorithm>
+#include <array>
 
 #include "hull_routines.hpp"
 
@@ -46,6 +47,25 @@ namespace {
 // Whether a station (not a single point) has its keel point off the centre
 // plane: a flat of bottom.
 bool flat_of_bottom(const StationTable& st, std::int32_t t) { return st.npt(t) != 2 && st.ofs(2, t) > 0.0f; }
+
+// The segments of each station's flat of bottom in contours of p segments
+// (FLATSG). A station whose keel lies on the centre plane takes those of
+// its nearest station with a flat (the one aft of it where two are as
+// near), its flat of no breadth, so that its points answer theirs across
+// the gap.
+std::array<std::int32_t, MAXST> flat_segments(const StationTable& st, std::int32_t p) {
+  std::array<std::int32_t, MAXST> nb{};
+  auto at = [&nb](std::int32_t t) -> std::int32_t& { return nb[static_cast<std::size_t>(t - 1)]; };
+  for (std::int32_t t = 1; t <= st.NS; ++t)
+    if (flat_of_bottom(st, t)) at(t) = FLATSG(st.npt(t), st.OFS[static_cast<std::size_t>(t - 1)], p, st.MIRROR);
+  for (std::int32_t t = 1; t <= st.NS; ++t) {
+    for (std::int32_t d = 1; at(t) == 0 && d < st.NS; ++d) {
+      for (const std::int32_t u : {t - d, t + d})
+        if (at(t) == 0 && u >= 1 && u <= st.NS && flat_of_bottom(st, u)) at(t) = at(u);
+    }
+  }
+  return nb;
+}
 
 }  // namespace
 
@@ -92,20 +112,7 @@ bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, s
   p = std::clamp(p, least, COLLEN / 2 - 1);
 
   Q = 2 * (p + 1);
-  // The segments of each station's flat of bottom; a station whose keel
-  // lies on the centre plane, in a hull with a flat of bottom, takes those
-  // of its nearest station with one, its flat of no breadth, so that its
-  // points answer theirs across the gap.
-  std::array<std::int32_t, MAXST> flats{};
-  for (std::int32_t t = 1; t <= NS && flat; ++t)
-    if (flat_of_bottom(st, t)) flats[static_cast<std::size_t>(t - 1)] = FLATSG(st.npt(t), st.OFS[static_cast<std::size_t>(t - 1)], p, st.MIRROR);
-  for (std::int32_t t = 1; t <= NS && flat; ++t) {
-    for (std::int32_t d = 1; flats[static_cast<std::size_t>(t - 1)] == 0 && d < NS; ++d) {
-      for (const std::int32_t u : {t - d, t + d})
-        if (u >= 1 && u <= NS && flats[static_cast<std::size_t>(t - 1)] == 0 && flat_of_bottom(st, u))
-          flats[static_cast<std::size_t>(t - 1)] = flats[static_cast<std::size_t>(u - 1)];
-    }
-  }
+  const std::array<std::int32_t, MAXST> flats = flat ? flat_segments(st, p) : std::array<std::int32_t, MAXST>{};
   for (std::int32_t t = 1; t <= NS; ++t) {
     auto& col = st.OFS[static_cast<std::size_t>(t - 1)];
     const Contour in = col;
