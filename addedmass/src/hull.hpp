@@ -97,7 +97,9 @@ struct Corner {
 };
 
 // The panels of one side of the hull (y >= 0), in the order they were made:
-// gap by gap from the first station, within a gap from the bottom segment up.
+// gap by gap from the first station (a gap in strips strip by strip), within
+// a gap from the bottom segment up; then the transoms of the first and the
+// last station, ring by ring from the centre plane out.
 struct PanelSet {
   std::int32_t F = 0;  // panels made
 
