@@ -49,6 +49,8 @@ void read_task(RunState& run) {
 bool panel_hull(RunState& run) {
   const bool lowered = RESPAC(run.st, run.set.NPAN, run.Q, run.set.PTYPE, PANEL_LIMIT);
   PANGAP(run.st, run.Q, run.set.PTYPE, run.span, run.pan);
+  PANTRM(run.st, 1, run.Q, run.set.PTYPE, run.pan);
+  PANTRM(run.st, run.st.NS, run.Q, run.set.PTYPE, run.pan);
   return lowered;
 }
 

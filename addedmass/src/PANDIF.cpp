@@ -20,7 +20,10 @@ TriPair PANDIF(const Contour& CONA, const Contour& CONB, float xa, float xb, std
   const bool even_gap = EVEN[static_cast<std::size_t>(G - 1)] == G;
   const bool first_orientation = (!even_gap && !first_point) || (even_gap && first_point);
   const bool diag23 = first_orientation ? P2.z > 0.0f : !(P4.z > 0.0f);
+  return split_quad(P1, P2, P3, P4, diag23);
+}
 
+TriPair split_quad(V3 P1, V3 P2, V3 P3, V3 P4, bool diag23) {
   TriPair tp;
   tp.P = {P1, P2, P3, P4};
   tp.diag23 = diag23;

@@ -4,7 +4,9 @@
 // outward normal from the cross product of two edges, area half its length.
 // A triangle whose every corner lies on the centre plane bounds no water (a
 // plate of no thickness, where a station's keel lies above the draught, as
-// at a raked stem or a rounded end): it is left out.
+// at a raked stem or a rounded end): it is left out. So is a triangle of no
+// area (where a flat of bottom narrows to the centre plane at one station,
+// or across the flat of bottom in a transom).
 #include "hull_routines.hpp"
 
 namespace qv::addedmass {
@@ -13,6 +15,7 @@ void store_triangle(PanelSet& pan, const std::array<V3, 3>& c, V3 N, float cx) {
   if (c[0].y == 0.0f && c[1].y == 0.0f && c[2].y == 0.0f) return;
   const auto i = static_cast<std::size_t>(pan.F);
   const float len = length(N);
+  if (!(len > 0.0f)) return;
   pan.PCX[i] = cx;
   pan.PCY[i] = (c[0].y + c[1].y + c[2].y) * THIRD;
   pan.PCZ[i] = (c[0].z + c[1].z + c[2].z) * THIRD;

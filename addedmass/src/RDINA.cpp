@@ -292,6 +292,7 @@ void read_hull(Unit& ina, HullInput& hull, TaskValues& v) {
 // read.
 void read_stations(Unit& ina, const HullInput& hull, StationTable& st) {
   st.NS = hull.NS;
+  st.MIRROR = hull.MIRROR == 1.0f;
   for (auto& col : st.OFS) col.fill(NOPOINT);
   const auto M = static_cast<std::size_t>(hull.M);
   for (std::int32_t t = 1; t <= hull.NS; ++t) {

@@ -12,6 +12,16 @@
 //    anything is written under it, it is checked as the program's own result
 //    names are (a regular file or none, no input or other result under
 //    another name), and a refusal or a failure leaves it without records.
+//  * A table that is not positive definite is refused, as one with a
+//    diagonal entry below 0: the kinetic energy of some motion would be
+//    negative. The modes of one symmetry about the centre plane (surge,
+//    heave, pitch; sway, roll, yaw) form a 3 x 3 block each, the couplings
+//    between the blocks being 0; a block is positive (semi-)definite when
+//    every 2 x 2 minor and its determinant are not below 0 (the principal
+//    minors), taken in double on the entries as the table shows them
+//    (symmetrised), and of the correlations a_ik/sqrt(a_ii a_kk), so that
+//    the test does not depend on the scale; 1e-6 of rounding is allowed,
+//    which a body of revolution's roll (0 but for rounding) stays within.
 //  * The scale of the table is chosen so that every entry fits its F8.2
 //    field, a negative one as well as a positive one: by the largest
 //    magnitude, a negative entry counting ten times its size since its
@@ -254,6 +264,51 @@ namespace {
 // 99999.99, the widest it holds.
 bool entry_fits(float v) { return v >= -9999.99f && v <= 99999.99f; }
 
+// The name of entry (n, k), 0-based.
+std::string lam_name(std::size_t n, std::size_t k) {
+  return "LAM(" + std::to_string(n + 1) + "," + std::to_string(k + 1) + ")";
+}
+
+// The rounding a positive definite block of the table may show.
+constexpr double PDTOL = 1e-6;
+
+// Refuses a block of modes (0-based) of the symmetrised table that is not
+// positive definite: a coupling beyond the root of its two diagonal
+// entries, or the three together a determinant below 0.
+std::optional<qv::Refusal> not_positive_definite(const Lam& table, const std::array<std::size_t, 3>& modes) {
+  const std::string why = " the panels do not resolve the hull (more stations or panels)!!! ";
+  double c[3][3];  // the correlations a_ik / sqrt(a_ii a_kk)
+  for (std::size_t r = 0; r < 3; ++r) {
+    for (std::size_t q = r + 1; q < 3; ++q) {
+      const std::size_t i = modes[r], k = modes[q];
+      const double a = table[i][k], aii = table[i][i], akk = table[k][k];
+      if (a * a <= aii * akk * (1.0 + PDTOL)) {
+        c[r][q] = c[q][r] = aii > 0.0 && akk > 0.0 ? a / std::sqrt(aii * akk) : 0.0;
+        continue;
+      }
+      const std::string names = lam_name(i, k) + "," + lam_name(i, i) + "," + lam_name(k, k);
+      return qv::Refusal{"Added mass " + lam_name(i, k) + "**2 must not exceed " + lam_name(i, i) + "*" +
+                             lam_name(k, k) + " (a positive definite table):" + why + names + "=",
+                         {table[i][k], table[i][i], table[k][k]},
+                         std::nullopt};
+    }
+    c[r][r] = 1.0;
+  }
+  for (std::size_t m : modes)
+    if (!(table[m][m] > 0.0f)) return std::nullopt;  // its couplings are 0: the minors say all
+  const double det = 1.0 + 2.0 * c[0][1] * c[0][2] * c[1][2] - c[0][1] * c[0][1] - c[0][2] * c[0][2] -
+                     c[1][2] * c[1][2];
+  if (det >= -PDTOL) return std::nullopt;
+  const auto [a, b, d] = modes;
+  const std::string names = lam_name(a, a) + "," + lam_name(b, b) + "," + lam_name(d, d) + "," + lam_name(a, b) +
+                            "," + lam_name(a, d) + "," + lam_name(b, d);
+  return qv::Refusal{"Added masses of modes " + std::to_string(a + 1) + ", " + std::to_string(b + 1) + ", " +
+                         std::to_string(d + 1) + " must form a positive definite table (its determinant is below 0):" +
+                         why + names + "=",
+                     {table[a][a], table[b][b], table[d][d], table[a][b], table[a][d], table[b][d]},
+                     std::nullopt};
+}
+
 }  // namespace
 
 float T10SCL(const Lam& LAM) {
@@ -284,7 +339,7 @@ std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
   // the hull (a plate a few millimetres thick on a few panels).
   for (std::size_t n = 0; n < 6; ++n) {
     if (LAM[n][n] >= 0.0f) continue;
-    const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(n + 1) + ")";
+    const std::string name = lam_name(n, n);
     return qv::Refusal{"Added mass " + name +
                            " must not be below 0: the panels do not resolve the hull (more stations or panels)!!! " +
                            name + "=",
@@ -298,7 +353,7 @@ std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
     for (std::size_t k = 0; k < 6; ++k) {
       const float v = table[n][k];
       if (entry_fits(v)) continue;
-      const std::string name = "LAM(" + std::to_string(n + 1) + "," + std::to_string(k + 1) + ")";
+      const std::string name = lam_name(n, k);
       const char* unit = (n < 3) == (k < 3) ? (n < 3 ? "kg" : "kg m2") : "kg m";
       return qv::Refusal{"Added mass " + name + " is beyond what the table shows at its largest scale 1E+09 " +
                              "(-1E+13 to 1E+14 " + unit + ")!!! " + name + "=",
@@ -306,6 +361,11 @@ std::optional<qv::Refusal> T10CHK(const Lam& LAM) {
                          std::nullopt};
     }
   }
+  // Each block of modes of one symmetry about the centre plane positive
+  // definite, as the table shows it.
+  const Lam shown = scaled_symmetric_table(LAM, 1.0f);
+  for (const std::array<std::size_t, 3>& modes : {std::array<std::size_t, 3>{0, 2, 4}, std::array<std::size_t, 3>{1, 3, 5}})
+    if (auto refused = not_positive_definite(shown, modes)) return refused;
   return std::nullopt;
 }
 

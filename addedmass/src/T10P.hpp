@@ -34,8 +34,10 @@ void T10PDB(const StationTable& st, const Settings& set, float& SPAN, float T, f
 // every entry of the scaled table within what its F8.2 field shows.
 float T10SCL(const Lam& LAM);
 
-// Refuses a table with a diagonal entry below 0, or an entry beyond what
-// its fields show at the largest scale: the entry named, with its value.
+// Refuses a table with a diagonal entry below 0, an entry beyond what its
+// fields show at the largest scale, or a block of the modes of one symmetry
+// about the centre plane (1, 3, 5 and 2, 4, 6) that is not positive
+// definite: the entries named, with their values.
 std::optional<qv::Refusal> T10CHK(const Lam& LAM);
 
 // The table as the report shows it: every entry the mean of itself and its

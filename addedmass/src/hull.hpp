@@ -54,10 +54,20 @@ struct HullInput {
 // holding z then y of each contour point from the keel upward: OFS(2j−1,t)
 // the height of point j, OFS(2j,t) its half-breadth. XST(t) the abscissa.
 // Until the re-spacing the columns hold the contours as read (NOPOINT beyond
-// NPT); after it they hold Q entries each and 0 beyond; NPT keeps the input
-// counts (NPT = 2 marks a station of one point).
+// NPT); after it they hold Q entries each and 0 beyond, every contour closed
+// to the centre plane at its keel (and at its top in a double body); NPT
+// keeps the input counts (NPT = 2 marks a station of one point). MIRROR:
+// each contour runs on from the waterline to the mirror image of its keel
+// (a double body), so that its top closes as its keel does. RINGS: the rings
+// of the transoms that close the first and the last station (0 where the
+// end needs none); STRIPS: whether the gap at the first and at the last
+// station is panelled in strips (an end into which the edge of a transom or
+// the corner of a flat of bottom runs); both set by the re-spacing.
 struct StationTable {
   std::int32_t NS = 0;
+  bool MIRROR = false;
+  std::array<std::int32_t, 2> RINGS{};
+  std::array<bool, 2> STRIPS{};
   std::array<std::int32_t, MAXST> NPT{};
   std::array<std::array<float, COLLEN>, MAXST> OFS{};
   std::array<float, MAXST> XST{};
@@ -87,7 +97,9 @@ struct Corner {
 };
 
 // The panels of one side of the hull (y >= 0), in the order they were made:
-// gap by gap from the first station, within a gap from the bottom segment up.
+// gap by gap from the first station (a gap in strips strip by strip), within
+// a gap from the bottom segment up; then the transoms of the first and the
+// last station, ring by ring from the centre plane out.
 struct PanelSet {
   std::int32_t F = 0;  // panels made
 

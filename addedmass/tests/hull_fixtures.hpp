@@ -1,6 +1,7 @@
 // Station tables for the hull tests, built as the reader leaves them.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -63,6 +64,53 @@ inline StationTable wigley(int NS, int M, float L, float B, float T) {
     }
   }
   return st;
+}
+
+// A hull as the reader builds it from its offsets: NS stations over a
+// length L, M heights from the keel (z = −T) to the waterline, the
+// half-breadth y(x, z) at each; mirrored about z = 0 into the double body
+// when `mirror`.
+template <class Offset>
+StationTable typed(int NS, int M, float L, float T, bool mirror, Offset y) {
+  StationTable st;
+  st.NS = NS;
+  st.MIRROR = mirror;
+  for (auto& col : st.OFS) col.fill(NOPOINT);
+  const auto dx = static_cast<float>(static_cast<double>(L) / (NS - 1));
+  const auto dz = static_cast<float>(static_cast<double>(T) / (M - 1));
+  for (int t = 1; t <= NS; ++t) {
+    st.xst(t) = static_cast<float>((t - 1) * static_cast<double>(dx) - L / 2.0);
+    st.npt(t) = mirror ? 4 * M - 2 : 2 * M;
+    for (int j = 1; j <= M; ++j) {
+      const auto z = static_cast<float>((j - 1) * static_cast<double>(dz) - T);
+      const auto v = static_cast<float>(y(static_cast<double>(st.xst(t)), static_cast<double>(z)));
+      st.ofs(2 * j - 1, t) = z;
+      st.ofs(2 * j, t) = v;
+      if (!mirror) continue;
+      st.ofs(4 * M - 2 * j - 1, t) = -z;
+      st.ofs(4 * M - 2 * j, t) = v;
+    }
+  }
+  return st;
+}
+
+// The hulls with closures: the box 100 × 20 × 5 m typed with every offset
+// 10, the barge 100 × 20 × 5 m of rectangular sections and half-breadth
+// 10·√(1 − (2x/L)⁶), both 41 stations of 11 offsets, and the Wigley hull
+// 10 × 1 × 0.625 m cut off by a transom at X = −4 m (X = x + 0.5: 41
+// stations from X = −4 to 5 m, 25 offsets).
+inline StationTable closed_box(bool mirror = true) {
+  return typed(41, 11, 100.0f, 5.0f, mirror, [](double, double) { return 10.0; });
+}
+inline StationTable barge(bool mirror = true) {
+  return typed(41, 11, 100.0f, 5.0f, mirror,
+               [](double x, double) { return 10.0 * std::sqrt(std::max(0.0, 1.0 - std::pow(x / 50.0, 6))); });
+}
+inline StationTable wigley_transom(bool mirror = true) {
+  return typed(41, 25, 9.0f, 0.625f, mirror, [](double x, double z) {
+    const double X = x + 0.5;
+    return 0.5 * (1.0 - std::pow(X / 5.0, 2)) * (1.0 - std::pow(z / 0.625, 2));
+  });
 }
 
 }  // namespace qv::addedmass::testing

@@ -3,10 +3,13 @@
 
 #include <cmath>
 #include <ostream>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "hull_fixtures.hpp"
 #include "hull_routines.hpp"
+#include "solver_fixture.hpp"
 
 namespace qv::addedmass {
 namespace {
@@ -24,49 +27,66 @@ struct CountCase {
   float PTYPE;
   bool point_first;
   bool point_last;
+  int LIMIT;
   int Q;  // entries per re-spaced contour, 2(p+1)
-  int F;  // panels made on one side
+  int F;  // panels of the gaps on one side
 };
 
 void PrintTo(const CountCase& c, std::ostream* os) { *os << c.what; }
 
 class PanelCount : public ::testing::TestWithParam<CountCase> {};
 
+// The prism's end stations that are not single points are transoms (the
+// contour reaches 6 m off the centre plane, the stations lie 2.3 to 100 m
+// apart: one ring, three at 45 stations), and the gap next to each is
+// panelled in four strips: three rows of panels more than the gap has. The
+// limit counts the transoms' rings and strips as p rows each.
 TEST_P(PanelCount, PointsPerContourAndPanels) {
   const CountCase& c = GetParam();
   StationTable st =
       prism(c.NS, 100.0f, {{-5.0f, 0.0f}, {-5.0f, 4.0f}, {0.0f, 6.0f}}, c.point_first, c.point_last);
   std::int32_t Q = 0;
-  const bool lowered = RESPAC(st, c.NPAN, Q, c.PTYPE, c.F > 800 ? MAXPAN : 800);
+  const bool lowered = RESPAC(st, c.NPAN, Q, c.PTYPE, c.LIMIT);
   EXPECT_EQ(Q, c.Q);
   EXPECT_EQ(lowered, std::string(c.what).find("lowers") != std::string::npos ||
                          std::string(c.what).find("capped") != std::string::npos);
   PanelSet pan;
   PANGAP(st, Q, c.PTYPE, 100.0f, pan);
   EXPECT_EQ(pan.F, c.F);
-  EXPECT_LE(pan.F, MAXPAN);
+  // With the transoms the panels stay within the limit.
+  PANTRM(st, 1, Q, c.PTYPE, pan);
+  PANTRM(st, c.NS, Q, c.PTYPE, pan);
+  EXPECT_LE(pan.F, c.LIMIT);
+  EXPECT_EQ(pan.F > c.F, !(c.point_first && c.point_last));
   // Every column holds Q entries, then zeros.
   for (int t = 1; t <= c.NS; ++t) {
     for (int k = Q + 1; k <= COLLEN; ++k) ASSERT_EQ(st.ofs(k, t), 0.0f) << "station " << t;
   }
 }
 
+// F: 2p triangles (p trapezoids) a gap, and as many for each strip row:
+// 20 gaps and 6 rows at 21 stations, 10 and 6 at 11 stations, 1 and 5 at 2
+// stations (the one gap in six strips), 44 and 6 at 45 stations.
 INSTANTIATE_TEST_SUITE_P(
     Cases, PanelCount,
     ::testing::Values(
-        CountCase{"p even stays", 21, 800, 1.0f, false, false, 22, 400},
-        CountCase{"p odd raised", 21, 600, 1.0f, false, false, 18, 320},
-        CountCase{"limit lowers p", 11, 4000, 1.0f, false, false, 82, 800},
-        CountCase{"trapezoids", 21, 800, 2.0f, false, false, 22, 200},
-        CountCase{"other type makes triangles", 21, 800, 3.0f, false, false, 22, 400},
-        CountCase{"request below one a gap", 21, 30, 1.0f, false, false, 4, 40},
-        CountCase{"negative request", 21, -100, 1.0f, false, false, 4, 40},
-        CountCase{"single-point first station", 21, 800, 1.0f, true, false, 22, 390},
-        CountCase{"single-point end stations", 21, 800, 1.0f, true, true, 22, 380},
-        CountCase{"two stations capped at 49 segments", 2, 4000, 1.0f, false, false, 100, 98},
-        CountCase{"trapezoids capped at 49 segments", 11, 4000, 2.0f, false, false, 100, 490},
-        CountCase{"45 stations", 45, 800, 1.0f, false, false, 10, 352},
-        CountCase{"limit of 4000 a side lowers p", 45, 20000, 1.0f, false, false, 92, 3960}),
+        CountCase{"p even stays", 21, 800, 1.0f, false, false, 800, 22, 520},
+        CountCase{"p odd raised", 21, 600, 1.0f, false, false, 800, 18, 416},
+        // 20p for the gaps, 2 (2 rings + 6 strip rows) p for the transoms:
+        // 36p within 800.
+        CountCase{"limit lowers p", 11, 4000, 1.0f, false, false, 800, 46, 704},
+        CountCase{"trapezoids", 21, 800, 2.0f, false, false, 800, 22, 260},
+        CountCase{"other type makes triangles", 21, 800, 3.0f, false, false, 800, 22, 520},
+        CountCase{"request below one a gap", 21, 30, 1.0f, false, false, 800, 4, 52},
+        CountCase{"negative request", 21, -100, 1.0f, false, false, 800, 4, 52},
+        CountCase{"single-point first station", 21, 800, 1.0f, true, false, 800, 22, 450},
+        CountCase{"single-point end stations", 21, 800, 1.0f, true, true, 800, 22, 380},
+        CountCase{"two stations capped at 49 segments", 2, 4000, 1.0f, false, false, MAXPAN, 100, 588},
+        CountCase{"trapezoids capped at 49 segments", 11, 4000, 2.0f, false, false, MAXPAN, 100, 784},
+        CountCase{"45 stations", 45, 800, 1.0f, false, false, 800, 10, 400},
+        // 88p for the gaps, 2 (6 rings + 6 strip rows) p for the transoms:
+        // 112p within 4000.
+        CountCase{"limit of 4000 a side lowers p", 45, 20000, 1.0f, false, false, MAXPAN, 72, 3500}),
     [](const auto& info) {
       std::string s = info.param.what;
       for (char& ch : s) if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
@@ -230,32 +250,39 @@ INSTANTIATE_TEST_SUITE_P(Types, BoxPanels, ::testing::Values(1.0f, 2.0f), [](con
 });
 
 TEST(Panels, TriangleValuesByHand) {
-  // Gap 1 of two stations 10 m apart, one segment from (z, y) = (−2, 0) to
-  // (0, 3). First orientation, P2 at z = 0 not above it: diagonal P1–P4.
+  // The gap of two stations 10 m apart, one segment from (z, y) = (−2, 0)
+  // to (0, 3). Both stations are transoms: the gap is panelled in six
+  // strips, 1.25, 1.25, 2.5, 2.5, 1.25 and 1.25 m long. First orientation,
+  // P2 at z = 0 not above it: diagonal P1–P4.
   StationTable st = prism(2, 10.0f, {{-2.0f, 0.0f}, {0.0f, 3.0f}});
   std::int32_t Q = 0;
   RESPAC(st, 2, Q, 1.0f, 800);
   ASSERT_EQ(Q, 4);
   PanelSet pan;
   PANGAP(st, Q, 1.0f, 10.0f, pan);
-  ASSERT_EQ(pan.F, 2);
-  // Triangle (P1, P4, P3): u = P4 − P1 = (10, 3, 2), v = P3 − P1 = (10, 0, 0),
-  // N = u × v = (0, 20, −30), |N| = √1300.
-  const float len = std::sqrt(1300.0f);
+  ASSERT_EQ(pan.F, 12);
+  const float ends[] = {-5.0f, -3.75f, -2.5f, 0.0f, 2.5f, 3.75f, 5.0f};
+  for (std::size_t s = 0; s < 6; ++s) {
+    EXPECT_FLOAT_EQ(pan.CORN[2 * s][0].x, ends[s]) << "strip " << s + 1;  // P1
+    EXPECT_FLOAT_EQ(pan.CORN[2 * s][1].x, ends[s + 1]) << "strip " << s + 1;  // P4
+  }
+  // Triangle (P1, P4, P3) of the first strip: u = P4 − P1 = (1.25, 3, 2),
+  // v = P3 − P1 = (1.25, 0, 0), N = u × v = (0, 2.5, −3.75), |N| = √20.3125.
+  const float len = std::sqrt(20.3125f);
   EXPECT_FLOAT_EQ(pan.PVX[0], 0.0f);
-  EXPECT_FLOAT_EQ(pan.PVY[0], 20.0f);
-  EXPECT_FLOAT_EQ(pan.PVZ[0], -30.0f);
-  EXPECT_FLOAT_EQ(pan.PNY[0], 20.0f / len);
-  EXPECT_FLOAT_EQ(pan.PNZ[0], -30.0f / len);
+  EXPECT_FLOAT_EQ(pan.PVY[0], 2.5f);
+  EXPECT_FLOAT_EQ(pan.PVZ[0], -3.75f);
+  EXPECT_FLOAT_EQ(pan.PNY[0], 2.5f / len);
+  EXPECT_FLOAT_EQ(pan.PNZ[0], -3.75f / len);
   EXPECT_FLOAT_EQ(pan.PAREA[0], len / 2.0f);
-  EXPECT_FLOAT_EQ(pan.PCX[0], (-5.0f + 5.0f + 5.0f) / 3.0f);
+  EXPECT_FLOAT_EQ(pan.PCX[0], (-5.0f - 3.75f - 3.75f) / 3.0f);
   EXPECT_FLOAT_EQ(pan.PCY[0], 1.0f);
   EXPECT_FLOAT_EQ(pan.PCZ[0], -4.0f / 3.0f);
-  // Triangle (P4, P1, P2): u = P1 − P4 = (−10, −3, −2), v = P2 − P4 = (−10, 0, 0),
-  // N = (0, 20, −30) again: the quadrilateral is plane.
-  EXPECT_FLOAT_EQ(pan.PVY[1], 20.0f);
-  EXPECT_FLOAT_EQ(pan.PVZ[1], -30.0f);
-  EXPECT_FLOAT_EQ(pan.PCX[1], -5.0f / 3.0f);
+  // Triangle (P4, P1, P2): u = P1 − P4 = (−1.25, −3, −2), v = P2 − P4 =
+  // (−1.25, 0, 0), N = (0, 2.5, −3.75) again: the quadrilateral is plane.
+  EXPECT_FLOAT_EQ(pan.PVY[1], 2.5f);
+  EXPECT_FLOAT_EQ(pan.PVZ[1], -3.75f);
+  EXPECT_FLOAT_EQ(pan.PCX[1], (-3.75f - 5.0f - 5.0f) / 3.0f);
   EXPECT_FLOAT_EQ(pan.PCY[1], 2.0f);
   EXPECT_FLOAT_EQ(pan.PCZ[1], -2.0f / 3.0f);
 }
@@ -326,9 +353,11 @@ TEST(Panels, PanelsWhollyOnTheCentrePlaneAreLeftOut) {
     ASSERT_EQ(Q, 10);  // p = 4: the strip below z = −1.25 is the first segment
     PanelSet pan;
     PANGAP(st, Q, PTYPE, 30.0f, pan);
-    // Twelve quadrilaterals, one of them in the centre plane; as triangles,
-    // the next one (station 2 to a box) has a triangle there too.
-    EXPECT_EQ(pan.F, PTYPE == 2.0f ? 11 : 2 * 11 - 1) << PTYPE;
+    // The end stations are transoms: gaps 1 and 3 are panelled in four
+    // strips each. 36 quadrilaterals, the four of gap 1's first segment in
+    // the centre plane; as triangles, gap 2's first quadrilateral (station
+    // 2 to a box) has a triangle there too.
+    EXPECT_EQ(pan.F, PTYPE == 2.0f ? 32 : 2 * 32 - 1) << PTYPE;
     for (std::size_t i = 0; i < static_cast<std::size_t>(pan.F); ++i) {
       bool off = false;
       for (int k = 0; k < pan.NCORN[i]; ++k) off = off || pan.CORN[i][static_cast<std::size_t>(k)].y != 0.0f;
@@ -338,13 +367,14 @@ TEST(Panels, PanelsWhollyOnTheCentrePlaneAreLeftOut) {
 }
 
 TEST(Panels, ModelScaleHullKeepsItsInnerGaps) {
-  // 45 stations over 1 m: every gap is panelled.
+  // 45 stations over 1 m: every gap is panelled, the two at the transoms in
+  // four strips.
   StationTable st = box(45, 1.0f, 0.05f, 0.05f);
   std::int32_t Q = 0;
   RESPAC(st, 800, Q, 1.0f, 800);
   PanelSet pan;
   PANGAP(st, Q, 1.0f, 1.0f, pan);
-  EXPECT_EQ(pan.F, 2 * 44 * (Q / 2 - 1));
+  EXPECT_EQ(pan.F, 2 * (44 + 2 * 3) * (Q / 2 - 1));
   EXPECT_NEAR(sum_area(pan), 1.0f * 0.1f, 1e-5f);
 }
 
@@ -356,8 +386,139 @@ TEST(Panels, CoincidentInnerStationsGetNoPanels) {
   ASSERT_EQ(Q, 6);  // p = 2
   PanelSet pan;
   PANGAP(st, Q, 1.0f, 40.0f, pan);
-  EXPECT_EQ(pan.F, 3 * 4);
+  EXPECT_EQ(pan.F, (3 + 2 * 3) * 4);  // gaps 1, 3 and 4, the end ones in four strips
   EXPECT_NEAR(sum_area(pan), 40.0f * 4.0f, 1e-3f);
+}
+
+// ---------------------------------------------------------------------------
+// The closures: flats of bottom and transoms.
+
+TEST(Closures, FlatOfBottomTakesItsShareOfTheContour) {
+  // A box section 20 m wide and 5 m deep: flat 10 m, side 5 m (10 m to the
+  // top of the double body), the flat again at the top.
+  const float mirrored[] = {-5.0f, 10.0f, 0.0f, 10.0f, 5.0f, 10.0f};
+  const float wetted[] = {-5.0f, 10.0f, 0.0f, 10.0f};
+  struct Case {
+    bool mirror;
+    int p, nb;  // segments, of them the flat's (and its mirror's)
+  } cases[] = {
+      {true, 20, 7},    // 20 · 10/30 = 6.7
+      {true, 4, 1},     // the fewest: the flat, two for the side, the top
+      {false, 20, 13},  // 20 · 10/15 = 13.3
+      {false, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.p) + (c.mirror ? " mirrored" : " wetted"));
+    const std::span<const float> in = c.mirror ? std::span<const float>(mirrored) : std::span<const float>(wetted);
+    const auto nin = static_cast<std::int32_t>(in.size());
+    ASSERT_EQ(FLATSG(nin, in, c.p, c.mirror), c.nb);
+    std::vector<float> out(static_cast<std::size_t>(2 * (c.p + 1)), NOPOINT);
+    M2FLAT(nin, in, out, c.p, c.nb, c.mirror);
+    const int ns = c.p - (c.mirror ? 2 : 1) * c.nb;
+    auto z = [&](int j) { return out[static_cast<std::size_t>(2 * j)]; };  // point j, from 0
+    auto y = [&](int j) { return out[static_cast<std::size_t>(2 * j + 1)]; };
+    for (int j = 0; j <= c.nb; ++j) {  // the flat, evenly from the centre plane to the keel point
+      EXPECT_EQ(z(j), -5.0f) << j;
+      EXPECT_NEAR(y(j), 10.0f * static_cast<float>(j) / static_cast<float>(c.nb), 2e-5f) << j;
+    }
+    EXPECT_EQ(y(c.nb), 10.0f);  // the keel point itself: the corner is kept
+    const float height = c.mirror ? 10.0f : 5.0f;
+    for (int j = 0; j <= ns; ++j) {  // the side, evenly
+      EXPECT_NEAR(z(c.nb + j), -5.0f + height * static_cast<float>(j) / static_cast<float>(ns), 2e-5f) << j;
+      EXPECT_EQ(y(c.nb + j), 10.0f) << j;
+    }
+    if (!c.mirror) continue;
+    for (int j = 0; j <= c.nb; ++j) {  // the top: the flat mirrored, back to the centre plane
+      EXPECT_EQ(z(c.p - j), 5.0f) << j;
+      EXPECT_EQ(y(c.p - j), y(j)) << j;
+    }
+  }
+}
+
+TEST(Closures, StationOnTheCentrePlaneFacesItsNeighboursFlat) {
+  // The barge's end stations lie on the centre plane: each gets the flat of
+  // its neighbour, of no breadth, so that its keel point faces that flat.
+  StationTable st = testing::barge();
+  std::int32_t Q = 0;
+  RESPAC(st, 3200, Q, 1.0f, MAXPAN);
+  const int p = Q / 2 - 1;
+  ASSERT_EQ(p, 20);
+  StationTable as_read = testing::barge();
+  const int nb = FLATSG(as_read.npt(2), as_read.OFS[1], p, true);
+  ASSERT_EQ(nb, 5);  // 20 · 5.15/(10.3 + 10)
+  for (int t : {1, 41}) {
+    for (int j = 1; j <= nb + 1; ++j) {
+      EXPECT_EQ(st.ofs(2 * j - 1, t), -5.0f) << t << " " << j;
+      EXPECT_EQ(st.ofs(2 * j, t), 0.0f) << t << " " << j;
+    }
+    EXPECT_GT(st.ofs(2 * nb + 3, t), -5.0f) << t;  // then up the centre plane
+    EXPECT_EQ(st.RINGS[t == 1 ? 0 : 1], 0) << "no transom";
+    EXPECT_TRUE(st.STRIPS[t == 1 ? 0 : 1]) << "the flat runs to the end";
+  }
+  EXPECT_EQ(st.ofs(2 * nb + 2, 2), as_read.ofs(2, 2)) << "station 2's keel point";
+}
+
+// The panels of one side close the hull with the centre plane (a hull not
+// mirrored with the waterplane too): the sum of their area vectors is the
+// area of the centre plane's section across it, +y, (and the waterplane's
+// area, −z), and Σ x·nx·A, Σ y·ny·A and Σ z·nz·A are each the volume they
+// enclose (within rounding, or 5e-4 where trapezoids are taken onto their
+// mean planes). Triangles enclose the volume that the offsets give where
+// the sections' areas change linearly between stations and the flats of
+// bottom take as many segments at every station (the box; the barge's
+// double body at 1600 panels); near it where a flat's share changes from a
+// station to the next and a panel of that gap crosses the keel's corner
+// (the barge's wetted hull), and where curved sections are re-spaced (the
+// Wigley hull).
+TEST(Closures, PanelsCloseTheHull) {
+  struct Case {
+    const char* what;
+    StationTable st;
+    float PTYPE;
+    double profile;  // the centre plane's section of one side, m2
+    double volume;   // of one side, m3
+    double tol;
+  } cases[] = {
+      {"box, double body", testing::closed_box(), 1.0f, 1000.0, 10000.0, 1e-6},
+      {"box, double body, trapezoids", testing::closed_box(), 2.0f, 1000.0, 10000.0, 1e-6},
+      {"box, wetted hull", testing::closed_box(false), 1.0f, 500.0, 5000.0, 1e-6},
+      {"barge, double body", testing::barge(), 1.0f, 1000.0, 0.0, 1e-6},
+      {"barge, wetted hull", testing::barge(false), 1.0f, 500.0, 0.0, 1e-3},
+      {"barge, wetted hull, trapezoids", testing::barge(false), 2.0f, 500.0, 0.0, 1e-3},
+      {"Wigley hull with a transom", testing::wigley_transom(), 1.0f, 9.0 * 1.25, 0.0, 0.02},
+      {"Wigley hull with a transom, wetted, trapezoids", testing::wigley_transom(false), 2.0f, 9.0 * 0.625, 0.0, 0.02},
+  };
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    float A = 0.0f;
+    HULVOL(c.st, A);
+    const double volume = c.volume > 0.0 ? c.volume : A / 2.0;
+    EXPECT_NEAR(A / 2.0, volume, 1e-6 * volume) << "the volume line";
+    // The waterplane's area of a hull not mirrored: its waterline points
+    // joined by straight lines.
+    double waterplane = 0.0;
+    const StationTable& st = c.st;
+    for (int t = 1; t < st.NS && !st.MIRROR; ++t)
+      waterplane += (st.xst(t + 1) - st.xst(t)) / 2.0 * (st.ofs(st.npt(t), t) + st.ofs(st.npt(t + 1), t + 1));
+    auto pan = testing::panels_of(c.st, 1600, c.PTYPE);
+    double n[3] = {0, 0, 0}, v[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(pan->F); ++i) {
+      const double a = pan->PAREA[i], nx = pan->PNX[i], ny = pan->PNY[i], nz = pan->PNZ[i];
+      n[0] += nx * a;
+      n[1] += ny * a;
+      n[2] += nz * a;
+      v[0] += pan->PCX[i] * nx * a;
+      v[1] += pan->PCY[i] * ny * a;
+      v[2] += pan->PCZ[i] * nz * a;
+    }
+    EXPECT_NEAR(n[0], 0.0, 1e-5 * c.profile);
+    EXPECT_NEAR(n[1], c.profile, 1e-5 * c.profile);
+    EXPECT_NEAR(n[2], -waterplane, 1e-5 * c.profile);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(v[k], v[0], (c.PTYPE == 2.0f ? 5e-4 : 1e-6) * volume) << "axis " << k;
+      EXPECT_NEAR(v[k], volume, c.tol * volume) << "axis " << k;
+    }
+  }
 }
 
 }  // namespace

@@ -86,21 +86,26 @@ TEST(HullProgram, PointLineLayoutAndTruncatedPanelCount) {
 
 TEST(HullProgram, LargestPanelRequestIsLoweredWithAConsoleLine) {
   // NPAN 99999, the largest its I5 field shows: the segments per contour
-  // stop at 49, since a station holds 50 points: 2 gaps x 2 triangles x 49
-  // on each side, 392 on the whole hull.
+  // stop at 49, since a station holds 50 points. The hull is closed by
+  // flats of bottom (stations 2 and 3) and transoms (stations 1 and 3): its
+  // two gaps in four strips each, 8 x 2 x 49 triangles on each side, less
+  // the 16 of no area where station 1's flat of bottom has no breadth (its
+  // keel lies on the centre plane); the transoms 64 triangles (station 1,
+  // its 33 side segments less the two at the centre plane) and 90
+  // (station 3, its 45 side segments): 922 a side, 1844 on the whole hull.
   TempDir dir;
   dir.write("INA", task(hull3("1", "0"), "1025 99999 100 1 1 1000 0 0 0 0"));
   const auto r = run_program(kProgram, dir);
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(has_line(r.out, "   1025.099999  100     1.00     1.00  1000.00     0.00     0.00     0.00"))
       << r.out;
-  EXPECT_TRUE(has_line(r.out, " Panels asked for: 99999, made: 392 (at most 4000 a side of the hull, 50 "
+  EXPECT_TRUE(has_line(r.out, " Panels asked for: 99999, made: 1844 (at most 4000 a side of the hull, 50 "
                               "points a station)"))
       << r.out;
   std::istringstream outa(dir.read("OUTA"));
   std::string line;
   for (int i = 0; i < 12; ++i) std::getline(outa, line);
-  EXPECT_EQ(line.substr(0, 5), " 392 ");
+  EXPECT_EQ(line.substr(0, 5), "1844 ");
 }
 
 TEST(HullProgram, FortyFiveStationsAreAccepted) {
@@ -255,17 +260,32 @@ TEST(HullProgram, EveryValueOutsideItsRangeOrLeftUnsetIsRefused) {
        " Water depth DEPTH must exceed 3.5 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
       {"sloping bottom", "1025 40 100 1 1 3 10 0 0 0", hull,
        " Water depth DEPTH must exceed 3.7060974 m, the lowest point of the hull square to the bottom!!! DEPTH=   3.0000000    "},
-      // A double body whose panels' centroids span 133.3 m: its images in
-      // the free surface and the bottom are summed one by one up to 200
-      // depths of it.
-      {"double body of 666 depths", "1025 40 100 1 1 0.2 0 0 0 0", "200 0.1\n3 1 0\n2\n0.5 0.5\n0.5 0.5\n0.5 0.5\n",
-       " Water depth DEPTH must be at least 0.66668606 m, the double body's extent over 200, for its images!!! "
+      // A double body whose panels' centroids span 200 m (its transoms lie
+      // at the end stations): its images in the free surface and the bottom
+      // are summed one by one up to 200 depths of it.
+      {"double body of 1000 depths", "1025 40 100 1 1 0.2 0 0 0 0", "200 0.1\n3 1 0\n2\n0.5 0.5\n0.5 0.5\n0.5 0.5\n",
+       " Water depth DEPTH must be at least 1.000013 m, the double body's extent over 200, for its images!!! "
        "DEPTH=  0.20000000    "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     expect_refused(task(c.hull, c.settings), c.line);
   }
+}
+
+// An added-mass table that is no body's, from panels too few for a plate
+// 2.5 cm thick, 61 m deep and 3 m long, closed as typed (its keel and its
+// end stations on the centre plane), 45 stations of two offsets, the
+// wetted hull alone, 100 panels: its sway-roll coupling beyond the root of
+// the sway and roll added masses, a kinetic energy below 0 for some motion.
+TEST(HullProgram, TableThatIsNotPositiveDefiniteIsRefused) {
+  std::string hull = "3 61\n45 0 0\n2\n0 0\n";
+  for (int t = 2; t < 45; ++t) hull += "0 0.0125\n";
+  hull += "0 0\n";
+  expect_refused(task(hull, "1025 100 100 0.1 1 1000 0 0 0 0"),
+                 " Added mass LAM(2,4)**2 must not exceed LAM(2,2)*LAM(4,4) (a positive definite table): the panels do "
+                 "not resolve the hull (more stations or panels)!!! LAM(2,4),LAM(2,2),LAM(4,4)=   7262902.5       "
+                 "239938.66      2.18287232E+08");
 }
 
 // A file name typed for the listing or the results that stands for one of
@@ -326,8 +346,8 @@ TEST(HullProgram, CornersOfTheRangesComputeOrRefuseByName) {
       // beyond what the table shows at its largest scale.
       {"every value at its upper bound", "1100 99999 100 10 2 99999 45 999999 999999 2147483647", "1999 99", 45,
        "1 0", 25, "99", 1,
-       " Added mass LAM(6,6) is beyond what the table shows at its largest scale 1E+09 (-1E+13 to 1E+14 kg m2)!!! "
-       "LAM(6,6)="},
+       " Added mass LAM(5,5) is beyond what the table shows at its largest scale 1E+09 (-1E+13 to 1E+14 kg m2)!!! "
+       "LAM(5,5)="},
       {"a plate 1 cm thick and 99 m deep on four panels", "1025 40 100 1 1 1000 0 0 0 0", "100 99", 3, "1 0", 2,
        "0.005", 1, " Added mass LAM(2,2) must not be below 0: the panels do not resolve the hull"},
       {"the keel at its lowest", "1025 40 100 0.1 1 1000 0 0 0 0", "20 49.5", 3, "1 49.5", 2, "10", 0, nullptr},

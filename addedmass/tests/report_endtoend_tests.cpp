@@ -35,8 +35,9 @@ std::vector<std::string> outa_records(const std::string& ina) {
   return recs;
 }
 
-// Three stations of two points, four triangles: every figure of the
-// results was worked out independently in single precision.
+// Three stations of two points, closed by their flats of bottom and by
+// transoms at both ends, 36 triangles: every figure of the results was
+// worked out independently in single precision (tests/handcheck/e2e.py).
 std::string small_task(const char* depth, const char* slope) {
   return crlf(std::string("HULL OF THREE STATIONS\n") + "1025 4 100 0.1 1 " + depth + " " + slope +
               " 1.5 2.5 7\n0 0 0 0 0 0 0 0 0 0\n4 1\n3 0 0\n2\n0.5 1.0\n1.0 1.5\n0.5 1.0\n");
@@ -61,20 +62,21 @@ TEST(ReportEndToEnd, SmallHullInDeepAndShallowWater) {
 }
 
 // A hull of a VLCC's size (320 x 58 x 21 m, three stations of boxy
-// sections, eight panels): its yaw added mass is above 10^12 kg m2, so the
-// scale is 10^8, written whole, and the record splits at blanks.
+// sections closed by their flats of bottom and transoms, 144 panels): its
+// yaw added mass is above 10^12 kg m2, so the scale is 10^8, written whole,
+// and the record splits at blanks.
 TEST(ReportEndToEnd, LargestShipsScaleReadAtBlanks) {
   const std::vector<std::string> recs =
       outa_records(crlf("VLCC 320 x 58 x 21\n1025 4 100 0.1 1 1000 0 0 0 0\n0 0 0 0 0 0 0 0 0 0\n"
                         "320 21\n3 1 0\n2\n24 29\n29 29\n24 29\n"));
   ASSERT_EQ(recs.size(), 20u);
-  EXPECT_EQ(recs[11], "   8 100000000\r");
+  EXPECT_EQ(recs[11], " 144 100000000\r");
   std::istringstream split(recs[11]);
   long long panels = 0, scale = 0;
   split >> panels >> scale;
-  EXPECT_EQ(panels, 8);
+  EXPECT_EQ(panels, 144);
   EXPECT_EQ(scale, 100000000);
-  EXPECT_EQ(recs[9], "   | 6 |    0.00 |    0.00 |    0.00 |    0.00 |    0.00 |25784.59 |\r");
+  EXPECT_EQ(recs[9], "   | 6 |    0.00 |   -0.10 |    0.00 |    0.00 |    0.00 |22913.22 |\r");
 }
 
 // An ellipsoid of semi-axes 5, 1 and 0.6 m given by the offsets of its

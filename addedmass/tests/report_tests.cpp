@@ -6,9 +6,12 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "T10P.hpp"
 #include "qv/cp866.hpp"
+#include "qv/refusal.hpp"
+#include "qv/shell.hpp"
 #include "qv_testing.hpp"
 #include "solver_fixture.hpp"
 
@@ -187,6 +190,57 @@ TEST(ReportResults, ScaleWrittenWholeForTheLargestShips) {
                               c.console + "\r\n"),
               std::string::npos)
         << con.text();
+  }
+}
+
+// The table refused by T10CHK where the kinetic energy of some motion would
+// be negative: each block of modes of one symmetry about the centre plane
+// (1, 3, 5 and 2, 4, 6), as the table shows it (symmetrised), must be
+// positive definite within the rounding of its entries.
+TEST(ReportCheck, TableThatIsNotPositiveDefiniteIsRefusedByName) {
+  struct Entry {
+    int i, k;
+    float v;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Entry> entries;  // on a diagonal of 100 (1e6 for λ55, λ66)
+    const char* refused;         // the start of the console line; none
+  } cases[] = {
+      {"a ship's couplings", {{3, 5, -800.0f}, {5, 3, -800.0f}, {2, 6, 2000.0f}, {6, 2, 2000.0f}}, nullptr},
+      // a body of revolution: roll 0, its couplings 0
+      {"roll of no added mass", {{4, 4, 0.0f}}, nullptr},
+      {"a coupling at its bound, within rounding", {{2, 4, 100.00003f}, {4, 2, 100.00003f}}, nullptr},
+      {"a coupling just beyond its bound", {{2, 4, 100.0002f}, {4, 2, 100.0002f}},
+       "Added mass LAM(2,4)**2 must not exceed"},
+      // the sway-roll coupling of a plate too thin for its panels
+      {"sway and roll", {{2, 4, 2597.0f}, {4, 2, 2597.0f}, {2, 2, 2501.0f}, {4, 4, 2501.0f}},
+       "Added mass LAM(2,4)**2 must not exceed LAM(2,2)*LAM(4,4) (a positive definite table): the panels do not "
+       "resolve the hull (more stations or panels)!!! LAM(2,4),LAM(2,2),LAM(4,4)=   2597.0000       2501.0000       "
+       "2501.0000    "},
+      // entered unequally: the mean 2600 is what the table shows
+      {"its mean beyond the bound", {{2, 4, 3000.0f}, {4, 2, 2200.0f}, {2, 2, 2501.0f}, {4, 4, 2501.0f}},
+       "Added mass LAM(2,4)**2 must not exceed"},
+      {"a coupling of a mode of no added mass", {{3, 3, 0.0f}, {1, 3, 1.0f}, {3, 1, 1.0f}},
+       "Added mass LAM(1,3)**2 must not exceed"},
+      // each pair within its bound, the three together not: correlations
+      // of -0.6, a determinant of -0.512
+      {"surge, heave and pitch together",
+       {{1, 3, -60.0f}, {3, 1, -60.0f}, {1, 5, -6000.0f}, {5, 1, -6000.0f}, {3, 5, -6000.0f}, {5, 3, -6000.0f}},
+       "Added masses of modes 1, 3, 5 must form a positive definite table (its determinant is below 0): the panels "
+       "do not resolve the hull (more stations or panels)!!! LAM(1,1),LAM(3,3),LAM(5,5),LAM(1,3),LAM(1,5),LAM(3,5)="},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lam LAM{};
+    for (std::size_t n = 0; n < 6; ++n) LAM[n][n] = n < 4 ? 100.0f : 1.0e6f;
+    for (const Entry& e : c.entries) LAM[static_cast<std::size_t>(e.i - 1)][static_cast<std::size_t>(e.k - 1)] = e.v;
+    const auto refused = T10CHK(LAM);
+    ASSERT_EQ(refused.has_value(), c.refused != nullptr);
+    if (!refused) continue;
+    ConsoleCapture con;
+    EXPECT_THROW(qv::refuse(*refused), qv::NothingComputed);
+    EXPECT_EQ(con.text().rfind(std::string(" ") + c.refused, 0), 0u) << con.text();
   }
 }
 

@@ -108,6 +108,8 @@ inline std::unique_ptr<PanelSet> panels_of(StationTable& st, int NPAN, float PTY
   std::int32_t Q = 0;
   RESPAC(st, NPAN, Q, PTYPE, MAXPAN);
   PANGAP(st, Q, PTYPE, span, *pan);
+  PANTRM(st, 1, Q, PTYPE, *pan);
+  PANTRM(st, st.NS, Q, PTYPE, *pan);
   return pan;
 }
 
@@ -144,6 +146,16 @@ inline std::unique_ptr<Solution> solve(PanelSet& pan, float EPS, float DEPTH, fl
     for (int i = 1; i <= 6; ++i) s->lam[i - 1][k - 1] = FRC[i - 1] / 2.0;
   }
   return s;
+}
+
+// The table as the driver assembles it from the sums: the entries of the
+// modes of one symmetry about the centre plane, rounded to single
+// precision, the others 0.
+inline Lam table_of(const Solution& s) {
+  Lam LAM{};
+  for (std::size_t i = 0; i < 6; ++i)
+    for (std::size_t k = 0; k < 6; ++k) LAM[i][k] = i % 2 == k % 2 ? static_cast<float>(s.lam[i][k]) : 0.0f;
+  return LAM;
 }
 
 // Runs body(set) with each kernel set the processor runs.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "ADD_MASS.hpp"
 #include "POT.hpp"
@@ -394,6 +395,7 @@ TEST(SolverSpheroid, FinePanelsAgreeWithLamb) {
   }
   EXPECT_NEAR(s->lam[1][1] / s->lam[2][2], 1.0, 1e-5) << "sway and heave of a body of revolution";
   EXPECT_LT(std::fabs(s->lam[3][3]), 1e-4 * L.l55(m)) << "roll of a body of revolution";
+  EXPECT_FALSE(T10CHK(testing::table_of(*s))) << "positive definite, its roll 0 but for rounding";
 }
 
 // The Wigley double body 10 × 1 × 0.625 m in deep water, 41 stations of 25
@@ -418,6 +420,7 @@ TEST(SolverWigley, ConvergesToTheReference) {
       EXPECT_LT(std::fabs(err), last[k]) << npan << " panels, mode " << k + 1;
       last[k] = std::fabs(err);
     }
+    EXPECT_FALSE(T10CHK(testing::table_of(*s))) << npan << " panels";
     std::printf("\n");
   }
   // At 3200 panels: within 1, 4, 2, 6, 2 and 5 per cent.
@@ -471,6 +474,65 @@ TEST(SolverSpheroid, DensityScalesEveryEntryAndDepthSelectsTheImages) {
 
 
 // ---------------------------------------------------------------------------
+// Hulls that the program closes: flats of bottom and transoms.
+
+// Three hulls typed with their real offsets, closed by the program (the box
+// 100 × 20 × 5 m, every offset 10, in deep water and at H/T = 1.5; the
+// barge 100 × 20 × 5 m of rectangular sections, half-breadth
+// 10·√(1 − (2x/L)⁶); the Wigley hull 10 × 1 × 0.625 m cut off by a transom
+// at X = −4 m, its moments about the middle between its end stations), at
+// 6400 panels asked (the box at H/T = 1.5 at 3200, its run the longest),
+// against an independent solution of the closed body
+// (addedmass/tools/closed_body_reference.cpp: the direct boundary-element
+// method for the potential, every face panelled on its own from its
+// analytic shape, the barge's sides straight between its 41 stations as
+// the offsets give them, the images in the free surface and the bottom
+// summed to 100 pairs, extrapolated to panels of no size): within 3 % on
+// every diagonal entry, as the Wigley double body comes at that count (the
+// sharp-cornered box at H/T = 1.5 at 3200 panels within 3.5 %), and none of
+// the tables refused. The barge's figures against the barge of
+// exactly rounded ends are printed beside: its 41 stations' chords add
+// 1.7 % to its surge.
+TEST(SolverClosures, HullsWithFlatBottomsAndTransomsAgreeWithAnIndependentSolution) {
+  struct Case {
+    const char* what;
+    StationTable st;
+    int NPAN;
+    float DEPTH;
+    double ref[6];
+    double within[6];  // per cent
+  } cases[] = {
+      {"box", testing::closed_box(), 6400, 1000.0f,
+       {980211, 6.19909e6, 1.92477e7, 2.28005e8, 1.26737e10, 4.29615e9}, {1.5, 1.5, 1, 1.5, 1, 2}},
+      {"box at H/T = 1.5", testing::closed_box(), 3200, 7.5f,
+       {1.97621e6, 1.51178e7, 4.88908e7, 3.75797e8, 3.11639e10, 7.33e9}, {3.5, 2.5, 1, 3, 2, 3}},
+      {"barge", testing::barge(), 6400, 1000.0f,
+       {640366, 5.79909e6, 1.70757e7, 1.83494e8, 9.32474e9, 3.42266e9}, {3, 1.5, 1, 1, 1, 2}},
+      {"Wigley hull with a transom", testing::wigley_transom(), 6400, 1000.0f,
+       {82.0009, 4462.01, 1840.61, 109.151, 6043.48, 26538.5}, {1, 2, 1, 3, 1, 3}},
+  };
+  const double rounded_barge[6] = {629671, 5.84926e6, 1.71901e7, 1.84349e8, 9.51501e9, 3.51289e9};
+  for (Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto pan = testing::panels_of(c.st, c.NPAN);
+    ConsoleCapture con;
+    const auto s = testing::solve(*pan, 0.01f, c.DEPTH, 1025.0f, 0.0f, true);
+    std::printf("%-28s %4d panels:", c.what, 2 * pan->F);
+    for (int k = 0; k < 6; ++k) {
+      const double err = 100.0 * (s->lam[k][k] / c.ref[k] - 1.0);
+      std::printf(" %+6.2f %%", err);
+      EXPECT_LT(std::fabs(err), c.within[k]) << "mode " << k + 1;
+    }
+    if (std::string(c.what) == "barge") {
+      std::printf("\n%-28s  rounded ends:", "");
+      for (int k = 0; k < 6; ++k) std::printf(" %+6.2f %%", 100.0 * (s->lam[k][k] / rounded_barge[k] - 1.0));
+    }
+    std::printf("\n");
+    EXPECT_FALSE(T10CHK(testing::table_of(*s)));
+  }
+}
+
+// ---------------------------------------------------------------------------
 // A double body between the free surface and the bottom.
 
 // Half the added masses of the Wigley double body 10 × 1 × 0.625 m, 41
@@ -499,6 +561,7 @@ TEST(SolverLayer, DeepLimitAndTheDoubleBodysSymmetry) {
     EXPECT_LT(coupling(*deep, l, k), 1e-3) << "deep water, " << l << k;
     EXPECT_LT(coupling(*h2, l, k), 1e-3) << "H/T = 2, " << l << k;
   }
+  for (const auto* s : {deep.get(), far.get(), h2.get()}) EXPECT_FALSE(T10CHK(testing::table_of(*s)));
 }
 
 // A sphere of radius a midway between two parallel walls 2H apart (surge:
@@ -636,6 +699,7 @@ TEST(SolverLayer, WigleyRatiosAgreeWithAnIndependentSolution) {
       EXPECT_NEAR(r / c.ratio[k], 1.0, 0.006) << "H " << c.DEPTH << ", slope " << c.SLOPE << ", mode " << k + 1;
     }
     std::printf("; lambda35 %.2f, lambda26 %.2f\n", s->lam[2][4], s->lam[1][5]);
+    EXPECT_FALSE(T10CHK(testing::table_of(*s))) << "H " << c.DEPTH << ", slope " << c.SLOPE;
     if (c.SLOPE != 0.0f) {
       EXPECT_NEAR(s->lam[2][4], c.l35, 0.05 * std::fabs(c.l35)) << "slope " << c.SLOPE;
       EXPECT_NEAR(s->lam[1][5], c.l26, 0.08 * c.l26) << "slope " << c.SLOPE;

@@ -1,9 +1,11 @@
 # Independent single-precision computation of a whole added-mass task for a
-# three-station hull of two points a station (p = 1, four triangles), from
-# the rules of the method: panels, normals, the normal velocity along the
-# receiving panel's normal with the panel integrals of every source and
-# image within three of its diameters, sweeps, potentials, added masses,
-# result table and ellipsoid records.
+# three-station hull of two points a station, from the rules of the method:
+# the contours closed by their flats of bottom (the keel's half-breadth
+# above 0: two segments a contour, the flat and the side), the end gaps in
+# strips toward the transoms, the transoms in one ring, panels, normals, the
+# normal velocity along the receiving panel's normal with the panel
+# integrals of every source and image within three of its diameters,
+# sweeps, potentials, added masses, result table and ellipsoid records.
 import math, os, sys
 # The single-precision helpers of the suite's hand checks.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'tools'))
@@ -66,23 +68,53 @@ def run(DEPTH, SLOPE, RHO=1025.0, EPS=0.1, trace=False):
     THIRD=f32(1.0/3.0)
     def sub(a,b): return tuple(f32(a[i]-b[i]) for i in range(3))
     def cross(u,v): return (f32(f32(u[1]*v[2])-f32(u[2]*v[1])), f32(f32(u[2]*v[0])-f32(u[0]*v[2])), f32(f32(u[0]*v[1])-f32(u[1]*v[0])))
-    def tri(c,N):
+    def tri(c,N,x=None):
         s=f32(f32(N[0]*N[0])+f32(N[1]*N[1])); s=f32(s+f32(N[2]*N[2]))
         ln=f32(math.sqrt(s))
         cx=f32(f32(f32(c[0][0]+c[1][0])+c[2][0])*THIRD)
         cy=f32(f32(f32(c[0][1]+c[1][1])+c[2][1])*THIRD)
         cz=f32(f32(f32(c[0][2]+c[1][2])+c[2][2])*THIRD)
         if c[0][1]==0 and c[1][1]==0 and c[2][1]==0: return   # wholly in the centre plane
+        if not ln>0: return                                    # no area
+        if x is not None: cx=x                                 # a transom's: its plane
         P.append(dict(c=(cx,cy,cz), V=N, n=tuple(f32(N[i]/ln) for i in range(3)), A=f32(ln/2), corners=c))
+    def quad(P1,P2,P3,P4,diag23,x=None):
+        if diag23:
+            tri((P3,P1,P2), cross(sub(P1,P3),sub(P2,P3)),x); tri((P2,P4,P3), cross(sub(P4,P2),sub(P3,P2)),x)
+        else:
+            tri((P1,P4,P3), cross(sub(P4,P1),sub(P3,P1)),x); tri((P4,P1,P2), cross(sub(P1,P4),sub(P2,P4)),x)
+    # Each contour closed: from the centre plane along the flat of bottom to
+    # the keel point, then up the side (NPAN 4: p = 2, the fewest with a
+    # flat of bottom; the flat's share, 0.5/(0.5 + 1.118) of 2 segments and
+    # less, rounds to the one segment it gets at least).
+    con=[[(f32(0.0),pts[t][0][1]), pts[t][0], pts[t][1]] for t in range(NS)]
+    def between(a,b,f):
+        return [(f32(a[j][0]+f32(f32(b[j][0]-a[j][0])*f)), f32(a[j][1]+f32(f32(b[j][1]-a[j][1])*f))) for j in range(len(a))]
+    # The gaps, both at an end with a transom: strips an eighth, an eighth,
+    # a quarter and a half of the gap long from the end.
+    strips={1:[0.0,0.125,0.25,0.5,1.0], 2:[0.0,0.5,0.75,0.875,1.0]}
     for G_ in range(1,NS):
         xa,xb=XST[G_-1],XST[G_]
-        P1=(xa,)+pts[G_-1][0]; P2=(xa,)+pts[G_-1][1]; P3=(xb,)+pts[G_][0]; P4=(xb,)+pts[G_][1]
-        first = (G_%2==1)   # station 1 is not a single point
-        diag23 = (P2[2]>0) if first else not (P4[2]>0)
-        if diag23:
-            tri((P3,P1,P2), cross(sub(P1,P3),sub(P2,P3))); tri((P2,P4,P3), cross(sub(P4,P2),sub(P3,P2)))
-        else:
-            tri((P1,P4,P3), cross(sub(P4,P1),sub(P3,P1))); tri((P4,P1,P2), cross(sub(P1,P4),sub(P2,P4)))
+        f=strips[G_]
+        for k in range(len(f)-1):
+            a=con[G_-1] if f[k]==0 else between(con[G_-1],con[G_],f32(f[k]))
+            b=con[G_] if f[k+1]==1 else between(con[G_-1],con[G_],f32(f[k+1]))
+            x0=xa if f[k]==0 else f32(xa+f32(f32(xb-xa)*f32(f[k])))
+            x1=xb if f[k+1]==1 else f32(xa+f32(f32(xb-xa)*f32(f[k+1])))
+            for j in range(2):
+                P1=(x0,)+a[j]; P2=(x0,)+a[j+1]; P3=(x1,)+b[j]; P4=(x1,)+b[j+1]
+                first = (G_%2==1)   # station 1 is not a single point
+                quad(P1,P2,P3,P4, (P2[2]>0) if first else not (P4[2]>0))
+    # The transoms, one ring each (half-breadth 1 m, stations 2 m apart): the
+    # centre plane (scale 0) to the contour (scale 1); the aft one's normals
+    # aft, the forward one's forward.
+    for t,fwd in ((0,False),(NS-1,True)):
+        x=XST[t]
+        for j in range(2):
+            A1=(x,f32(con[t][j][0]*0.0),con[t][j][1]); A2=(x,f32(con[t][j+1][0]*0.0),con[t][j+1][1])
+            B1=(x,)+con[t][j]; B2=(x,)+con[t][j+1]
+            if fwd: A1,A2,B1,B2=B1,B2,A1,A2
+            quad(A1,A2,B1,B2, A2[2]>0, x)
     Fn=len(P)
     # generalised normals
     for p in P:
