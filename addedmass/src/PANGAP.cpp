@@ -12,7 +12,9 @@
 // a transom or the corner of a flat of bottom (STRIPS, set by the
 // re-spacing), is panelled in strips between contours taken on the
 // straight lines between its two stations' points, halving toward the end:
-// an eighth, an eighth, a quarter and a half of the gap from the end. The
+// an eighth, an eighth, a quarter and a half of the gap from the end (the
+// three inner strips shrunk toward the end where the closure is small,
+// STRIPS below 1). The
 // flow turns round those edges at the end, and the strength of the sources
 // next to them changes fastest: panels a whole station spacing long there
 // cost the surge added mass of a box, a barge or a cut-off hull an error of
@@ -20,6 +22,7 @@
 // stations), panels an eighth of it long a small part of that. The strips
 // add three rows of panels to the gap for each such end, which the panel
 // count of the re-spacing includes.
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,17 +81,19 @@ void PANGAP(const StationTable& st, std::int32_t Q, float PTYPE, float span, Pan
       PANEND(xa, xb, CONA, CONB, Q, pan, G);
       continue;
     }
-    const bool aft = G == 1 && st.STRIPS[0], fore = G == NS - 1 && st.STRIPS[1];
-    if (!aft && !fore) {
+    const float aft = G == 1 ? st.STRIPS[0] : 0.0f, fore = G == NS - 1 ? st.STRIPS[1] : 0.0f;
+    if (!(aft > 0.0f) && !(fore > 0.0f)) {
       panel_strip(st, xa, xb, CONA, CONB, Q, PTYPE, pan, G);
       continue;
     }
-    // The strips' ends, as fractions of the gap from station G.
+    // The strips' ends, as fractions of the gap from station G, each end's
+    // pattern scaled by its reach; in a gap with strips at both ends the
+    // halves meet once.
     std::vector<float> f = {0.0f};
-    if (aft) f.insert(f.end(), {0.125f, 0.25f, 0.5f});
-    if (fore && !aft) f.push_back(0.5f);
-    if (fore) f.insert(f.end(), {0.75f, 0.875f});
+    if (aft > 0.0f) f.insert(f.end(), {aft * 0.125f, aft * 0.25f, aft * 0.5f});
+    if (fore > 0.0f) f.insert(f.end(), {1.0f - fore * 0.5f, 1.0f - fore * 0.25f, 1.0f - fore * 0.125f});
     f.push_back(1.0f);
+    f.erase(std::unique(f.begin(), f.end()), f.end());
     panel_strips(st, xa, xb, CONA, CONB, Q, PTYPE, pan, G, f);
   }
 }

@@ -27,11 +27,17 @@ constexpr std::int32_t MAXRINGS = COLLEN / 2 - 1;  // as many as a contour's seg
 
 }  // namespace
 
+float widest_half_breadth(const StationTable& st, std::int32_t t) {
+  float widest = 0.0f;
+  if (st.npt(t) == 2) return widest;
+  for (std::int32_t k = 2; k <= st.npt(t); k += 2) widest = std::max(widest, st.ofs(k, t));
+  return widest;
+}
+
 std::int32_t TRMRNG(const StationTable& st, std::int32_t t) {
   const std::int32_t NS = st.NS;
   if ((t != 1 && t != NS) || NS < 2 || st.npt(t) == 2) return 0;
-  float widest = 0.0f;
-  for (std::int32_t k = 2; k <= st.npt(t); k += 2) widest = std::max(widest, st.ofs(k, t));
+  const float widest = widest_half_breadth(st, t);
   if (!(widest > 0.0f)) return 0;
   const double spacing = std::fabs(static_cast<double>(st.xst(t == 1 ? 2 : NS - 1)) - st.xst(t));
   if (!(spacing > 0.0)) return MAXRINGS;

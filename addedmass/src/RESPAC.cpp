@@ -92,16 +92,27 @@ bool RESPAC(StationTable& st, std::int32_t NPAN, std::int32_t& Q, float PTYPE, s
   const std::int32_t least = flat ? (st.MIRROR ? 4 : 2) : 1;
   st.RINGS = {TRMRNG(st, 1), TRMRNG(st, NS)};
   // The ends into which the edge of a transom or the corner of a flat of
-  // bottom runs: the station next to the end has a flat of bottom (a gap
-  // with a one-point station is a fan, which takes no strips).
+  // bottom runs: a transom at the end, or a flat of bottom at the station
+  // next to it (a gap with a one-point station is a fan, which takes no
+  // strips). The strips reach their whole pattern where that transom or
+  // flat is at least half as wide as the station next to the end, and
+  // shrink toward the end in proportion below that: a closure that fades
+  // to nothing takes its strips with it, so that the added masses go on
+  // continuously into those of a hull that closes as typed.
   for (std::size_t e = 0; e < 2; ++e) {
     const std::int32_t end = e == 0 ? 1 : NS, next = e == 0 ? std::min(2, NS) : std::max(NS - 1, 1);
-    st.STRIPS[e] = st.npt(end) != 2 && st.npt(next) != 2 && (st.RINGS[e] > 0 || flat_of_bottom(st, next));
+    st.STRIPS[e] = 0.0f;
+    if (st.npt(end) == 2 || st.npt(next) == 2) continue;
+    const double beside = widest_half_breadth(st, next);
+    double share = 0.0;
+    if (st.RINGS[e] > 0) share = beside > 0.0 ? widest_half_breadth(st, end) / beside : 1.0;
+    if (flat_of_bottom(st, next)) share = std::max(share, static_cast<double>(st.ofs(2, next)) / beside);
+    st.STRIPS[e] = static_cast<float>(std::min(1.0, 2.0 * share));
   }
   // The rows of panels of the closures at the ends: a transom's rings, and
   // the three strips that an end's gap gains (PANGAP).
   std::int32_t rings = 0;
-  for (std::size_t e = 0; e < 2; ++e) rings += st.RINGS[e] + (st.STRIPS[e] ? 3 : 0);
+  for (std::size_t e = 0; e < 2; ++e) rings += st.RINGS[e] + (st.STRIPS[e] > 0.0f ? 3 : 0);
   auto count = [&](std::int32_t segs) {
     const std::int32_t per_quad = PTYPE == 2.0f ? 1 : 2;
     return (PTYPE == 2.0f ? (NS - 1) * segs : per_segment * segs) + per_quad * rings * segs;

@@ -60,14 +60,16 @@ struct HullInput {
 // each contour runs on from the waterline to the mirror image of its keel
 // (a double body), so that its top closes as its keel does. RINGS: the rings
 // of the transoms that close the first and the last station (0 where the
-// end needs none); STRIPS: whether the gap at the first and at the last
-// station is panelled in strips (an end into which the edge of a transom or
-// the corner of a flat of bottom runs); both set by the re-spacing.
+// end needs none); STRIPS: how far the strips of the gap at the first and
+// at the last station reach, as a share of their whole pattern (1: an end
+// into which the edge of a transom or the corner of a flat of bottom runs,
+// 0: no strips, a value between where that closure is small beside the
+// station next to the end); both set by the re-spacing.
 struct StationTable {
   std::int32_t NS = 0;
   bool MIRROR = false;
   std::array<std::int32_t, 2> RINGS{};
-  std::array<bool, 2> STRIPS{};
+  std::array<float, 2> STRIPS{};
   std::array<std::int32_t, MAXST> NPT{};
   std::array<std::array<float, COLLEN>, MAXST> OFS{};
   std::array<float, MAXST> XST{};

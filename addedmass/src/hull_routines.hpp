@@ -54,6 +54,10 @@ std::int32_t FLATSG(std::int32_t NIN, std::span<const float> IN, std::int32_t p,
 void M2FLAT(std::int32_t NIN, std::span<const float> IN, std::span<float> OUT, std::int32_t p, std::int32_t nb,
             bool mirror);
 
+// The largest half-breadth of station t's contour as read (0 for a single
+// point).
+float widest_half_breadth(const StationTable& st, std::int32_t t);
+
 // The rings in which the transom of end station t is panelled, from its
 // contour as read: as many as the stations' spacing goes into its largest
 // half-breadth (1 to 49); 0 where the station is no end, a single point, or

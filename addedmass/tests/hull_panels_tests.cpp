@@ -453,7 +453,7 @@ TEST(Closures, StationOnTheCentrePlaneFacesItsNeighboursFlat) {
     }
     EXPECT_GT(st.ofs(2 * nb + 3, t), -5.0f) << t;  // then up the centre plane
     EXPECT_EQ(st.RINGS[t == 1 ? 0 : 1], 0) << "no transom";
-    EXPECT_TRUE(st.STRIPS[t == 1 ? 0 : 1]) << "the flat runs to the end";
+    EXPECT_EQ(st.STRIPS[t == 1 ? 0 : 1], 1.0f) << "the flat runs to the end";
   }
   EXPECT_EQ(st.ofs(2 * nb + 2, 2), as_read.ofs(2, 2)) << "station 2's keel point";
 }

@@ -532,6 +532,36 @@ TEST(SolverClosures, HullsWithFlatBottomsAndTransomsAgreeWithAnIndependentSoluti
   }
 }
 
+// A closure that fades to nothing goes on into the hull that closes as
+// typed: the Wigley double body (21 stations of 11 offsets, 1600 panels
+// asked) against the same hull with a flat of bottom 10⁻⁴ of its breadth at
+// every station but the ends, and with transoms 10⁻⁴ of the breadth next to
+// them at both ends (a hull 10⁻⁴ longer, cut off at the same stations).
+// The transoms' strips shrink with them: 0.1 %. The flat of bottom takes
+// one segment of each contour and of its mirror from the side, a step of
+// the panels' own size (0.3 % here, far below their error against the
+// closed body at this count, 1 % to 8 %).
+TEST(SolverClosures, AClosureThatFadesToNothingGivesTheHullThatClosesAsTyped) {
+  const auto wigley = [](double length, double keel) {
+    return testing::typed(21, 11, 10.0f, 0.625f, true, [=](double x, double z) {
+      const double y = 0.5 * (1.0 - std::pow(2.0 * x / length, 2)) * (1.0 - std::pow(z / 0.625, 2));
+      return z == -0.625 && std::fabs(x) < 5.0 ? keel : y;
+    });
+  };
+  const auto added_masses = [](StationTable st) {
+    auto pan = testing::panels_of(st, 1600);
+    ConsoleCapture con;
+    return testing::solve(*pan, 0.01f, 1000.0f, 1025.0f, 0.0f, true);
+  };
+  const auto closed = added_masses(wigley(10.0, 0.0));
+  const auto flat = added_masses(wigley(10.0, 1e-4));
+  const auto transoms = added_masses(wigley(10.0 * (1.0 + 1e-4), 0.0));
+  for (int k = 0; k < 6; ++k) {
+    EXPECT_NEAR(flat->lam[k][k] / closed->lam[k][k], 1.0, 5e-3) << "flat of bottom, mode " << k + 1;
+    EXPECT_NEAR(transoms->lam[k][k] / closed->lam[k][k], 1.0, 1e-3) << "transoms, mode " << k + 1;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // A double body between the free surface and the bottom.
 
